@@ -1,0 +1,53 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+constexpr double kDoneEpsilon = 1e-6;
+}
+
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target_ = target;
+}
+
+void Action::stop() { target_ = nullptr; }
+
+void Action::step(float) {}
+
+void Action::update(float) {}
+
+bool ActionInterval::initWithDuration(float d) {
+    duration_ = std::max(0.f, d);
+    elapsed_ = 0.0;
+    return true;
+}
+
+bool ActionInterval::isDone() const { return elapsed_ + kDoneEpsilon >= duration_; }
+
+void ActionInterval::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0.0;
+}
+
+void ActionInterval::step(float dt) {
+    elapsed_ += dt;
+    float t = duration_ > 0.f ? static_cast<float>(elapsed_ / duration_) : 1.f;
+    if (elapsed_ + kDoneEpsilon >= duration_) t = 1.f;
+    update(std::clamp(t, 0.f, 1.f));
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float) { update(1.f); }
+
+void ActionInstant::update(float) {
+    if (done_) return;
+    done_ = true;
+    execute();
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Runs its actions one after another. Time left over when one ends carries into the next, so
+// a sequence lasts exactly the sum of its parts.
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    template <typename... Actions>
+    static Sequence* create(FiniteTimeAction* first, Actions*... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+    ~Sequence() override;
+
+private:
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    std::vector<FiniteTimeAction*> actions_;
+    std::vector<double> ends_;  // end time of each action
+    int current_ = -1;          // index of the started, unfinished action
+    int finished_ = 0;          // actions run to their end
+};
+
+// Runs its actions together; lasts as long as the longest.
+class Spawn : public ActionInterval {
+public:
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    template <typename... Actions>
+    static Spawn* create(FiniteTimeAction* first, Actions*... rest) {
+        return create(std::vector<FiniteTimeAction*>{first, rest...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    Spawn* clone() const override;
+    Spawn* reverse() const override;
+    ~Spawn() override;
+
+private:
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    std::vector<FiniteTimeAction*> actions_;
+    std::vector<bool> finished_;
+};
+
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    bool isDone() const override;
+    Repeat* clone() const override;
+    Repeat* reverse() const override;
+    ~Repeat() override;
+    FiniteTimeAction* getInnerAction() const { return inner_; }
+
+private:
+    FiniteTimeAction* inner_ = nullptr;
+    unsigned times_ = 1;
+    unsigned completed_ = 0;
+};
+
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+    ~RepeatForever() override;
+    ActionInterval* getInnerAction() const { return inner_; }
+
+private:
+    ActionInterval* inner_ = nullptr;
+};
+
+class DelayTime : public ActionInterval {
+public:
+    static DelayTime* create(float d);
+    void update(float) override {}
+    DelayTime* clone() const override { return create(duration_); }
+    DelayTime* reverse() const override { return create(duration_); }
+};
+
+// Runs an action on another node than the one it is started on.
+class TargetedAction : public ActionInterval {
+public:
+    static TargetedAction* create(Node* target, FiniteTimeAction* action);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    TargetedAction* clone() const override;
+    ~TargetedAction() override;
+
+private:
+    Node* forcedTarget_ = nullptr;
+    FiniteTimeAction* action_ = nullptr;
+};
+
+}  // namespace engine

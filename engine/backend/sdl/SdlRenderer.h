@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws through an SDL_Renderer (a window's, or the software renderer of a surface). SDL batches
+// the draw calls; this class adds only the design-to-pixel mapping and state caching.
+class SdlRenderer : public Renderer {
+public:
+    // `outputWidth` x `outputHeight` pixels show the design area of `designSize`.
+    SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeight, const Size& designSize);
+    ~SdlRenderer() override;
+
+    void setOutputSize(int width, int height);
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    void beginFrame(const Color4B& clearColor) override;
+    void endFrame() override;
+    void drawTexture(Texture2D* texture, const Rect& source, const Size& size, const AffineTransform& transform,
+                     const Color4B& color, const BlendFunc& blend, bool flipX, bool flipY) override;
+    void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, const BlendFunc& blend) override;
+    void pushClip(const ClipRequest& request) override;
+    void popClip() override;
+
+    // The pixels currently on the output (after endFrame, before presenting).
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+    struct State;
+
+private:
+    struct TextureEntry;
+    struct ClipLevel;
+
+    TextureEntry* entryFor(Texture2D* texture);
+    SDL_FPoint toPixels(const Vec2& design) const {
+        return {design.x * sx_, (designHeight_ - design.y) * sy_};
+    }
+    SDL_Texture* layerTexture(std::size_t depth, int which);
+    SDL_Rect pixelBounds(const Rect& designBounds) const;
+    void drawSolidQuad(const AffineTransform& m, const Size& size, const Color4B& color);
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<State> state_;
+    int outputWidth_;
+    int outputHeight_;
+    float designHeight_;
+    float designWidth_;
+    float sx_ = 1.f, sy_ = 1.f;
+    std::vector<SDL_Vertex> scratch_;
+    std::vector<ClipLevel> clips_;
+    std::vector<SDL_Texture*> layers_;  // two per clip depth: content and mask
+    bool stencilSolid_ = false;  // drawing a stencil whose every drawn pixel counts
+};
+
+}  // namespace engine

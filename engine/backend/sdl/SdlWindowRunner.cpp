@@ -1,0 +1,183 @@
+#include "engine/backend/sdl/SdlWindowRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+KeyCode keyFor(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_RETURN: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_MENU: return KeyCode::Menu;
+        case SDLK_F1: return KeyCode::F1;
+        case SDLK_F2: return KeyCode::F2;
+        default: return KeyCode::Other;
+    }
+}
+
+float fitScale(const Size& design) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
+    float s = std::min(0.92f * usable.h / design.height, 0.92f * usable.w / design.width);
+    return std::clamp(s, 0.2f, 2.f);
+}
+
+}  // namespace
+
+int SdlWindowRunner::run(Application& app, const Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError("cannot start SDL video: %s", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Director* director = Director::getInstance();
+    app.initGLContextAttrs();
+
+    const Size design(720, 1280);
+    float scale = options.scale > 0 ? options.scale : fitScale(design);
+    int winW = static_cast<int>(std::lround(design.width * scale));
+    int winH = static_cast<int>(std::lround(design.height * scale));
+    if (!director->getView()) director->setView(View::create("My Game", Size(static_cast<float>(winW), static_cast<float>(winH))));
+    SDL_Window* window = SDL_CreateWindow(director->getView()->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        logError("cannot open a window: %s", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        logError("cannot create a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(sdl, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log("renderer: %s%s", info.name, vsync ? " (vsync)" : "");
+
+    int outW = winW, outH = winH;
+    SDL_GetRendererOutputSize(sdl, &outW, &outH);
+    int rc = 0;
+    if (!app.applicationDidFinishLaunching()) {
+        logError("the application failed to launch");
+        rc = 1;
+    }
+    {
+        // Made after the launch, which sets the design size.
+        SdlRenderer renderer(sdl, outW, outH, director->getWinSize());
+        director->setRenderer(&renderer);
+        director->getView()->setFrameSize(Size(static_cast<float>(winW), static_cast<float>(winH)));
+
+        EventDispatcher* input = director->getEventDispatcher();
+        bool mouseDown = false;
+        bool background = false;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        std::uint64_t frame = 0;
+        auto toDesign = [&](int x, int y) {
+            int w = 1, h = 1;
+            SDL_GetWindowSize(window, &w, &h);
+            View* view = director->getView();
+            view->setFrameSize(Size(static_cast<float>(w), static_cast<float>(h)));
+            return view->framePixelToDesign(static_cast<float>(x), static_cast<float>(y));
+        };
+
+        while (rc == 0 && !director->isEndRequested() && (options.frames == 0 || frame < options.frames)) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT: director->end(); break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                            mouseDown = true;
+                            input->touchBegan(0, toDesign(e.button.x, e.button.y));
+                        }
+                        break;
+                    case SDL_MOUSEMOTION:
+                        if (mouseDown) input->touchMoved(0, toDesign(e.motion.x, e.motion.y));
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                            mouseDown = false;
+                            input->touchEnded(0, toDesign(e.button.x, e.button.y));
+                        }
+                        break;
+                    case SDL_KEYDOWN:
+                        if (!e.key.repeat) input->keyPressed(keyFor(e.key.keysym.sym));
+                        break;
+                    case SDL_KEYUP: input->keyReleased(keyFor(e.key.keysym.sym)); break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
+                            background = true;
+                            if (mouseDown) {
+                                mouseDown = false;
+                                input->cancelAllTouches();
+                            }
+                            app.applicationDidEnterBackground();
+                        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                    e.window.event == SDL_WINDOWEVENT_SHOWN) && background) {
+                            background = false;
+                            app.applicationWillEnterForeground();
+                        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                            SDL_GetRendererOutputSize(sdl, &outW, &outH);
+                            renderer.setOutputSize(outW, outH);
+                        }
+                        break;
+                    default: break;
+                }
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>((now - last) / freq);
+            last = now;
+            dt = std::clamp(dt, 0.f, 0.1f);
+            if (director->isAnimating()) {
+                if (options.beforeFrame) options.beforeFrame(frame);
+                director->mainLoop(dt);
+                ++frame;
+                const bool lastFrame = options.frames != 0 && frame >= options.frames;
+                if (lastFrame && !options.screenshot.empty()) {
+                    Image img;
+                    if (renderer.readPixels(img.pixels, img.width, img.height)) writePng(options.screenshot, img);
+                }
+                SDL_RenderPresent(sdl);
+            } else {
+                SDL_Delay(50);
+            }
+            if (!vsync) {
+                double spent = (SDL_GetPerformanceCounter() - now) / freq;
+                double wait = director->getAnimationInterval() - spent;
+                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+            }
+        }
+        director->reset();
+        director->setRenderer(nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return rc;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Application;
+
+// Runs the game in a desktop window: the mouse is the finger, Esc and Backspace the back keys,
+// minimising the window sends the app to the background.
+class SdlWindowRunner {
+public:
+    struct Options {
+        // Window size as a multiple of the design size; 0 fits the window to the desktop.
+        float scale = 0.f;
+        // Stop after this many frames (0: until the window is closed).
+        std::uint64_t frames = 0;
+        // Written after the last frame.
+        std::string screenshot;
+        // Called once per frame before the frame runs.
+        std::function<void(std::uint64_t)> beforeFrame;
+    };
+
+    static int run(Application& app, const Options& options);
+};
+
+}  // namespace engine

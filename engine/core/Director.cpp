@@ -1,0 +1,113 @@
+#include "engine/core/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+Director* g_director = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!g_director) {
+        static Director director;
+        g_director = &director;
+    }
+    return g_director;
+}
+
+Director* Director::peekInstance() { return g_director; }
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
+    // The action manager steps before every other update, like engine work should.
+    ActionManager* am = actionManager_.get();
+    scheduler_->scheduleUpdate(am, kPrioritySystem, false, [am](float dt) { am->update(dt); });
+}
+
+Director::~Director() {
+    reset();
+    if (view_) view_->release();
+    view_ = nullptr;
+    g_director = nullptr;
+}
+
+void Director::setView(View* view) {
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(720, 1280); }
+Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
+Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+
+void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    scene->retain();
+    if (nextScene_) nextScene_->release();
+    nextScene_ = scene;
+}
+
+void Director::setNextScene() {
+    Scene* next = nextScene_;
+    nextScene_ = nullptr;
+    eventDispatcher_->cancelAllTouches();
+    if (runningScene_) {
+        Scene* old = runningScene_;
+        runningScene_ = nullptr;
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    runningScene_ = next;
+    runningScene_->onEnter();
+    runningScene_->onEnterTransitionDidFinish();
+}
+
+void Director::mainLoop(float realDt) {
+    deltaTime_ = fixedStep_ ? static_cast<float>(animationInterval_) : realDt;
+    if (nextScene_) setNextScene();
+    if (!paused_) scheduler_->update(deltaTime_);
+    if (renderer_ && runningScene_) drawScene(*renderer_);
+    AutoreleasePool::getInstance()->drain();
+    ++totalFrames_;
+}
+
+void Director::drawScene(Renderer& renderer) {
+    renderer.beginFrame(clearColor_);
+    if (runningScene_) runningScene_->visit(renderer, AffineTransform::identity(), false);
+    renderer.endFrame();
+}
+
+void Director::reset() {
+    if (nextScene_) {
+        nextScene_->release();
+        nextScene_ = nullptr;
+    }
+    if (runningScene_) {
+        Scene* old = runningScene_;
+        runningScene_ = nullptr;
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    eventDispatcher_->cancelAllTouches();
+    AutoreleasePool::getInstance()->drain();
+    scheduler_->setTimeScale(1.f);
+    endRequested_ = false;
+    paused_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
+    auto* l = new EventListenerTouchOneByOne();
+    l->autorelease();
+    return l;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* l = new EventListenerKeyboard();
+    l->autorelease();
+    return l;
+}
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& kv : activeTouches_) kv.second->release();
+    for (EventListener* l : listeners_) l->release();
+    for (EventListener* l : pendingAdds_) l->release();
+}
+
+void EventDispatcher::addListener(EventListener* listener) {
+    listener->retain();
+    listener->registered_ = true;
+    listener->order_ = nextOrder_++;
+    if (dispatching_ > 0) {
+        pendingAdds_.push_back(listener);
+    } else {
+        listeners_.push_back(listener);
+    }
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->registered_) return;
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->paused_ = !node->isRunning();
+    addListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || listener->registered_ || priority == 0) return;
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority;
+    listener->paused_ = false;
+    addListener(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->registered_) return;
+    listener->registered_ = false;
+    needsCompact_ = true;
+    compact();
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    for (EventListener* l : listeners_)
+        if (l->node_ == node) l->registered_ = false;
+    for (EventListener* l : pendingAdds_)
+        if (l->node_ == node) l->registered_ = false;
+    needsCompact_ = true;
+    if (recursive)
+        for (Node* c : node->getChildren()) removeEventListenersForTarget(c, true);
+    compact();
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (EventListener* l : listeners_) l->registered_ = false;
+    for (EventListener* l : pendingAdds_) l->registered_ = false;
+    needsCompact_ = true;
+    compact();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    for (EventListener* l : listeners_)
+        if (l->node_ == node) l->paused_ = true;
+    for (EventListener* l : pendingAdds_)
+        if (l->node_ == node) l->paused_ = true;
+    if (recursive)
+        for (Node* c : node->getChildren()) pauseEventListenersForTarget(c, true);
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    for (EventListener* l : listeners_)
+        if (l->node_ == node) l->paused_ = false;
+    for (EventListener* l : pendingAdds_)
+        if (l->node_ == node) l->paused_ = false;
+    if (recursive)
+        for (Node* c : node->getChildren()) resumeEventListenersForTarget(c, true);
+}
+
+void EventDispatcher::compact() {
+    if (dispatching_ > 0) return;
+    for (EventListener* l : pendingAdds_) listeners_.push_back(l);
+    pendingAdds_.clear();
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    std::vector<EventListener*> keep;
+    keep.reserve(listeners_.size());
+    std::vector<EventListener*> drop;
+    for (EventListener* l : listeners_) (l->registered_ ? keep : drop).push_back(l);
+    listeners_.swap(keep);
+    for (EventListener* l : drop) {
+        l->node_ = nullptr;
+        l->release();
+    }
+}
+
+std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
+    if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        unsigned counter = 1;
+        scene->assignDrawOrder(counter);
+    }
+    std::vector<EventListener*> out;
+    for (EventListener* l : listeners_)
+        if (l->type_ == type && l->registered_) out.push_back(l);
+    auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2); };
+    std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
+        int ra = rank(a), rb = rank(b);
+        if (ra != rb) return ra < rb;
+        if (ra == 1) {
+            unsigned da = a->node_->getDrawOrderIndex(), db = b->node_->getDrawOrderIndex();
+            if (da != db) return da > db;
+            return a->order_ > b->order_;  // on one node, the newest listener first
+        }
+        return a->fixedPriority_ < b->fixedPriority_;
+    });
+    return out;
+}
+
+namespace {
+// A scene-graph listener only hears input while its node is on the running stage.
+bool canHear(const EventListener* l) {
+    if (!l->isRegistered() || !l->isEnabled() || l->isPaused()) return false;
+    Node* n = l->getSceneGraphNode();
+    return !n || n->isRunning();
+}
+}  // namespace
+
+void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
+    if (!enabled_) return;
+    ++dispatching_;
+    std::vector<EventListener*> sorted = sortedListeners(EventListener::Type::TouchOneByOne);
+    for (EventListener* l : sorted) l->retain();
+    EventTouch event(code);
+    for (EventListener* base : sorted) {
+        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+        if (!l->isRegistered()) continue;
+        auto claimedIt = std::find(l->claimed_.begin(), l->claimed_.end(), touch);
+        bool claimed = claimedIt != l->claimed_.end();
+        if (code == EventTouch::Code::Began) {
+            if (!canHear(l) || !l->onTouchBegan) continue;
+            event.setCurrentTarget(l->getSceneGraphNode());
+            if (l->onTouchBegan(touch, &event)) {
+                if (l->isRegistered()) l->claimed_.push_back(touch);
+                if (l->swallow_) break;
+            }
+        } else {
+            if (!claimed) continue;
+            if (code == EventTouch::Code::Ended || code == EventTouch::Code::Cancelled) l->claimed_.erase(claimedIt);
+            if (!canHear(l)) continue;
+            event.setCurrentTarget(l->getSceneGraphNode());
+            if (code == EventTouch::Code::Moved && l->onTouchMoved) l->onTouchMoved(touch, &event);
+            if (code == EventTouch::Code::Ended && l->onTouchEnded) l->onTouchEnded(touch, &event);
+            if (code == EventTouch::Code::Cancelled && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
+            if (l->swallow_) break;
+        }
+        if (event.isStopped()) break;
+    }
+    for (EventListener* l : sorted) l->release();
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::touchBegan(int id, const Vec2& location) {
+    if (activeTouches_.count(id)) touchCancelled(id, location);
+    Touch* t = Touch::create(id, location);
+    t->retain();
+    activeTouches_[id] = t;
+    dispatchTouch(EventTouch::Code::Began, t);
+}
+
+void EventDispatcher::touchMoved(int id, const Vec2& location) {
+    auto it = activeTouches_.find(id);
+    if (it == activeTouches_.end()) return;
+    it->second->moveTo(location);
+    dispatchTouch(EventTouch::Code::Moved, it->second);
+}
+
+void EventDispatcher::touchEnded(int id, const Vec2& location) { finishTouch(id, location, EventTouch::Code::Ended); }
+
+void EventDispatcher::touchCancelled(int id, const Vec2& location) {
+    finishTouch(id, location, EventTouch::Code::Cancelled);
+}
+
+void EventDispatcher::finishTouch(int id, const Vec2& location, EventTouch::Code code) {
+    auto it = activeTouches_.find(id);
+    if (it == activeTouches_.end()) return;
+    Touch* t = it->second;
+    activeTouches_.erase(it);
+    t->moveTo(location);
+    dispatchTouch(code, t);
+    // Listeners added during the dispatch may still name the touch.
+    for (EventListener* l : listeners_) {
+        if (l->type_ != EventListener::Type::TouchOneByOne) continue;
+        auto& c = static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
+        c.erase(std::remove(c.begin(), c.end(), t), c.end());
+    }
+    t->release();
+}
+
+void EventDispatcher::cancelAllTouches() {
+    std::vector<std::pair<int, Vec2>> touches;
+    for (auto& kv : activeTouches_) touches.emplace_back(kv.first, kv.second->getLocation());
+    for (auto& t : touches) touchCancelled(t.first, t.second);
+}
+
+void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, true); }
+
+void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, false); }
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    if (!enabled_) return;
+    ++dispatching_;
+    std::vector<EventListener*> sorted = sortedListeners(EventListener::Type::Keyboard);
+    for (EventListener* l : sorted) l->retain();
+    EventKeyboard event(key, pressed);
+    for (EventListener* base : sorted) {
+        auto* l = static_cast<EventListenerKeyboard*>(base);
+        auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (!canHear(l) || !handler) continue;
+        event.setCurrentTarget(l->getSceneGraphNode());
+        handler(key, &event);
+        if (event.isStopped()) break;
+    }
+    for (EventListener* l : sorted) l->release();
+    --dispatching_;
+    compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/events/EventListener.h"
+
+namespace engine {
+
+class Node;
+
+// Delivers touches and keys to listeners. Scene-graph listeners are ordered by where their node
+// is drawn (the topmost first); fixed-priority listeners with a negative priority come before
+// them and positive ones after, lowest first.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Input from the platform, in design coordinates.
+    void touchBegan(int id, const Vec2& location);
+    void touchMoved(int id, const Vec2& location);
+    void touchEnded(int id, const Vec2& location);
+    void touchCancelled(int id, const Vec2& location);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+    // Ends every touch in progress as cancelled (the window lost focus, a scene was replaced).
+    void cancelAllTouches();
+    bool hasActiveTouch() const { return !activeTouches_.empty(); }
+
+private:
+    std::vector<EventListener*> sortedListeners(EventListener::Type type);
+    void dispatchTouch(EventTouch::Code code, Touch* touch);
+    void finishTouch(int id, const Vec2& location, EventTouch::Code code);
+    void dispatchKey(KeyCode key, bool pressed);
+    void addListener(EventListener* listener);
+    void compact();
+
+    std::vector<EventListener*> listeners_;
+    std::vector<EventListener*> pendingAdds_;
+    std::map<int, Touch*> activeTouches_;
+    unsigned nextOrder_ = 1;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+    bool needsCompact_ = false;
+};
+
+}  // namespace engine
