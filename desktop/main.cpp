@@ -1,1 +1,60 @@
-int main() { return 0; }
+// zuna: the game on the desktop, in a window or headless.
+
+#include <cstdio>
+#include <memory>
+
+#include "CommandLine.h"
+#include "DataPaths.h"
+#include "DemoApp.h"
+#include "engine/backend/sdl/SdlScreenshot.h"
+#include "engine/backend/sdl/SdlWindowRunner.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+}
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!cl.parse(argc, argv, error)) {
+        std::fprintf(stderr, "zuna: %s\n%s", error.c_str(), CommandLine::usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    if (!cl.demo.empty() && !DemoApp::isKnownDemo(cl.demo)) {
+        std::fprintf(stderr, "zuna: unknown demo %s\n", cl.demo.c_str());
+        return 2;
+    }
+
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(cl.resources.empty() ? defaultResourcesDir(argv[0]) : cl.resources);
+    files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
+
+    std::unique_ptr<engine::Application> app = std::make_unique<DemoApp>(cl.demo.empty() ? "core" : cl.demo);
+
+    int rc = 0;
+    if (cl.headless) {
+        engine::HeadlessRunner::Options options;
+        options.frames = cl.frames ? cl.frames : kDefaultHeadlessFrames;
+        long long ran = engine::HeadlessRunner::run(*app, options);
+        if (ran < 0) rc = 1;
+        if (rc == 0 && !cl.screenshot.empty() &&
+            !engine::writeSoftwareScreenshot(cl.screenshot, cl.scale > 0 ? cl.scale : 1.f))
+            rc = 1;
+        engine::Director::getInstance()->reset();
+    } else {
+        engine::SdlWindowRunner::Options options;
+        options.scale = cl.scale;
+        options.frames = cl.frames;
+        options.screenshot = cl.screenshot;
+        rc = engine::SdlWindowRunner::run(*app, options);
+    }
+    return rc;
+}

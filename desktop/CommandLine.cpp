@@ -1,0 +1,78 @@
+#include "CommandLine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool parseNumber(const char* text, double& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: zuna [options]\n"
+           "  --headless          run without a window or sound, 1/60 s per frame\n"
+           "  --frames N          stop after N frames (headless default: 600)\n"
+           "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --scale F           window (or screenshot) size as a multiple of 720 x 1280\n"
+           "  --resources DIR     the Resources folder to load assets from\n"
+           "  --data-dir DIR      where the saved game and settings live\n"
+           "  --demo NAME         show an engine demo instead of the game (core)\n"
+           "  --help              this text\n";
+}
+
+bool CommandLine::parse(int argc, char** argv, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        double n = 0;
+        if (!std::strcmp(arg, "--headless")) {
+            headless = true;
+        } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
+            help = true;
+        } else if (!std::strcmp(arg, "--frames")) {
+            if (!value(v)) return false;
+            if (!parseNumber(v, n) || n < 1 || n != static_cast<double>(static_cast<std::uint64_t>(n))) {
+                error = "--frames needs a whole number of frames";
+                return false;
+            }
+            frames = static_cast<std::uint64_t>(n);
+        } else if (!std::strcmp(arg, "--screenshot")) {
+            if (!value(v)) return false;
+            screenshot = v;
+        } else if (!std::strcmp(arg, "--scale")) {
+            if (!value(v)) return false;
+            if (!parseNumber(v, n) || n <= 0.05 || n > 4) {
+                error = "--scale needs a number between 0.05 and 4";
+                return false;
+            }
+            scale = static_cast<float>(n);
+        } else if (!std::strcmp(arg, "--resources")) {
+            if (!value(v)) return false;
+            resources = v;
+        } else if (!std::strcmp(arg, "--data-dir")) {
+            if (!value(v)) return false;
+            dataDir = v;
+        } else if (!std::strcmp(arg, "--demo")) {
+            if (!value(v)) return false;
+            demo = v;
+        } else {
+            error = std::string("unknown option ") + arg;
+            return false;
+        }
+    }
+    return true;
+}

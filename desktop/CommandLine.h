@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What `zuna` was asked to do.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::uint64_t frames = 0;  // 0: until the window closes (headless: a default)
+    std::string screenshot;
+    float scale = 0.f;  // 0: fit the window to the desktop (headless screenshots: 1)
+    std::string resources;
+    std::string dataDir;
+    std::string demo;  // empty: the game
+
+    // False (with `error` set) when the arguments do not parse.
+    bool parse(int argc, char** argv, std::string& error);
+    static const char* usage();
+};
