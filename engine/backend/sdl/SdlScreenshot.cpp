@@ -2,16 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
-bool writeSoftwareScreenshot(const std::string& pngPath, float scale) {
+bool renderSoftwareImage(Image& out, float scale) {
     Director* director = Director::getInstance();
     Size design = director->getWinSize();
     int w = std::max(1, static_cast<int>(std::lround(design.width * scale)));
@@ -27,16 +27,21 @@ bool writeSoftwareScreenshot(const std::string& pngPath, float scale) {
         {
             SdlRenderer renderer(sdl, w, h, design);
             director->drawScene(renderer);
-            Image img;
-            ok = renderer.readPixels(img.pixels, img.width, img.height) && writePng(pngPath, img);
+            ok = renderer.readPixels(out.pixels, out.width, out.height);
         }
         SDL_DestroyRenderer(sdl);
     } else {
         logError("screenshot: no software renderer: %s", SDL_GetError());
     }
     SDL_FreeSurface(surface);
-    if (!ok) logError("screenshot: cannot write %s", pngPath.c_str());
     return ok;
+}
+
+bool writeSoftwareScreenshot(const std::string& pngPath, float scale) {
+    Image img;
+    if (renderSoftwareImage(img, scale) && writePng(pngPath, img)) return true;
+    logError("screenshot: cannot write %s", pngPath.c_str());
+    return false;
 }
 
 }  // namespace engine

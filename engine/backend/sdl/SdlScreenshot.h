@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 // Draws the running scene with SDL's software renderer into an off-screen surface of
-// (design size x scale) and writes it as a PNG. Needs no window.
+// (design size x scale). Needs no window.
+bool renderSoftwareImage(Image& out, float scale);
+// The same, written as a PNG.
 bool writeSoftwareScreenshot(const std::string& pngPath, float scale);
 
 }  // namespace engine

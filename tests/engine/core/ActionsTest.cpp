@@ -1,0 +1,213 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+class ActionsTest : public EngineFixture {
+protected:
+    Node* node() {
+        if (!node_) {
+            node_ = Node::create();
+            scene()->addChild(node_);
+        }
+        return node_;
+    }
+    Node* node_ = nullptr;
+};
+
+struct EndStateCase {
+    const char* name;
+    std::function<Action*()> make;
+    float seconds;  // the action's length
+    std::function<void(Node*)> check;
+};
+
+TEST_F(ActionsTest, EachKindReachesItsEndStateExactlyOnTime) {
+    const std::vector<EndStateCase> cases = {
+        {"MoveTo", [] { return MoveTo::create(0.5f, Vec2(100, 50)); }, 0.5f,
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 50)); }},
+        {"MoveBy", [] { return MoveBy::create(0.5f, Vec2(-30, 20)); }, 0.5f,
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-20, 30)); }},
+        {"JumpTo", [] { return JumpTo::create(0.5f, Vec2(40, 0), 80, 2); }, 0.5f,
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 40, 1e-3); EXPECT_NEAR(n->getPositionY(), 0, 1e-3); }},
+        {"BezierTo", [] { return BezierTo::create(0.5f, {Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)}); }, 0.5f,
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 100, 1e-3); EXPECT_NEAR(n->getPositionY(), 0, 1e-3); }},
+        {"CardinalSplineBy", [] { return CardinalSplineBy::create(0.5f, {Vec2(), Vec2(50, 50), Vec2(100, 0)}, 0); }, 0.5f,
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 110, 1e-3); EXPECT_NEAR(n->getPositionY(), 10, 1e-3); }},
+        {"ScaleTo", [] { return ScaleTo::create(0.25f, 2.f, 3.f); }, 0.25f,
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.f); EXPECT_FLOAT_EQ(n->getScaleY(), 3.f); }},
+        {"ScaleBy", [] { return ScaleBy::create(0.25f, 2.f); }, 0.25f, [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.f); }},
+        {"RotateTo short way", [] { return RotateTo::create(0.25f, -90.f); }, 0.25f,
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -90.f); }},
+        {"RotateBy", [] { return RotateBy::create(0.25f, 720.f); }, 0.25f,
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720.f); }},
+        {"FadeOut", [] { return FadeOut::create(0.3f); }, 0.3f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"FadeTo", [] { return FadeTo::create(0.3f, 100); }, 0.3f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
+        {"TintTo", [] { return TintTo::create(0.3f, 80, 80, 80); }, 0.3f,
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(80, 80, 80)); }},
+        {"TintBy", [] { return TintBy::create(0.3f, -55, -100, 0); }, 0.3f,
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(200, 155, 255)); }},
+        {"Blink restores visibility", [] { return Blink::create(0.5f, 3); }, 0.5f, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+        {"Hide", [] { return Hide::create(); }, 0.f, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
+        {"Place", [] { return Place::create(Vec2(7, 8)); }, 0.f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 8)); }},
+        {"Sequence", [] { return Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), MoveBy::create(0.25f, Vec2(0, 10))); },
+         0.5f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 20)); }},
+        {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(0.25f, 2.f)); }, 0.5f,
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 10)); EXPECT_FLOAT_EQ(n->getScale(), 2.f); }},
+        {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, Vec2(5, 0)), 4); }, 0.4f,
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 30, 1e-3); }},
+        {"Eased move ends where the plain one does", [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(60, 60))); },
+         0.5f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 60)); }},
+    };
+    for (const EndStateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        n->setPosition(10, 10);
+        n->setColor(Color3B(255, 255, 255));
+        scene()->addChild(n);
+        Action* a = n->runAction(c.make());
+        int frames = static_cast<int>(c.seconds * 60.f + 0.5f);
+        if (frames > 0) {
+            step(frames - 1);
+            EXPECT_EQ(n->getNumberOfRunningActions(), 1u) << "finished a frame early";
+        }
+        step(1);
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << "still running when due";
+        c.check(n);
+        (void)a;
+        n->removeFromParent();
+    }
+}
+
+TEST_F(ActionsTest, SequenceCarriesLeftoverTimeAndRunsInstantsInOrder) {
+    std::vector<std::string> log;
+    auto mark = [&](const char* s) { return CallFunc::create([&log, s] { log.push_back(s); }); };
+    node()->runAction(Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), mark("c"), DelayTime::create(0.1f),
+                                       CallFuncN::create([&](Node* n) { log.push_back(n == node_ ? "n" : "?"); })));
+    step(1);
+    EXPECT_EQ(log, std::vector<std::string>({"a"}));
+    step(5);
+    EXPECT_EQ(log, std::vector<std::string>({"a", "b", "c"}));
+    step(6);
+    EXPECT_EQ(log, std::vector<std::string>({"a", "b", "c", "n"}));
+}
+
+TEST_F(ActionsTest, RepeatForeverLoopsWithoutLosingTime) {
+    int loops = 0;
+    node()->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++loops; }))));
+    step(60 * 3);
+    EXPECT_EQ(loops, 12);
+}
+
+TEST_F(ActionsTest, EasesHitTheirKeyPoints) {
+    using namespace easing;
+    struct Case {
+        const char* name;
+        float (*fn)(float);
+        float at;
+        float expected;
+    };
+    const Case cases[] = {
+        {"sine in", sineIn, 0.5f, 1.f - std::cos(kPi / 4)}, {"sine out", sineOut, 0.5f, std::sin(kPi / 4)},
+        {"sine in-out", sineInOut, 0.5f, 0.5f},             {"exponential out", exponentialOut, 0.1f, 0.5f},
+        {"back out overshoots", backOut, 0.7f, 1.0802f},     {"cubic in", cubicIn, 0.5f, 0.125f},
+        {"circle in-out", circleInOut, 0.5f, 0.5f},          {"bounce out", bounceOut, 1.f, 1.f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.fn(c.at), c.expected, 2e-3) << c.name;
+    for (auto fn : {sineIn, sineOut, sineInOut, exponentialOut, backOut, cubicIn, circleInOut, bounceIn, bounceOut}) {
+        EXPECT_NEAR(fn(0.f), 0.f, 1e-3);
+        EXPECT_NEAR(fn(1.f), 1.f, 1e-3);
+    }
+    EXPECT_NEAR(elasticOut(0.f, 0.3f), 0.f, 1e-6);
+    EXPECT_NEAR(elasticIn(1.f, 0.3f), 1.f, 1e-6);
+    EXPECT_LT(elasticIn(0.9f, 0.3f), 0.f);  // the wind-up dips below the start
+}
+
+TEST_F(ActionsTest, TagsFindAndStopActions) {
+    Action* a = MoveBy::create(1.f, Vec2(10, 0));
+    a->setTag(7);
+    Action* b = FadeOut::create(1.f);
+    b->setTag(7);
+    node()->runAction(a);
+    node()->runAction(b);
+    node()->runAction(ScaleTo::create(1.f, 2.f));
+    EXPECT_EQ(node()->getActionByTag(7), a);
+    node()->stopActionByTag(7);
+    EXPECT_EQ(node()->getActionByTag(7), b);
+    node()->stopAllActionsByTag(7);
+    EXPECT_EQ(node()->getActionByTag(7), nullptr);
+    EXPECT_EQ(node()->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionsTest, PausedTargetsFreezeAndActionsStartedDuringAPauseRun) {
+    Node* before = node();
+    before->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    std::vector<Node*> paused = director()->getActionManager()->pauseAllRunningActions();
+    ASSERT_EQ(paused.size(), 1u);
+    Node* during = Node::create();
+    scene()->addChild(during);
+    during->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    step(30);
+    EXPECT_EQ(before->getPositionX(), 0.f);
+    EXPECT_NEAR(during->getPositionX(), 30.f, 1e-3);
+    director()->getActionManager()->resumeTargets(paused);
+    step(30);
+    EXPECT_NEAR(before->getPositionX(), 30.f, 1e-3);
+}
+
+TEST_F(ActionsTest, ActionManagerCanBeAdvancedByHandWhileTheSchedulerIsPaused) {
+    node()->runAction(MoveBy::create(1.f, Vec2(60, 0)));
+    std::vector<void*> paused = scheduler()->pauseAllTargets();  // the action manager is one of them
+    step(30);
+    EXPECT_EQ(node()->getPositionX(), 0.f);
+    director()->getActionManager()->update(0.5f);
+    EXPECT_NEAR(node()->getPositionX(), 30.f, 1e-3);
+    scheduler()->resumeTargets(paused);
+}
+
+TEST_F(ActionsTest, RemovingTheTargetInsideItsSequenceStopsTheRest) {
+    int after = 0;
+    node()->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
+    step(10);
+    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(after, 0);
+}
+
+TEST_F(ActionsTest, ProgressAndAnimateDriveTheirTargets) {
+    Image img;
+    img.width = img.height = 4;
+    img.pixels.assign(64, 255);
+    Texture2D* tex = Texture2D::createWithImage(img);
+    Sprite* s = Sprite::createWithTexture(tex);
+    ProgressTimer* p = ProgressTimer::create(s);
+    scene()->addChild(p);
+    p->runAction(ProgressFromTo::create(0.5f, 100, 0));
+    step(15);
+    EXPECT_NEAR(p->getPercentage(), 50.f, 0.5f);
+    step(15);
+    EXPECT_EQ(p->getPercentage(), 0.f);
+
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < 3; ++i) frames.push_back(SpriteFrame::create(tex, Rect(static_cast<float>(i), 0, 1, 1)));
+    Animation* anim = Animation::createWithSpriteFrames(frames, 0.1f, 2);
+    anim->setRestoreOriginalFrame(true);
+    Sprite* target = Sprite::createWithTexture(tex);
+    scene()->addChild(target);
+    Animate* animate = Animate::create(anim);
+    target->runAction(animate);
+    step(7);  // 0.117 s: the second frame
+    EXPECT_EQ(target->getTextureRect().origin.x, 1.f);
+    step(12);  // 0.317 s: the first frame of the second loop
+    EXPECT_EQ(target->getTextureRect().origin.x, 0.f);
+    step(20);  // done: the original frame is back
+    EXPECT_EQ(target->getTextureRect().size.width, 4.f);
+}

@@ -1,0 +1,157 @@
+#include <string>
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Node.h"
+
+using namespace engine;
+
+namespace {
+
+// Records its lifecycle hooks into a shared log.
+class Probe : public Node {
+public:
+    static Probe* create(const std::string& name, std::vector<std::string>* log) {
+        auto* p = new Probe();
+        p->setName(name);
+        p->log_ = log;
+        p->autorelease();
+        return p;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        log_->push_back("enter " + getName());
+    }
+    void onExit() override {
+        log_->push_back("exit " + getName());
+        Node::onExit();
+    }
+    void cleanup() override {
+        log_->push_back("cleanup " + getName());
+        Node::cleanup();
+    }
+
+private:
+    std::vector<std::string>* log_ = nullptr;
+};
+
+}  // namespace
+
+class NodeTest : public EngineFixture {
+protected:
+    // Outlives the probes: the last scene exits in TearDown.
+    std::vector<std::string> log;
+};
+
+TEST_F(NodeTest, EnterAndExitRunOverWholeSubtreesInOrder) {
+    Probe* root = Probe::create("root", &log);
+    Probe* child = Probe::create("child", &log);
+    child->addChild(Probe::create("grandchild", &log));
+    root->addChild(child);
+    scene()->addChild(root);
+    // Children have entered by the time a parent's own enter code runs.
+    EXPECT_EQ(log, std::vector<std::string>({"enter grandchild", "enter child", "enter root"}));
+    log.clear();
+    root->removeFromParent();
+    EXPECT_EQ(log, std::vector<std::string>({"exit root", "exit child", "exit grandchild", "cleanup root",
+                                             "cleanup child", "cleanup grandchild"}));
+}
+
+TEST_F(NodeTest, ReplacingTheSceneRunsExitHooksAtTheStartOfTheNextFrame) {
+    scene()->addChild(Probe::create("old", &log));
+    Scene* next = Scene::create();
+    next->addChild(Probe::create("new", &log));
+    log.clear();
+    director()->replaceScene(next);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(director()->getRunningScene(), scene());
+    step(1);
+    EXPECT_EQ(log, std::vector<std::string>({"exit old", "cleanup old", "enter new"}));
+    EXPECT_EQ(director()->getRunningScene(), next);
+}
+
+TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersButWithoutKeepsThem) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene()->addChild(a);
+    scene()->addChild(b);
+    int ticksA = 0, ticksB = 0;
+    a->schedule([&](float) { ++ticksA; }, "t");
+    b->schedule([&](float) { ++ticksB; }, "t");
+    a->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+    b->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+    RefPtr<Node> keepB(b);
+    a->removeFromParentAndCleanup(true);
+    b->removeFromParentAndCleanup(false);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 1u);
+    scene()->addChild(b);
+    step(6);
+    EXPECT_EQ(ticksA, 0);
+    EXPECT_EQ(ticksB, 6);
+    EXPECT_NEAR(b->getPositionX(), 10.f, 1e-3);
+}
+
+TEST_F(NodeTest, ChildrenSortByZThenByArrival) {
+    Node* p = Node::create();
+    std::vector<Node*> made;
+    const int zs[] = {3, -1, 3, 0, -1};
+    for (int i = 0; i < 5; ++i) {
+        Node* c = Node::create();
+        c->setTag(i);
+        p->addChild(c, zs[i]);
+    }
+    p->sortAllChildren();
+    std::vector<int> tags;
+    for (Node* c : p->getChildren()) tags.push_back(c->getTag());
+    EXPECT_EQ(tags, std::vector<int>({1, 4, 3, 0, 2}));
+    p->reorderChild(p->getChildByTag(1), -1);  // re-set: now last among the -1s
+    p->sortAllChildren();
+    EXPECT_EQ(p->getChildren()[0]->getTag(), 4);
+}
+
+TEST_F(NodeTest, FindsByNameDirectlyAndRecursively) {
+    Node* p = Node::create();
+    Node* a = Node::create();
+    a->setName("a");
+    Node* deep = Node::create();
+    deep->setName("deep");
+    a->addChild(deep);
+    p->addChild(a);
+    EXPECT_EQ(p->getChildByName("a"), a);
+    EXPECT_EQ(p->getChildByName("deep"), nullptr);
+    EXPECT_EQ(p->findChildByNameRecursive("deep"), deep);
+    EXPECT_EQ(p->findChildByNameRecursive("none"), nullptr);
+}
+
+TEST_F(NodeTest, TransformsConvertBetweenSpaces) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setRotation(90);  // clockwise
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setContentSize(Size(10, 10));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setPosition(10, 0);
+    parent->addChild(child);
+    // 10 along the parent's x axis, which points down after a clockwise quarter turn, scaled twice.
+    Vec2 w = child->convertToWorldSpaceAR(Vec2());
+    EXPECT_NEAR(w.x, 100.f, 1e-3);
+    EXPECT_NEAR(w.y, 180.f, 1e-3);
+    Vec2 back = child->convertToNodeSpaceAR(w);
+    EXPECT_NEAR(back.x, 0.f, 1e-3);
+    EXPECT_NEAR(back.y, 0.f, 1e-3);
+}
+
+TEST_F(NodeTest, OpacityCascadesColourOnlyWhenAsked) {
+    Node* p = Node::create();
+    Node* c = Node::create();
+    p->addChild(c);
+    c->setOpacity(128);
+    p->setOpacity(128);
+    EXPECT_EQ(c->getDisplayedOpacity(), 64);
+    p->setColor(Color3B(100, 100, 100));
+    EXPECT_EQ(c->getDisplayedColor(), Color3B(255, 255, 255));
+    p->setCascadeColorEnabled(true);
+    EXPECT_EQ(c->getDisplayedColor(), Color3B(100, 100, 100));
+}

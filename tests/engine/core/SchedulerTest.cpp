@@ -1,0 +1,135 @@
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/scene/Node.h"
+
+using namespace engine;
+
+namespace {
+int target;  // an opaque scheduling key
+}
+
+class SchedulerTest : public EngineFixture {};
+
+TEST_F(SchedulerTest, IntervalTimerFiresOnTheFrameItIsDue) {
+    std::vector<unsigned long long> fired;
+    scheduler()->schedule([&](float) { fired.push_back(director()->getTotalFrames()); }, &target, 0.1f, false, "t");
+    auto start = director()->getTotalFrames();
+    step(30);
+    ASSERT_EQ(fired.size(), 5u);
+    // A 0.1 s timer at 60 fps fires every sixth frame, never drifting to the seventh.
+    for (std::size_t i = 0; i < fired.size(); ++i) EXPECT_EQ(fired[i] - start, 6 * i + 5) << i;
+}
+
+TEST_F(SchedulerTest, RepeatCountsExtraRunsAndDelayComesFirst) {
+    struct Case {
+        float interval;
+        unsigned repeat;
+        float delay;
+        int frames;
+        int expectedFires;
+    };
+    const Case cases[] = {
+        {0.1f, 0, 0.f, 60, 1},    // runs once
+        {0.1f, 2, 0.f, 60, 3},    // 1 + repeat runs
+        {0.1f, 2, 0.5f, 36, 2},   // after 0.5 s, then 0.1 s apart: 0.5 and 0.6 s
+        {0.f, kRepeatForever, 0.f, 10, 10},  // every frame
+        {0.f, 0, 1.0f, 59, 0},    // once after a second: not yet
+        {0.f, 0, 1.0f, 60, 1},
+    };
+    for (const Case& c : cases) {
+        director()->reset();
+        int fires = 0;
+        scheduler()->schedule([&](float) { ++fires; }, &target, c.interval, c.repeat, c.delay, false, "t");
+        step(c.frames);
+        EXPECT_EQ(fires, c.expectedFires) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
+        scheduler()->unscheduleAllForTarget(&target);
+    }
+}
+
+TEST_F(SchedulerTest, TimeScaleScalesEveryDt) {
+    float total = 0.f;
+    scheduler()->scheduleUpdate(&target, 0, false, [&](float dt) { total += dt; });
+    scheduler()->setTimeScale(0.3f);
+    step(60);
+    EXPECT_NEAR(total, 0.3f, 1e-4f);
+    int fires = 0;
+    scheduler()->schedule([&](float) { ++fires; }, &target, 0.1f, false, "slow");
+    step(60);  // one real second is 0.3 s of game time
+    EXPECT_EQ(fires, 3);
+    scheduler()->setTimeScale(1.f);
+    scheduler()->unscheduleAllForTarget(&target);
+}
+
+TEST_F(SchedulerTest, PauseAllReturnsExactlyThePausedTargetsAndResumesThem) {
+    int a = 0, b = 0, c = 0;
+    int ta, tb, tc;
+    scheduler()->scheduleUpdate(&ta, 0, false, [&](float) { ++a; });
+    scheduler()->schedule([&](float) { ++b; }, &tb, 0.f, false, "b");
+    scheduler()->schedule([&](float) { ++c; }, &tc, 0.f, false, "c");
+    scheduler()->pauseTarget(&tc);  // already paused: not part of the returned set
+    std::vector<void*> paused = scheduler()->pauseAllTargets();
+    int extra = 0;
+    int te;
+    scheduler()->scheduleUpdate(&te, 0, false, [&](float) { ++extra; });  // scheduled during the pause: runs
+    step(5);
+    EXPECT_EQ(a + b + c, 0);
+    EXPECT_EQ(extra, 5);
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), &tc), 0);
+    EXPECT_EQ(std::count(paused.begin(), paused.end(), &ta), 1);
+    scheduler()->resumeTargets(paused);
+    step(5);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 5);
+    EXPECT_EQ(c, 0);  // it was paused before, and stays so
+    for (void* t : {static_cast<void*>(&ta), static_cast<void*>(&tb), static_cast<void*>(&tc), static_cast<void*>(&te)})
+        scheduler()->unscheduleAllForTarget(t);
+}
+
+TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleDuringUpdate) {
+    int self = 0, other = 0, added = 0;
+    int t1, t2;
+    scheduler()->schedule(
+        [&](float) {
+            ++self;
+            scheduler()->unschedule("self", &t1);
+            scheduler()->unscheduleAllForTarget(&t2);
+            scheduler()->schedule([&](float) { ++added; }, &t1, 0.f, false, "added");
+        },
+        &t1, 0.f, false, "self");
+    scheduler()->schedule([&](float) { ++other; }, &t2, 0.f, false, "other");
+    step(3);
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(other, 0);  // removed before its turn in the same frame
+    EXPECT_EQ(added, 2);  // starts on the next frame
+    scheduler()->unscheduleAllForTarget(&t1);
+}
+
+TEST_F(SchedulerTest, NodeTimersStopWithCleanupAndPauseWithTheNode) {
+    Node* n = Node::create();
+    scene()->addChild(n);
+    int ticks = 0, updates = 0;
+    struct Counter : Node {
+        int* updates;
+        void update(float) override { ++*updates; }
+    };
+    n->schedule([&](float) { ++ticks; }, 0.f, "tick");
+    n->pause();
+    step(3);
+    EXPECT_EQ(ticks, 0);
+    n->resume();
+    step(3);
+    EXPECT_EQ(ticks, 3);
+    auto* c = new Counter();
+    c->updates = &updates;
+    c->autorelease();
+    scene()->addChild(c);
+    c->scheduleUpdate();
+    step(2);
+    EXPECT_EQ(updates, 2);
+    c->removeFromParent();  // cleanup
+    n->removeFromParent();
+    step(3);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(updates, 2);
+}
