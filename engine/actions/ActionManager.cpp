@@ -7,117 +7,118 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
-    Node* target = nullptr;
-    std::vector<Action*> actions;  // null slots are removed actions awaiting compaction
-    bool paused = false;
-    bool dead = false;
-};
-
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? nullptr : const_cast<Entry*>(&entries_[it->second]);
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Entry* entry = find(target);
-    if (!entry) {
-        auto e = std::make_unique<Entry>();
-        e->target = target;
-        e->paused = paused;
+    auto it = index_.find(target);
+    std::size_t entry;
+    if (it == index_.end()) {
+        Entry e;
+        e.target = target;
+        e.paused = paused;
         target->retain();
-        entry = e.get();
+        entry = entries_.size();
         entries_.push_back(std::move(e));
         index_[target] = entry;
+    } else {
+        entry = it->second;
     }
     action->retain();
-    entry->actions.push_back(action);
+    entries_[entry].actions.push_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeActionAt(Entry* entry, std::size_t index) {
-    Action* a = entry->actions[index];
+void ActionManager::removeActionAt(std::size_t entry, std::size_t index) {
+    Action* a = entries_[entry].actions[index];
     if (!a) return;
-    entry->actions[index] = nullptr;
-    needsCompact_ = true;
+    entries_[entry].actions[index] = nullptr;
+    needsSweep_ = true;
     // Stopping clears the action's target, so a sequence cut off in the middle of its own step
     // goes no further.
     a->stop();
     a->release();
+    const Entry& e = entries_[entry];
+    if (!e.dead && std::none_of(e.actions.begin(), e.actions.end(), [](Action* x) { return x; })) dropEntry(entry);
 }
 
-void ActionManager::compact() {
-    if (!needsCompact_ || updating_ > 0) return;
-    needsCompact_ = false;
-    std::vector<Node*> toRelease;
-    for (auto& e : entries_) {
-        auto& v = e->actions;
-        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
-        if (v.empty() && !e->dead) {
-            e->dead = true;
-            index_.erase(e->target);
-            toRelease.push_back(e->target);
+void ActionManager::dropEntry(std::size_t entry) {
+    Entry& e = entries_[entry];
+    e.dead = true;
+    index_.erase(e.target);
+    needsSweep_ = true;
+    Node* target = e.target;
+    // Last: a node destroyed here calls back into this manager.
+    target->release();
+}
+
+void ActionManager::sweep() {
+    if (updating_ > 0 || !needsSweep_) return;
+    needsSweep_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.dead) continue;
+        e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
+        if (out != i) {
+            entries_[out] = std::move(e);
+            index_[entries_[out].target] = out;
         }
+        ++out;
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return e->dead; }),
-                   entries_.end());
-    // Released last: a node destroyed here calls back into this manager.
-    for (Node* n : toRelease) n->release();
+    entries_.resize(out);
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& e : entries_) {
-        for (std::size_t i = 0; i < e->actions.size(); ++i) removeActionAt(e.get(), i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        for (std::size_t j = 0; j < entries_[i].actions.size() && !entries_[i].dead; ++j) removeActionAt(i, j);
     }
-    compact();
+    sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Entry* e = find(target);
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        removeActionAt(e, i);
-    }
-    compact();
+    auto it = index_.find(target);
+    if (it == index_.end()) return;
+    const std::size_t entry = it->second;
+    for (std::size_t i = 0; i < entries_[entry].actions.size() && !entries_[entry].dead; ++i) removeActionAt(entry, i);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Entry* e = find(action->getOriginalTarget());
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] == action) {
-            removeActionAt(e, i);
-            break;
-        }
-    }
-    compact();
+    auto it = index_.find(action->getOriginalTarget());
+    if (it == index_.end()) return;
+    auto& actions = entries_[it->second].actions;
+    auto pos = std::find(actions.begin(), actions.end(), action);
+    if (pos != actions.end()) removeActionAt(it->second, static_cast<std::size_t>(pos - actions.begin()));
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* e = find(target);
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->getTag() == tag) {
-            removeActionAt(e, i);
-            break;
+    auto it = index_.find(target);
+    if (it == index_.end()) return;
+    auto& actions = entries_[it->second].actions;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i] && actions[i]->getTag() == tag) {
+            removeActionAt(it->second, i);
+            return;
         }
     }
-    compact();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Entry* e = find(target);
-    if (!e) return;
-    for (std::size_t i = 0; i < e->actions.size(); ++i)
-        if (e->actions[i] && e->actions[i]->getTag() == tag) removeActionAt(e, i);
-    compact();
+    auto it = index_.find(target);
+    if (it == index_.end()) return;
+    const std::size_t entry = it->second;
+    for (std::size_t i = 0; i < entries_[entry].actions.size() && !entries_[entry].dead; ++i) {
+        Action* a = entries_[entry].actions[i];
+        if (a && a->getTag() == tag) removeActionAt(entry, i);
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -136,7 +137,8 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
-    for (auto& e : entries_) n += getNumberOfRunningActionsInTarget(e->target);
+    for (const Entry& e : entries_)
+        if (!e.dead) n += static_cast<std::size_t>(std::count_if(e.actions.begin(), e.actions.end(), [](Action* a) { return a; }));
     return n;
 }
 
@@ -155,10 +157,10 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 std::vector<Node*> ActionManager::pauseAllRunningActions() {
     std::vector<Node*> paused;
-    for (auto& e : entries_) {
-        if (!e->dead && !e->paused && getNumberOfRunningActionsInTarget(e->target) > 0) {
-            e->paused = true;
-            paused.push_back(e->target);
+    for (Entry& e : entries_) {
+        if (!e.dead && !e.paused) {
+            e.paused = true;
+            paused.push_back(e.target);
         }
     }
     return paused;
@@ -168,24 +170,48 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     for (Node* n : targets) resumeTarget(n);
 }
 
+// Stepping is a chase of pointers (entry, action, inner action, node) through memory that
+// thousands of sprites spread well past the caches; fetching the next targets' objects early
+// keeps the cost per sprite flat as their number grows.
+void ActionManager::prefetchAhead(std::size_t i, std::size_t count) const {
+    // Stages: each reaches one pointer further than the stage before it did two targets ago.
+    constexpr std::size_t kGap = 2, kStages = 5;
+    for (std::size_t stage = 0; stage < kStages; ++stage) {
+        std::size_t at = i + kGap * (kStages - stage);
+        if (at >= count) continue;
+        const Entry& e = entries_[at];
+        if (stage == 0) {
+            __builtin_prefetch(e.actions.data());
+            __builtin_prefetch(e.target);
+        } else {
+            for (Action* a : e.actions)
+                if (a) a->prefetch(static_cast<int>(stage) - 1);
+        }
+    }
+}
+
 void ActionManager::update(float dt) {
     ++updating_;
+    // Targets that get their first action during this update start stepping next frame. The
+    // entries may move while actions run (new targets join), so they are reached by index.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry* e = entries_[i].get();
-        if (e->dead || e->paused) continue;
-        for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
-            Action* a = e->actions[j];
+        prefetchAhead(i, count);
+        if (entries_[i].dead || entries_[i].paused) continue;
+        for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
+            Action* a = entries_[i].actions[j];
             if (!a) continue;
             a->retain();
             a->step(dt);
-            // The step may have removed the action (or all of the target's actions).
-            if (j < e->actions.size() && e->actions[j] == a && a->isDone()) removeActionAt(e, j);
+            // The step may have removed the action, all of the target's actions, or paused it.
+            const Entry& e = entries_[i];
+            if (!e.dead && e.actions[j] == a && a->isDone()) removeActionAt(i, j);
             a->release();
+            if (entries_[i].dead || entries_[i].paused) break;
         }
     }
     --updating_;
-    compact();
+    sweep();
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -38,15 +37,26 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
-    Entry* find(const Node* target) const;
-    void removeActionAt(Entry* entry, std::size_t index);
-    void compact();
+    struct Entry {
+        Node* target = nullptr;
+        std::vector<Action*> actions;  // null slots: removed during an update, dropped after it
+        bool paused = false;
+        bool dead = false;
+    };
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const Node*, Entry*> index_;
+    Entry* find(const Node* target) const;
+    // Stops and releases the action in that slot; drops the entry when it has no action left.
+    void removeActionAt(std::size_t entry, std::size_t index);
+    void dropEntry(std::size_t entry);
+    // Drops dead entries and empty slots; renumbers the index. Runs after an update, so a burst
+    // of removals (a scene torn down) costs one pass, not one pass each.
+    void sweep();
+    void prefetchAhead(std::size_t i, std::size_t count) const;
+
+    std::vector<Entry> entries_;
+    std::unordered_map<const Node*, std::size_t> index_;
+    bool needsSweep_ = false;
     int updating_ = 0;
-    bool needsCompact_ = false;
 };
 
 }  // namespace engine

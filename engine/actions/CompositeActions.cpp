@@ -21,15 +21,14 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
         a->retain();
-        actions_.push_back(a);
         total += a->getDuration();
-        ends_.push_back(total);
+        parts_.push_back({a, total});
     }
     return initWithDuration(static_cast<float>(total));
 }
 
 Sequence::~Sequence() {
-    for (auto* a : actions_) a->release();
+    for (auto& p : parts_) p.action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -39,27 +38,26 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ >= 0) actions_[current_]->stop();
+    if (current_ >= 0) parts_[current_].action->stop();
     current_ = -1;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     if (!target_) return;
-    const double now = t >= 1.f ? ends_.empty() ? 0.0 : ends_.back() : t * static_cast<double>(duration_);
-    const int n = static_cast<int>(actions_.size());
+    const double now = t >= 1.f ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+    const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
-        FiniteTimeAction* a = actions_[finished_];
-        const double start = ends_[finished_] - a->getDuration();
+        const Part& part = parts_[finished_];
+        FiniteTimeAction* a = part.action;
+        const double start = part.end - a->getDuration();
         if (now < start && t < 1.f) break;
         if (current_ != finished_) {
             current_ = finished_;
             a->startWithTarget(target_);
         }
-        const bool ends = t >= 1.f || now >= ends_[finished_];
-        float local = ends || a->getDuration() <= 0.f
-                          ? 1.f
-                          : static_cast<float>((now - start) / a->getDuration());
+        const bool ends = t >= 1.f || now >= part.end;
+        float local = ends || a->getDuration() <= 0.f ? 1.f : static_cast<float>((now - start) / a->getDuration());
         a->update(std::clamp(local, 0.f, 1.f));
         if (!target_) return;  // the step removed the target
         if (!ends) break;
@@ -69,17 +67,27 @@ void Sequence::update(float t) {
     }
 }
 
+void Sequence::prefetch(int depth) const {
+    if (depth <= 0) {
+        __builtin_prefetch(this);
+    } else if (depth == 1) {
+        __builtin_prefetch(parts_.data());
+    } else if (finished_ < static_cast<int>(parts_.size())) {
+        parts_[finished_].action->prefetch(depth - 2);
+    }
+}
+
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (auto* a : actions_) copies.push_back(a->clone());
+    for (auto& p : parts_) copies.push_back(p.action->clone());
     return create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
-        reversed.push_back(r ? r : (*it)->clone());
+    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+        FiniteTimeAction* r = it->action->reverse();
+        reversed.push_back(r ? r : it->action->clone());
     }
     return create(reversed);
 }
@@ -244,6 +252,14 @@ void RepeatForever::step(float dt) {
         inner_->stop();
         inner_->startWithTarget(target_);
         if (carry <= 0) break;
+    }
+}
+
+void RepeatForever::prefetch(int depth) const {
+    if (depth <= 0) {
+        __builtin_prefetch(this);
+    } else {
+        inner_->prefetch(depth - 1);
     }
 }
 

@@ -19,6 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void prefetch(int depth) const override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
     ~Sequence() override;
@@ -26,8 +27,11 @@ public:
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> actions_;
-    std::vector<double> ends_;  // end time of each action
+    struct Part {
+        FiniteTimeAction* action;
+        double end;  // when it ends, from the start of the sequence
+    };
+    std::vector<Part> parts_;
     int current_ = -1;          // index of the started, unfinished action
     int finished_ = 0;          // actions run to their end
 };
@@ -81,6 +85,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    void prefetch(int depth) const override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ~RepeatForever() override;
