@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,9 @@ const char* CommandLine::usage() {
            "  --resources DIR     the Resources folder to load assets from\n"
            "  --data-dir DIR      where the saved game and settings live\n"
            "  --demo NAME         show an engine demo instead of the game (core)\n"
+           "  --drag X1,Y1,X2,Y2,F1,F2\n"
+           "                      headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2\n"
+           "                      (design coordinates; may be given several times)\n"
            "  --help              this text\n";
 }
 
@@ -66,6 +70,19 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         } else if (!std::strcmp(arg, "--data-dir")) {
             if (!value(v)) return false;
             dataDir = v;
+        } else if (!std::strcmp(arg, "--drag")) {
+            if (!value(v)) return false;
+            Drag d{};
+            unsigned long long f1 = 0, f2 = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%f,%f,%f,%f,%llu,%llu%c", &d.fromX, &d.fromY, &d.toX, &d.toY, &f1, &f2, &tail) != 6 ||
+                f2 <= f1) {
+                error = "--drag needs X1,Y1,X2,Y2,F1,F2 with F1 < F2";
+                return false;
+            }
+            d.startFrame = f1;
+            d.endFrame = f2;
+            drags.push_back(d);
         } else if (!std::strcmp(arg, "--demo")) {
             if (!value(v)) return false;
             demo = v;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What `zuna` was asked to do.
 struct CommandLine {
@@ -13,6 +14,14 @@ struct CommandLine {
     std::string resources;
     std::string dataDir;
     std::string demo;  // empty: the game
+
+    // A scripted drag for headless runs: the finger goes down at `from` on frame `startFrame`,
+    // moves evenly and lifts at `to` on frame `endFrame`.
+    struct Drag {
+        float fromX, fromY, toX, toY;
+        std::uint64_t startFrame, endFrame;
+    };
+    std::vector<Drag> drags;
 
     // False (with `error` set) when the arguments do not parse.
     bool parse(int argc, char** argv, std::string& error);

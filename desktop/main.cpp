@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
+#include "ScriptedInput.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
 #include "engine/base/Log.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     if (cl.headless) {
         engine::HeadlessRunner::Options options;
         options.frames = cl.frames ? cl.frames : kDefaultHeadlessFrames;
+        ScriptedInput script(cl.drags);
+        options.beforeFrame = [&script](std::uint64_t frame) { script.beforeFrame(frame); };
         long long ran = engine::HeadlessRunner::run(*app, options);
         if (ran < 0) rc = 1;
         if (rc == 0 && !cl.screenshot.empty() &&
