@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
+#include "DesktopShell.h"
 #include "ScriptedInput.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(cl.resources.empty() ? defaultResourcesDir(argv[0]) : cl.resources);
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
+    DesktopShell::install();
 
     std::unique_ptr<engine::Application> app = std::make_unique<DemoApp>(cl.demo.empty() ? "core" : cl.demo);
 
