@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+#include "Output.h"
+#include "ParticlePlist.h"
+#include "SheetPacker.h"
+#include "sound/Signal.h"
+
+namespace artkit {
+
+// Writers by runtime path under the generated folder, each counted or reported by the output.
+void savePng(Output& out, const std::string& path, const Canvas& canvas);
+void saveJpeg(Output& out, const std::string& path, const Canvas& canvas, int quality = 90);
+// "<stem>.png" and "<stem>.plist".
+void saveSheet(Output& out, const std::string& stem, const SpriteSheet& sheet);
+void saveParticles(Output& out, const std::string& path, const ParticleEmitter& emitter);
+void saveOgg(Output& out, const std::string& path, const Signal& mono, float quality = 0.3f);
+void saveOgg(Output& out, const std::string& path, const Stereo& stereo, float quality = 0.2f);
+
+}  // namespace artkit

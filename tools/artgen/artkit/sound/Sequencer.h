@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Effects.h"
+#include "Instruments.h"
+#include "Signal.h"
+
+namespace artkit {
+
+struct Note {
+    float beat;    // start, in beats from the loop's start
+    float beats;   // held length
+    float midi;    // pitch as a MIDI note number (drums ignore it)
+    float velocity = 0.8f;
+};
+
+struct Track {
+    Instrument instrument;
+    std::vector<Note> notes;
+    float gain = 1.f;
+    float pan = 0.f;
+    float reverbSend = 0.2f;
+};
+
+// Notes from a compact pattern: one character per step ('x' hit, 'X' accent, '.' rest) at
+// `stepBeats` per step, starting at `startBeat`, repeated `repeats` times.
+std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startBeat = 0.f, int repeats = 1,
+                         float midi = 60.f);
+
+// Notes from text: "C5:1 r:0.5 F#4:0.5 Bb3:2" (name, sharp or flat, octave, then beats; "r" is a
+// rest), one after another from `startBeat`. Returns the notes; `endBeat` gets where they end.
+std::vector<Note> melody(const std::string& text, float startBeat = 0.f, float velocity = 0.8f,
+                         float* endBeat = nullptr);
+// MIDI number of a note name such as "C4", "F#3" or "Bb5"; -1 when it is not one.
+float noteNumber(const std::string& name);
+
+// A loop `beats` long at `bpm`: every note rendered, the sound that rings past the loop's end
+// (note releases and the room) folded back onto its start, so that the file plays seamlessly
+// when repeated.
+Stereo renderLoop(const std::vector<Track>& tracks, float bpm, float beats, const ReverbSettings& room);
+
+}  // namespace artkit
