@@ -54,8 +54,9 @@ void describe(const char* path, double slice) {
         for (double hz = 40.0; hz < 12000.0; hz *= 1.03) {
             double p = power(mono, start, window, hz, rate);
             if (p > best) best = p, bestHz = hz;
-            weighted += p * hz;
-            total += p;
+            double magnitude = std::sqrt(p);
+            weighted += magnitude * hz;
+            total += magnitude;
         }
         std::printf("  %6.2f s  rms %.3f  pitch %6.0f Hz  bright %6.0f Hz\n", double(start) / rate, rms, bestHz,
                     total > 0 ? weighted / total : 0.0);

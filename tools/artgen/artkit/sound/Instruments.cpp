@@ -45,7 +45,7 @@ Instrument bass() {
         Signal saw = oscillator(Wave::Saw, hz, len);
         Signal sub = oscillator(Wave::Sine, hz * 0.5f, len);
         saw = filtered(saw, FilterType::LowPass, glide(hz * 9.f, hz * 2.5f, 0.12f), 1.1f);
-        for (std::size_t i = 0; i < saw.size(); ++i) saw[i] = saw[i] * 0.6f + sub[i] * 0.55f;
+        for (std::size_t i = 0; i < saw.size(); ++i) saw[i] = saw[i] * 0.6f + sub[i] * 0.35f;
         applyEnvelope(saw, adsr(0.004f, 0.1f, 0.8f, seconds, 0.06f));
         scale(saw, velocity);
         return saw;

@@ -11,14 +11,17 @@ namespace artkit {
 
 Signal explosion(float size, std::uint32_t seed) {
     float len = 0.6f + size * 1.6f;
-    Signal body = noise(len, seed, NoiseColor::Brown);
-    Signal white = noise(len, seed + 1);
-    mixInto(body, white, 0.35f);
-    body = filtered(body, FilterType::LowPass, glide(5000.f - size * 1500.f, 120.f, len * 0.8f), 0.8f);
-    applyDecay(body, 0.004f, 0.18f + size * 0.45f);
-    Signal thump = oscillator(Wave::Sine, glide(90.f - size * 30.f, 30.f, 0.35f + size * 0.3f), len);
-    applyDecay(thump, 0.002f, 0.15f + size * 0.25f);
-    mixInto(body, thump, 0.9f + size * 0.4f);
+    // Mid-range crunch carries the blast on small speakers; the thump adds weight on big ones.
+    Signal body = noise(len, seed, NoiseColor::Pink);
+    mixInto(body, noise(len, seed + 1, NoiseColor::Brown), 0.25f);
+    body = filtered(body, FilterType::LowPass, glide(7000.f - size * 2500.f, 250.f, len * 0.7f), 0.7f);
+    applyDecay(body, 0.003f, 0.16f + size * 0.4f);
+    Signal crunch = filtered(noise(len, seed + 2), FilterType::BandPass, glide(1400.f, 400.f, len * 0.5f), 0.9f);
+    applyDecay(crunch, 0.002f, 0.08f + size * 0.15f);
+    mixInto(body, crunch, 1.3f);
+    Signal thump = oscillator(Wave::Sine, glide(110.f - size * 40.f, 40.f, 0.3f + size * 0.3f), len);
+    applyDecay(thump, 0.002f, 0.12f + size * 0.2f);
+    mixInto(body, thump, 0.35f + size * 0.25f);
     // Debris: sparse clicks through the first half.
     Signal crackle(body.size(), 0.f);
     for (std::size_t i = 0; i < crackle.size() / 2; i += 97) {
@@ -26,7 +29,7 @@ Signal explosion(float size, std::uint32_t seed) {
         if (h > 0.9f) {
             float level = (1.f - static_cast<float>(i) / crackle.size()) * 0.6f;
             for (std::size_t k = 0; k < 60 && i + k < crackle.size(); ++k)
-                crackle[i + k] += (hash01(static_cast<int>(i + k), 5, seed) * 2.f - 1.f) * level * std::exp(-k / 12.f);
+                crackle[i + k] += (hash01(static_cast<int>(i + k), 5, seed) * 2.f - 1.f) * level * std::exp(-static_cast<float>(k) / 12.f);
         }
     }
     mixInto(body, filtered(crackle, FilterType::HighPass, 1500.f), 0.5f);

@@ -11,12 +11,19 @@ namespace artkit {
 std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startBeat, int repeats, float midi) {
     std::vector<Note> notes;
     float length = steps.size() * stepBeats;
-    for (int r = 0; r < repeats; ++r)
+    for (int r = 0; r < repeats; ++r) {
+        bool holding = false;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             char c = steps[i];
-            if (c != 'x' && c != 'X') continue;
-            notes.push_back({startBeat + r * length + i * stepBeats, stepBeats, midi, c == 'X' ? 1.f : 0.7f});
+            if (c == '-' && holding) {
+                notes.back().beats += stepBeats;
+                continue;
+            }
+            holding = c == 'x' || c == 'X';
+            if (holding)
+                notes.push_back({startBeat + r * length + i * stepBeats, stepBeats, midi, c == 'X' ? 1.f : 0.7f});
         }
+    }
     return notes;
 }
 
@@ -52,6 +59,39 @@ std::vector<Note> melody(const std::string& text, float startBeat, float velocit
     if (endBeat) *endBeat = beat;
     return notes;
 }
+
+std::vector<float> triad(const std::string& name) {
+    if (name.empty()) return {};
+    bool minor = name.size() > 1 && name.back() == 'm';
+    std::string root = minor ? name.substr(0, name.size() - 1) : name;
+    float r = noteNumber(root + "3");
+    if (r < 0.f) return {};
+    return {r, r + (minor ? 3.f : 4.f), r + 7.f};
+}
+
+std::vector<Note> chord(const std::vector<float>& midis, float beat, float beats, float velocity) {
+    std::vector<Note> notes;
+    for (float m : midis) notes.push_back({beat, beats, m, velocity});
+    return notes;
+}
+
+std::vector<Note> arpeggio(const std::vector<float>& midis, float beat, float beats, float stepBeats, int octaves,
+                           float velocity) {
+    std::vector<float> ladder;
+    for (int o = 0; o < octaves; ++o)
+        for (float m : midis) ladder.push_back(m + 12.f * o);
+    std::vector<Note> notes;
+    if (ladder.empty() || stepBeats <= 0.f) return notes;
+    // Up the ladder and back down without repeating the ends.
+    std::vector<float> cycle = ladder;
+    for (std::size_t i = ladder.size() - 1; i-- > 1;) cycle.push_back(ladder[i]);
+    int steps = static_cast<int>(beats / stepBeats + 0.5f);
+    for (int i = 0; i < steps; ++i)
+        notes.push_back({beat + i * stepBeats, stepBeats, cycle[i % cycle.size()], velocity});
+    return notes;
+}
+
+void append(std::vector<Note>& to, const std::vector<Note>& notes) { to.insert(to.end(), notes.begin(), notes.end()); }
 
 namespace {
 

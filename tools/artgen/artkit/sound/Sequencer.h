@@ -24,7 +24,8 @@ struct Track {
     float reverbSend = 0.2f;
 };
 
-// Notes from a compact pattern: one character per step ('x' hit, 'X' accent, '.' rest) at
+// Notes from a compact pattern: one character per step ('x' hit, 'X' accent, '-' holds the
+// note before, '.' rest) at
 // `stepBeats` per step, starting at `startBeat`, repeated `repeats` times.
 std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startBeat = 0.f, int repeats = 1,
                          float midi = 60.f);
@@ -35,6 +36,20 @@ std::vector<Note> melody(const std::string& text, float startBeat = 0.f, float v
                          float* endBeat = nullptr);
 // MIDI number of a note name such as "C4", "F#3" or "Bb5"; -1 when it is not one.
 float noteNumber(const std::string& name);
+
+// Root, third and fifth of a chord name ("C", "Am", "F#m", "Bb"), the root between C3 and B3;
+// empty when the name is not a chord.
+std::vector<float> triad(const std::string& name);
+
+// The notes of one chord held together.
+std::vector<Note> chord(const std::vector<float>& midis, float beat, float beats, float velocity = 0.7f);
+
+// A broken chord: the tones (with `octaves` octaves stacked) walked up and down, one per step.
+std::vector<Note> arpeggio(const std::vector<float>& midis, float beat, float beats, float stepBeats,
+                           int octaves = 2, float velocity = 0.7f);
+
+// Appends notes to a list.
+void append(std::vector<Note>& to, const std::vector<Note>& notes);
 
 // A loop `beats` long at `bpm`: every note rendered, the sound that rings past the loop's end
 // (note releases and the room) folded back onto its start, so that the file plays seamlessly
