@@ -98,15 +98,32 @@ Shape Path::stroke(float width) const {
         std::size_t n = pts.size();
         if (n == 0) continue;
         std::size_t segments = c.closed ? n : n - 1;
+        std::vector<Vec> normals(segments);
         for (std::size_t i = 0; i < segments; ++i) {
             Vec a = pts[i], b = pts[(i + 1) % n];
             Vec d = b - a;
             float len = length(d);
             if (len <= 1e-6f) continue;
-            Vec normal{-d.y / len * r, d.x / len * r};
-            out.push_back(oriented({a + normal, b + normal, b - normal, a - normal}));
+            normals[i] = {-d.y / len * r, d.x / len * r};
+            out.push_back(oriented({a + normals[i], b + normals[i], b - normals[i], a - normals[i]}));
         }
-        for (const Vec& p : pts) out.push_back(oriented(disc(p, r)));
+        // Joins: gentle bends (flattened curves) only need the wedges between neighbouring
+        // bands; sharp corners and the ends of open lines get round caps.
+        for (std::size_t i = 0; i < n; ++i) {
+            bool end = !c.closed && (i == 0 || i == n - 1);
+            if (end || segments == 0) {
+                out.push_back(oriented(disc(pts[i], r)));
+                continue;
+            }
+            Vec before = normals[(i + segments - 1) % segments], after = normals[i % segments];
+            if (dot(before, after) > r * r * 0.82f) {
+                const Vec& p = pts[i];
+                out.push_back(oriented({p, p + before, p + after}));
+                out.push_back(oriented({p, p - before, p - after}));
+            } else {
+                out.push_back(oriented(disc(pts[i], r)));
+            }
+        }
     }
     return out;
 }
@@ -162,6 +179,17 @@ Shape line(float x0, float y0, float x1, float y1, float width) {
 }
 
 Shape polygon(std::vector<Vec> points) { return {std::move(points)}; }
+
+Shape outline(const Shape& shape, float width) {
+    Path path;
+    for (const Polygon& poly : shape) {
+        if (poly.empty()) continue;
+        path.moveTo(poly[0].x, poly[0].y);
+        for (std::size_t i = 1; i < poly.size(); ++i) path.lineTo(poly[i].x, poly[i].y);
+        path.close();
+    }
+    return path.stroke(width);
+}
 
 Shape united(std::initializer_list<Shape> parts) {
     Shape out;

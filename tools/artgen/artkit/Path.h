@@ -42,6 +42,9 @@ Shape line(float x0, float y0, float x1, float y1, float width);
 // A closed polygon through the given points.
 Shape polygon(std::vector<Vec> points);
 
+// A band of the given width centred on every edge of a shape (outlines, rims, ink lines).
+Shape outline(const Shape& shape, float width);
+
 // Shape of all parts together (fill with the non-zero rule).
 Shape united(std::initializer_list<Shape> parts);
 
