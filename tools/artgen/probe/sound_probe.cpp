@@ -1,5 +1,7 @@
 // Describes Ogg Vorbis files without listening: length, channels, peak and loudness, and per
 // time slice the loudness, the strongest pitch and the brightness (spectral centroid).
+// The library carries the decoder; include only its declarations.
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include <cmath>
