@@ -17,22 +17,62 @@
 
 namespace {
 
-std::string generated(const std::string& runtimePath) { return std::string(ARTGEN_OUTPUT_DIR) + "/" + runtimePath; }
+std::string generated(const std::string& runtimePath) {
+    return std::string(ARTGEN_OUTPUT_DIR) + "/" + runtimePath;
+}
 
 }  // namespace
 
 TEST(GeneratedAssets, EverySoundDecodesAtFullRateAndIsHeard) {
-    const char* effects[] = {
-        "Music_BossIn", "Music_getDrops", "Music_getGolds", "Music_shootAmmo1", "Music_shootAmmo2",
-        "Music_shootAmmo3", "Music_MainPlDeadVoice1", "Music_MainPlDeadVoice2", "Music_MainPlDeadVoice3",
-        "Music_PlDead1", "Music_PlDead2", "Music_PlDead3", "Music_PlDead4", "Music_PlDead5", "Boss1Ready",
-        "Boss1Shoot1", "Boss1Shoot2", "Music_BossKuiJiaDead", "Music_BossKuLouDead", "Music_BossNvQiangDead",
-        "Music_BossHaiShenDead", "Music_BossYiZhiDead", "Music_BossYanJingDead", "Music_BossShuangQiangDead",
-        "Music_BossRenZheDead", "Music_SpeedOver", "Music_Menu", "Music_Tiger", "Music_Dragon", "Music_Feibiao",
-        "Music_Flower", "Music_IceMissile", "Music_Laser", "Music_Clow", "GameStart", "ButtonBack",
-        "UpgradeObject", "ButtonStart", "Role1_Unlock", "Role2_Unlock", "Role3_Unlock", "Role1_Option",
-        "Role2_Option", "Role3_Option", "Music_GameWin", "Music_FinishTask", "ButtonClose", "Music_UserCard",
-        "Music_buyCard"};
+    const char* effects[] = {"Music_BossIn",
+                             "Music_getDrops",
+                             "Music_getGolds",
+                             "Music_shootAmmo1",
+                             "Music_shootAmmo2",
+                             "Music_shootAmmo3",
+                             "Music_MainPlDeadVoice1",
+                             "Music_MainPlDeadVoice2",
+                             "Music_MainPlDeadVoice3",
+                             "Music_PlDead1",
+                             "Music_PlDead2",
+                             "Music_PlDead3",
+                             "Music_PlDead4",
+                             "Music_PlDead5",
+                             "Boss1Ready",
+                             "Boss1Shoot1",
+                             "Boss1Shoot2",
+                             "Music_BossKuiJiaDead",
+                             "Music_BossKuLouDead",
+                             "Music_BossNvQiangDead",
+                             "Music_BossHaiShenDead",
+                             "Music_BossYiZhiDead",
+                             "Music_BossYanJingDead",
+                             "Music_BossShuangQiangDead",
+                             "Music_BossRenZheDead",
+                             "Music_SpeedOver",
+                             "Music_Menu",
+                             "Music_Tiger",
+                             "Music_Dragon",
+                             "Music_Feibiao",
+                             "Music_Flower",
+                             "Music_IceMissile",
+                             "Music_Laser",
+                             "Music_Clow",
+                             "GameStart",
+                             "ButtonBack",
+                             "UpgradeObject",
+                             "ButtonStart",
+                             "Role1_Unlock",
+                             "Role2_Unlock",
+                             "Role3_Unlock",
+                             "Role1_Option",
+                             "Role2_Option",
+                             "Role3_Option",
+                             "Music_GameWin",
+                             "Music_FinishTask",
+                             "ButtonClose",
+                             "Music_UserCard",
+                             "Music_buyCard"};
     struct Expect {
         std::string name;
         float minSeconds, maxSeconds;
@@ -52,7 +92,8 @@ TEST(GeneratedAssets, EverySoundDecodesAtFullRateAndIsHeard) {
         int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &data);
         ASSERT_GT(frames, 0) << path;
         int peak = 0;
-        for (long i = 0; i < static_cast<long>(frames) * channels; ++i) peak = std::max(peak, std::abs(int(data[i])));
+        for (long i = 0; i < static_cast<long>(frames) * channels; ++i)
+            peak = std::max(peak, std::abs(int(data[i])));
         std::free(data);
         EXPECT_EQ(rate, 44100) << s.name;
         float seconds = static_cast<float>(frames) / rate;
@@ -63,10 +104,11 @@ TEST(GeneratedAssets, EverySoundDecodesAtFullRateAndIsHeard) {
 }
 
 TEST(GeneratedAssets, SplashPicturesAtlasesAndParticlesExist) {
-    const char* pictures[] = {
-        "FirstUIRes/firstBg.jpg", "FirstUIRes/tesral_logo.jpg", "FirstUIRes/tips.png", "FirstUIRes/spriteWidget1.png",
-        "FirstUIRes/ImgLogo.png", "FirstUIRes/Sptigeguang.png", "FirstUIRes/imgNong.png", "FirstUIRes/ImgNongL.png",
-        "FirstUIRes/ImgNongR.png", "weapon.png"};
+    const char* pictures[] = {"FirstUIRes/firstBg.jpg",  "FirstUIRes/tesral_logo.jpg",
+                              "FirstUIRes/tips.png",     "FirstUIRes/spriteWidget1.png",
+                              "FirstUIRes/ImgLogo.png",  "FirstUIRes/Sptigeguang.png",
+                              "FirstUIRes/imgNong.png",  "FirstUIRes/ImgNongL.png",
+                              "FirstUIRes/ImgNongR.png", "weapon.png"};
     for (const char* p : pictures) {
         int w = 0, h = 0, n = 0;
         EXPECT_TRUE(stbi_info(generated(p).c_str(), &w, &h, &n)) << p;
@@ -80,7 +122,6 @@ TEST(GeneratedAssets, SplashPicturesAtlasesAndParticlesExist) {
     ASSERT_TRUE(stbi_info(generated("FirstUIRes/ImgLogo.png").c_str(), &stencilW, &stencilH, &n));
     EXPECT_EQ(titleW, stencilW);
     EXPECT_EQ(titleH, stencilH);
-
 }
 
 TEST_F(EngineFrames, SplashAnimationsAndParticlesLoadThroughTheEngine) {
@@ -88,7 +129,8 @@ TEST_F(EngineFrames, SplashAnimationsAndParticlesLoadThroughTheEngine) {
     struct Sheet {
         const char* stem;
         const char* frame;
-    } sheets[] = {{"AnimMaoF1", "AnimMF"}, {"AnimMaoF2", "Anim1Mf"}, {"AnimNongm", "AnimNm"}, {"AnimXiong", "AnimX"}};
+    } sheets[] = {
+        {"AnimMaoF1", "AnimMF"}, {"AnimMaoF2", "Anim1Mf"}, {"AnimNongm", "AnimNm"}, {"AnimXiong", "AnimX"}};
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (const Sheet& s : sheets) {
         std::string plist = std::string("animation/FristInterfaceAnim/") + s.stem + ".plist";
@@ -100,13 +142,14 @@ TEST_F(EngineFrames, SplashAnimationsAndParticlesLoadThroughTheEngine) {
             EXPECT_GT(f->getRect().size.width, 20.f) << name << " is empty";
         }
     }
-    for (const char* fx : {"huo", "test2yanjingyou", "test2yanjingzuo", "testlizi01", "testlizi02", "testlizi03",
-                           "testlizi04"}) {
+    for (const char* fx : {"huo", "test2yanjingyou", "test2yanjingzuo", "testlizi01", "testlizi02",
+                           "testlizi03", "testlizi04"}) {
         std::string plist = std::string("particla/FristParticla/") + fx + ".plist";
         engine::ValueMap d = engine::FileUtils::getInstance()->getValueMapFromFile(plist);
         ASSERT_FALSE(d.empty()) << plist;
         EXPECT_GT(engine::valueForKey(d, "maxParticles").asInt(), 0) << plist;
-        std::string texture = "particla/FristParticla/" + engine::valueForKey(d, "textureFileName").asString();
+        std::string texture =
+            "particla/FristParticla/" + engine::valueForKey(d, "textureFileName").asString();
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(texture)) << texture;
     }
 }

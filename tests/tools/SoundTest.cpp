@@ -35,7 +35,8 @@ Decoded decode(const std::string& path) {
 float pitchOf(const Decoded& d, int channel) {
     int crossings = 0;
     for (int i = 1; i < d.frames; ++i)
-        if ((d.samples[(i - 1) * d.channels + channel] < 0) != (d.samples[i * d.channels + channel] < 0)) ++crossings;
+        if ((d.samples[(i - 1) * d.channels + channel] < 0) != (d.samples[i * d.channels + channel] < 0))
+            ++crossings;
     return crossings * 0.5f * d.rate / d.frames;
 }
 
@@ -77,7 +78,8 @@ TEST(Sequencer, SoundPastTheLoopEndRingsAtItsStart) {
     ASSERT_EQ(loop.size(), samplesFor(2.f));
     float start = 0.f, middle = 0.f;
     for (std::size_t i = 0; i < samplesFor(0.2f); ++i) start = std::max(start, std::fabs(loop.left[i]));
-    for (std::size_t i = samplesFor(0.8f); i < samplesFor(1.2f); ++i) middle = std::max(middle, std::fabs(loop.left[i]));
+    for (std::size_t i = samplesFor(0.8f); i < samplesFor(1.2f); ++i)
+        middle = std::max(middle, std::fabs(loop.left[i]));
     EXPECT_GT(start, 0.5f);
     EXPECT_LT(middle, 1e-4f);
 }

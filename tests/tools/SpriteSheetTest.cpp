@@ -12,7 +12,8 @@ using namespace artkit;
 
 namespace {
 
-void expectInsideAndApart(const PackResult& pack, const std::vector<std::pair<int, int>>& sizes, int padding) {
+void expectInsideAndApart(const PackResult& pack, const std::vector<std::pair<int, int>>& sizes,
+                          int padding) {
     ASSERT_TRUE(pack.ok);
     ASSERT_EQ(pack.placements.size(), sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
@@ -24,7 +25,8 @@ void expectInsideAndApart(const PackResult& pack, const std::vector<std::pair<in
         EXPECT_LE(r.x + r.w + padding, pack.width);
         EXPECT_LE(r.y + r.h + padding, pack.height);
         IntRect grown{r.x - padding, r.y - padding, r.w + 2 * padding, r.h + 2 * padding};
-        for (std::size_t j = i + 1; j < sizes.size(); ++j) EXPECT_FALSE(grown.intersects(pack.placements[j])) << i << " " << j;
+        for (std::size_t j = i + 1; j < sizes.size(); ++j)
+            EXPECT_FALSE(grown.intersects(pack.placements[j])) << i << " " << j;
     }
 }
 
@@ -39,7 +41,7 @@ TEST(SheetPacker, RectanglesStayInsideAndApart) {
         {{1, 1}},
         std::vector<std::pair<int, int>>(15, {150, 150}),  // one animation's equal frames
         {{1000, 10}, {10, 1000}, {300, 300}},              // long thin pieces
-        {{2040, 2040}},                                     // fills a 2048 sheet with its padding
+        {{2040, 2040}},                                    // fills a 2048 sheet with its padding
     };
     for (const auto& sizes : sets) expectInsideAndApart(packRects(sizes, 2), sizes, 2);
 }
@@ -88,8 +90,9 @@ TEST_F(EngineFrames, SheetLoadsThroughTheFrameCacheWithItsLayout) {
         float top = e.source->height() - bottom - r.size.height;
         for (int y = 0; y < static_cast<int>(r.size.height); ++y)
             for (int x = 0; x < static_cast<int>(r.size.width); ++x) {
-                const std::uint8_t* px =
-                    &image.pixels[((static_cast<int>(r.origin.y) + y) * image.width + static_cast<int>(r.origin.x) + x) * 4];
+                const std::uint8_t* px = &image.pixels[((static_cast<int>(r.origin.y) + y) * image.width +
+                                                        static_cast<int>(r.origin.x) + x) *
+                                                       4];
                 const Rgba& want = e.source->at(static_cast<int>(left) + x, static_cast<int>(top) + y);
                 ASSERT_EQ(px[3], std::lround(want.a * 255)) << e.name << " at " << x << "," << y;
                 ASSERT_EQ(px[0], std::lround(want.r * 255)) << e.name;

@@ -7,8 +7,12 @@ namespace {
 
 // Premultiplied compositing of one channel: the mode's mix where both are present, each colour
 // alone where the other is transparent.
-float multiplyChannel(float s, float d, float sa, float da) { return s * d + s * (1.f - da) + d * (1.f - sa); }
-float screenChannel(float s, float d) { return s + d - s * d; }
+float multiplyChannel(float s, float d, float sa, float da) {
+    return s * d + s * (1.f - da) + d * (1.f - sa);
+}
+float screenChannel(float s, float d) {
+    return s + d - s * d;
+}
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 namespace artkit {
 
 Canvas::Canvas(int width, int height, Rgba fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 Rgba Canvas::sample(float x, float y) const {
@@ -19,7 +20,9 @@ Rgba Canvas::sample(float x, float y) const {
     return lerp(top, bottom, ty);
 }
 
-void Canvas::clear(Rgba colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Canvas::clear(Rgba colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Canvas::blendPixel(int x, int y, Rgba src, BlendMode mode) {
     if (!contains(x, y)) return;
@@ -61,7 +64,8 @@ void Canvas::draw(const Canvas& src, int x, int y, BlendMode mode, float opacity
 }
 
 void Canvas::drawTransformed(const Canvas& src, const Affine& m, BlendMode mode, float opacity) {
-    Shape outline = {{{0.f, 0.f}, {static_cast<float>(src.width()), 0.f},
+    Shape outline = {{{0.f, 0.f},
+                      {static_cast<float>(src.width()), 0.f},
                       {static_cast<float>(src.width()), static_cast<float>(src.height())},
                       {0.f, static_cast<float>(src.height())}}};
     Mask mask = rasterize(transformed(outline, m), width_, height_);

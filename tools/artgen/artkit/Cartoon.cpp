@@ -4,8 +4,12 @@
 
 namespace artkit {
 
-Rgba lighter(Rgba c, float amount) { return lerp(c, Rgba{c.a, c.a, c.a, c.a}, amount); }
-Rgba darker(Rgba c, float amount) { return lerp(c, Rgba{0.f, 0.f, 0.f, c.a}, amount); }
+Rgba lighter(Rgba c, float amount) {
+    return lerp(c, Rgba{c.a, c.a, c.a, c.a}, amount);
+}
+Rgba darker(Rgba c, float amount) {
+    return lerp(c, Rgba{0.f, 0.f, 0.f, c.a}, amount);
+}
 
 Paint shade(Rgba base, Vec light, float radius) {
     return radialGradient(light, radius,
@@ -20,7 +24,8 @@ void inked(Canvas& canvas, const Shape& shape, const Paint& fill, const Ink& ink
 void gloss(Canvas& canvas, Vec centre, float rx, float ry, float opacity, float rotationDegrees) {
     canvas.fill(ellipse(centre.x, centre.y, rx, ry, rotationDegrees),
                 radialGradient(centre, rx, ry,
-                               Gradient({{0.f, rgba(1, 1, 1, opacity)}, {0.7f, rgba(1, 1, 1, opacity * 0.6f)},
+                               Gradient({{0.f, rgba(1, 1, 1, opacity)},
+                                         {0.7f, rgba(1, 1, 1, opacity * 0.6f)},
                                          {1.f, rgba(1, 1, 1, 0)}})));
 }
 

@@ -22,7 +22,8 @@ Paint shade(Rgba base, Vec light, float radius);
 // Ink line first, then the fill over its inner half, so that later parts overlap cleanly.
 void inked(Canvas& canvas, const Shape& shape, const Paint& fill, const Ink& ink = {});
 // A soft white highlight inside a shape: an ellipse near the top-left, faded.
-void gloss(Canvas& canvas, Vec centre, float rx, float ry, float opacity = 0.55f, float rotationDegrees = -20.f);
+void gloss(Canvas& canvas, Vec centre, float rx, float ry, float opacity = 0.55f,
+           float rotationDegrees = -20.f);
 
 // A cartoon eye looking along (lookX, lookY) in -1..1; `openness` 0 draws a closed lid line.
 void cartoonEye(Canvas& canvas, Vec centre, float r, Rgba iris, float lookX = 0.f, float lookY = 0.f,

@@ -23,7 +23,9 @@ void boxLine(Rgba* line, int n, int stride, int r, std::vector<Rgba>& scratch) {
 }
 
 // Box radii whose three passes approximate a gaussian of the given sigma.
-int boxRadius(float sigma) { return std::max(0, static_cast<int>(std::lround(std::sqrt(sigma * sigma * 4.f + 1.f) - 1.f) / 2)); }
+int boxRadius(float sigma) {
+    return std::max(0, static_cast<int>(std::lround(std::sqrt(sigma * sigma * 4.f + 1.f) - 1.f) / 2));
+}
 
 }  // namespace
 

@@ -8,12 +8,24 @@ namespace artkit {
 struct Vec {
     float x = 0.f, y = 0.f;
 };
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Vec a, float k) { return {a.x * k, a.y * k}; }
-inline float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-inline float length(Vec a) { return std::sqrt(dot(a, a)); }
-inline Vec lerp(Vec a, Vec b, float t) { return a + (b - a) * t; }
+inline Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, float k) {
+    return {a.x * k, a.y * k};
+}
+inline float dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float length(Vec a) {
+    return std::sqrt(dot(a, a));
+}
+inline Vec lerp(Vec a, Vec b, float t) {
+    return a + (b - a) * t;
+}
 
 // Pixel rectangle: x, y of the top-left corner, width and height.
 struct IntRect {
@@ -42,8 +54,9 @@ struct Affine {
     Vec apply(Vec p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // This map after `first`.
     Affine after(const Affine& first) const {
-        return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,
-                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b,        b * first.a + d * first.b,
+                a * first.c + c * first.d,        b * first.c + d * first.d,
+                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     Affine inverse() const {
         float det = a * d - b * c;

@@ -8,7 +8,9 @@
 namespace artkit {
 namespace {
 
-unsigned char toByte(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+unsigned char toByte(float v) {
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ std::vector<unsigned char> toRgba8(const Canvas& canvas) {
 
 bool writePng(const Canvas& canvas, const std::string& path) {
     std::vector<unsigned char> px = toRgba8(canvas);
-    return stbi_write_png(path.c_str(), canvas.width(), canvas.height(), 4, px.data(), canvas.width() * 4) != 0;
+    return stbi_write_png(path.c_str(), canvas.width(), canvas.height(), 4, px.data(), canvas.width() * 4) !=
+           0;
 }
 
 bool writeJpeg(const Canvas& canvas, const std::string& path, int quality) {

@@ -8,7 +8,8 @@ namespace artkit {
 float valueNoise(float x, float y, std::uint32_t seed);
 
 // Fractal sum of value-noise octaves, normalised to [0, 1]: clouds, ground, rust.
-float fractalNoise(float x, float y, int octaves, std::uint32_t seed, float lacunarity = 2.f, float gain = 0.5f);
+float fractalNoise(float x, float y, int octaves, std::uint32_t seed, float lacunarity = 2.f,
+                   float gain = 0.5f);
 
 // Sharp creases where the noise crosses its middle (1 on the crease): rock, marble, metal scratches.
 float ridgedNoise(float x, float y, int octaves, std::uint32_t seed);

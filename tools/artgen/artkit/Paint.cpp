@@ -10,7 +10,8 @@ Paint solid(Rgba colour) {
 }
 
 Gradient::Gradient(std::vector<ColorStop> stops) : stops_(std::move(stops)) {
-    std::stable_sort(stops_.begin(), stops_.end(), [](const ColorStop& a, const ColorStop& b) { return a.t < b.t; });
+    std::stable_sort(stops_.begin(), stops_.end(),
+                     [](const ColorStop& a, const ColorStop& b) { return a.t < b.t; });
 }
 
 Rgba Gradient::at(float t) const {

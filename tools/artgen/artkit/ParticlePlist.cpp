@@ -57,8 +57,9 @@ bool writeParticlePlist(const ParticleEmitter& e, const std::string& path) {
     d.set("blendFuncSource", e.blendFuncSource);
     d.set("blendFuncDestination", e.blendFuncDestination);
     d.set("textureFileName", e.textureFileName);
-    float rate = e.emissionRate > 0.f ? e.emissionRate
-                                      : e.maxParticles / (e.particleLifespan > 0.f ? e.particleLifespan : 1.f);
+    float rate = e.emissionRate > 0.f
+                     ? e.emissionRate
+                     : e.maxParticles / (e.particleLifespan > 0.f ? e.particleLifespan : 1.f);
     real("emissionRate", rate);
     return writePlist(d, path);
 }

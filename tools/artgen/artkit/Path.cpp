@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-int segmentsFor(float length) { return std::clamp(static_cast<int>(std::ceil(length / 3.f)), 4, 256); }
+int segmentsFor(float length) {
+    return std::clamp(static_cast<int>(std::ceil(length / 3.f)), 4, 256);
+}
 
 float signedArea(const Polygon& p) {
     float a = 0.f;
@@ -128,7 +130,9 @@ Shape Path::stroke(float width) const {
     return out;
 }
 
-Shape circle(float cx, float cy, float r) { return ellipse(cx, cy, r, r); }
+Shape circle(float cx, float cy, float r) {
+    return ellipse(cx, cy, r, r);
+}
 
 Shape ellipse(float cx, float cy, float rx, float ry, float rotationDegrees) {
     int n = std::clamp(static_cast<int>(std::ceil(2.f * kPi * std::max(rx, ry) / 2.f)), 16, 512);
@@ -143,15 +147,19 @@ Shape ellipse(float cx, float cy, float rx, float ry, float rotationDegrees) {
     return {p};
 }
 
-Shape rect(float x, float y, float w, float h) { return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}}; }
+Shape rect(float x, float y, float w, float h) {
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}};
+}
 
 Shape roundedRect(float x, float y, float w, float h, float radius) {
     radius = std::clamp(radius, 0.f, std::min(w, h) * 0.5f);
     if (radius <= 0.f) return rect(x, y, w, h);
     int n = std::clamp(static_cast<int>(radius), 4, 64);
     Polygon p;
-    const Vec centres[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                            {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const Vec centres[4] = {{x + w - radius, y + radius},
+                            {x + w - radius, y + h - radius},
+                            {x + radius, y + h - radius},
+                            {x + radius, y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
         float start = -kPi * 0.5f + corner * kPi * 0.5f;
         for (int i = 0; i <= n; ++i) {
@@ -178,7 +186,9 @@ Shape line(float x0, float y0, float x1, float y1, float width) {
     return Path().moveTo(x0, y0).lineTo(x1, y1).stroke(width);
 }
 
-Shape polygon(std::vector<Vec> points) { return {std::move(points)}; }
+Shape polygon(std::vector<Vec> points) {
+    return {std::move(points)};
+}
 
 Shape outline(const Shape& shape, float width) {
     Path path;

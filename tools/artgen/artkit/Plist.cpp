@@ -10,10 +10,17 @@ std::string escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -29,11 +36,16 @@ void writeDict(const PlistDict& dict, int depth, std::string& out);
 
 void writeValue(const PlistValue& value, int depth, std::string& out) {
     std::string pad(depth, '\t');
-    if (auto s = std::get_if<std::string>(&value)) out += pad + "<string>" + escaped(*s) + "</string>\n";
-    else if (auto i = std::get_if<int>(&value)) out += pad + "<integer>" + std::to_string(*i) + "</integer>\n";
-    else if (auto d = std::get_if<double>(&value)) out += pad + "<real>" + realText(*d) + "</real>\n";
-    else if (auto b = std::get_if<bool>(&value)) out += pad + (*b ? "<true/>\n" : "<false/>\n");
-    else if (auto p = std::get_if<std::shared_ptr<PlistDict>>(&value)) writeDict(**p, depth, out);
+    if (auto s = std::get_if<std::string>(&value))
+        out += pad + "<string>" + escaped(*s) + "</string>\n";
+    else if (auto i = std::get_if<int>(&value))
+        out += pad + "<integer>" + std::to_string(*i) + "</integer>\n";
+    else if (auto d = std::get_if<double>(&value))
+        out += pad + "<real>" + realText(*d) + "</real>\n";
+    else if (auto b = std::get_if<bool>(&value))
+        out += pad + (*b ? "<true/>\n" : "<false/>\n");
+    else if (auto p = std::get_if<std::shared_ptr<PlistDict>>(&value))
+        writeDict(**p, depth, out);
 }
 
 void writeDict(const PlistDict& dict, int depth, std::string& out) {
@@ -65,7 +77,8 @@ PlistDict& PlistDict::child(const std::string& key) {
 std::string plistXml(const PlistDict& root) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n";
     writeDict(root, 0, out);
     out += "</plist>\n";

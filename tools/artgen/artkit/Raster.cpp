@@ -26,8 +26,10 @@ std::vector<Edge> edgesOf(const Shape& shape) {
         for (std::size_t i = 0; i < n; ++i) {
             Vec a = poly[i], b = poly[(i + 1) % n];
             if (a.y == b.y) continue;
-            if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, 1});
-            else edges.push_back({b.x, b.y, a.x, a.y, -1});
+            if (a.y < b.y)
+                edges.push_back({a.x, a.y, b.x, b.y, 1});
+            else
+                edges.push_back({b.x, b.y, a.x, a.y, -1});
         }
     }
     return edges;
@@ -85,8 +87,9 @@ Mask rasterize(const Shape& shape, int canvasWidth, int canvasHeight, FillRule r
         for (int s = 0; s < kSubRows; ++s) {
             float sy = y + (s + 0.5f) / kSubRows;
             while (nextEdge < edges.size() && edges[nextEdge].y0 <= sy) active.push_back(&edges[nextEdge++]);
-            active.erase(std::remove_if(active.begin(), active.end(), [sy](const Edge* e) { return e->y1 <= sy; }),
-                         active.end());
+            active.erase(
+                std::remove_if(active.begin(), active.end(), [sy](const Edge* e) { return e->y1 <= sy; }),
+                active.end());
             crossings.clear();
             for (const Edge* e : active) {
                 if (sy < e->y0) continue;
@@ -99,7 +102,8 @@ Mask rasterize(const Shape& shape, int canvasWidth, int canvasHeight, FillRule r
             for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
                 winding += rule == FillRule::NonZero ? crossings[i].dir : 1;
                 bool inside = rule == FillRule::NonZero ? winding != 0 : (winding & 1) != 0;
-                if (inside) addSpan(crossings[i].x, crossings[i + 1].x, x0, mask.bounds.w, weight, direct, diff);
+                if (inside)
+                    addSpan(crossings[i].x, crossings[i + 1].x, x0, mask.bounds.w, weight, direct, diff);
             }
         }
         float run = 0.f;

@@ -23,8 +23,12 @@ bool tryPack(std::vector<stbrp_rect>& rects, int w, int h) {
     return stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size())) == 1;
 }
 
-std::string pointText(int x, int y) { return "{" + std::to_string(x) + "," + std::to_string(y) + "}"; }
-std::string rectText(int x, int y, int w, int h) { return "{" + pointText(x, y) + "," + pointText(w, h) + "}"; }
+std::string pointText(int x, int y) {
+    return "{" + std::to_string(x) + "," + std::to_string(y) + "}";
+}
+std::string rectText(int x, int y, int w, int h) {
+    return "{" + pointText(x, y) + "," + pointText(w, h) + "}";
+}
 std::string offsetText(double x, double y) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "{%g,%g}", x, y);
@@ -55,7 +59,8 @@ PackResult packRects(const std::vector<std::pair<int, int>>& sizes, int padding,
             result.height = h;
             result.placements.resize(sizes.size());
             for (const stbrp_rect& r : rects)
-                result.placements[r.id] = {r.x + padding, r.y + padding, sizes[r.id].first, sizes[r.id].second};
+                result.placements[r.id] = {r.x + padding, r.y + padding, sizes[r.id].first,
+                                           sizes[r.id].second};
             return result;
         }
         (w <= h ? w : h) *= 2;
@@ -63,7 +68,9 @@ PackResult packRects(const std::vector<std::pair<int, int>>& sizes, int padding,
     return result;
 }
 
-void SpriteSheet::add(const std::string& name, Canvas frame) { frames_.emplace_back(name, std::move(frame)); }
+void SpriteSheet::add(const std::string& name, Canvas frame) {
+    frames_.emplace_back(name, std::move(frame));
+}
 
 bool SpriteSheet::write(const std::string& pngPath, const std::string& plistPath) const {
     std::vector<IntRect> trims;

@@ -54,7 +54,9 @@ bool FontFace::load(const std::string& path) {
     return true;
 }
 
-bool FontFace::loaded() const { return !impl_->data.empty(); }
+bool FontFace::loaded() const {
+    return !impl_->data.empty();
+}
 
 float FontFace::measure(const std::string& utf8, float pixelSize, float tracking) const {
     if (!loaded()) return 0.f;
@@ -66,7 +68,9 @@ float FontFace::measure(const std::string& utf8, float pixelSize, float tracking
         stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cps[i]), &advance, &bearing);
         width += advance * scale + (i + 1 < cps.size() ? tracking : 0.f);
         if (i + 1 < cps.size())
-            width += stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(cps[i]), static_cast<int>(cps[i + 1])) * scale;
+            width += stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(cps[i]),
+                                                   static_cast<int>(cps[i + 1])) *
+                     scale;
     }
     return width;
 }
@@ -86,9 +90,15 @@ Path FontFace::text(const std::string& utf8, float pixelSize, float x, float bas
         for (int k = 0; k < n; ++k) {
             const stbtt_vertex& v = verts[k];
             switch (v.type) {
-                case STBTT_vmove: path.close().moveTo(px(v.x), py(v.y)); break;
-                case STBTT_vline: path.lineTo(px(v.x), py(v.y)); break;
-                case STBTT_vcurve: path.quadTo(px(v.cx), py(v.cy), px(v.x), py(v.y)); break;
+                case STBTT_vmove:
+                    path.close().moveTo(px(v.x), py(v.y));
+                    break;
+                case STBTT_vline:
+                    path.lineTo(px(v.x), py(v.y));
+                    break;
+                case STBTT_vcurve:
+                    path.quadTo(px(v.cx), py(v.cy), px(v.x), py(v.y));
+                    break;
                 case STBTT_vcubic:
                     path.cubicTo(px(v.cx), py(v.cy), px(v.cx1), py(v.cy1), px(v.x), py(v.y));
                     break;
@@ -105,7 +115,8 @@ Path FontFace::text(const std::string& utf8, float pixelSize, float x, float bas
     return path;
 }
 
-Path FontFace::centredText(const std::string& utf8, float pixelSize, float cx, float baseline, float tracking) const {
+Path FontFace::centredText(const std::string& utf8, float pixelSize, float cx, float baseline,
+                           float tracking) const {
     return text(utf8, pixelSize, cx - measure(utf8, pixelSize, tracking) * 0.5f, baseline, tracking);
 }
 

@@ -24,7 +24,8 @@ public:
     Path text(const std::string& utf8, float pixelSize, float x, float baseline, float tracking = 0.f) const;
     float measure(const std::string& utf8, float pixelSize, float tracking = 0.f) const;
     // Outline centred horizontally on cx with the baseline at `baseline`.
-    Path centredText(const std::string& utf8, float pixelSize, float cx, float baseline, float tracking = 0.f) const;
+    Path centredText(const std::string& utf8, float pixelSize, float cx, float baseline,
+                     float tracking = 0.f) const;
 
 private:
     struct Impl;

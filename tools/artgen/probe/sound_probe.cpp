@@ -45,8 +45,8 @@ void describe(const char* path, double slice) {
         sum += v * v;
     }
     std::free(data);
-    std::printf("%s: %.2f s, %d ch, %d Hz, peak %.2f, rms %.3f\n", path, double(frames) / rate, channels, rate,
-                peak, std::sqrt(sum / frames));
+    std::printf("%s: %.2f s, %d ch, %d Hz, peak %.2f, rms %.3f\n", path, double(frames) / rate, channels,
+                rate, peak, std::sqrt(sum / frames));
     std::size_t window = 4096, step = static_cast<std::size_t>(slice * rate);
     for (std::size_t start = 0; start + window <= mono.size(); start += step) {
         double rms = 0.0;
@@ -60,8 +60,8 @@ void describe(const char* path, double slice) {
             weighted += magnitude * hz;
             total += magnitude;
         }
-        std::printf("  %6.2f s  rms %.3f  pitch %6.0f Hz  bright %6.0f Hz\n", double(start) / rate, rms, bestHz,
-                    total > 0 ? weighted / total : 0.0);
+        std::printf("  %6.2f s  rms %.3f  pitch %6.0f Hz  bright %6.0f Hz\n", double(start) / rate, rms,
+                    bestHz, total > 0 ? weighted / total : 0.0);
     }
 }
 

@@ -16,8 +16,10 @@ Instrument leadSynth(float brightness) {
             return hz * std::pow(2.f, depth * std::sin(6.28318f * 5.5f * t) / 12.f);
         };
         Signal a = oscillator(Wave::Saw, pitch, len);
-        Signal b = oscillator(Wave::Saw, [pitch](float t) { return pitch(t) * 1.006f; }, len);
-        Signal c = oscillator(Wave::Square, [pitch](float t) { return pitch(t) * 0.5f; }, len, 0.35f);
+        Signal b = oscillator(
+            Wave::Saw, [pitch](float t) { return pitch(t) * 1.006f; }, len);
+        Signal c = oscillator(
+            Wave::Square, [pitch](float t) { return pitch(t) * 0.5f; }, len, 0.35f);
         Signal mix(a.size());
         for (std::size_t i = 0; i < mix.size(); ++i) mix[i] = (a[i] + b[i]) * 0.35f + c[i] * 0.2f;
         float open = hz * (3.f + 5.f * brightness * velocity);
@@ -57,7 +59,8 @@ Instrument pad() {
         float len = seconds + 0.8f;
         Signal mix(samplesFor(len), 0.f);
         const float detune[] = {0.994f, 0.998f, 1.003f, 1.007f};
-        for (float d : detune) mixInto(mix, oscillator(Wave::Saw, vibrato(constant(hz * d), 0.3f, 0.05f), len), 0.22f);
+        for (float d : detune)
+            mixInto(mix, oscillator(Wave::Saw, vibrato(constant(hz * d), 0.3f, 0.05f), len), 0.22f);
         mix = filtered(mix, FilterType::LowPass, hz * 4.f, 0.6f);
         applyEnvelope(mix, adsr(0.35f, 0.3f, 0.8f, seconds - 0.3f, 0.8f));
         scale(mix, velocity);

@@ -19,7 +19,8 @@ bool writePages(ogg_stream_state& stream, FILE* file, bool flush) {
     return true;
 }
 
-bool encode(const Signal* channels[], int channelCount, std::size_t frames, const std::string& path, float quality) {
+bool encode(const Signal* channels[], int channelCount, std::size_t frames, const std::string& path,
+            float quality) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     vorbis_info info;
@@ -57,7 +58,8 @@ bool encode(const Signal* channels[], int channelCount, std::size_t frames, cons
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             for (int c = 0; c < channelCount; ++c)
-                for (std::size_t i = 0; i < n; ++i) buffer[c][i] = std::clamp((*channels[c])[done + i], -1.f, 1.f);
+                for (std::size_t i = 0; i < n; ++i)
+                    buffer[c][i] = std::clamp((*channels[c])[done + i], -1.f, 1.f);
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

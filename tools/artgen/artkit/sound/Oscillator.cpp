@@ -56,10 +56,16 @@ Signal oscillator(Wave wave, const Curve& frequency, float seconds, float duty) 
         float dt = std::fmin(0.49f, std::fabs(frequency(t)) / kSampleRate);
         float v = 0.f;
         switch (wave) {
-            case Wave::Sine: v = std::sin(kTwoPi * phase); break;
-            case Wave::Saw: v = 2.f * phase - 1.f - polyBlep(phase, dt); break;
+            case Wave::Sine:
+                v = std::sin(kTwoPi * phase);
+                break;
+            case Wave::Saw:
+                v = 2.f * phase - 1.f - polyBlep(phase, dt);
+                break;
             // Its harmonics fall fast enough that the naive form does not alias audibly.
-            case Wave::Triangle: v = 4.f * std::fabs(phase - 0.5f) - 1.f; break;
+            case Wave::Triangle:
+                v = 4.f * std::fabs(phase - 0.5f) - 1.f;
+                break;
             case Wave::Square: {
                 float shifted = phase + (1.f - duty);
                 shifted -= std::floor(shifted);
@@ -81,7 +87,9 @@ Signal noise(float seconds, std::uint32_t seed, NoiseColor color) {
     for (float& v : out) {
         float w = rng.next();
         switch (color) {
-            case NoiseColor::White: v = w; break;
+            case NoiseColor::White:
+                v = w;
+                break;
             case NoiseColor::Pink:
                 b0 = 0.99765f * b0 + w * 0.0990460f;
                 b1 = 0.96300f * b1 + w * 0.2965164f;
@@ -112,6 +120,8 @@ Signal fm(const Curve& carrier, float ratio, const Curve& index, float seconds) 
     return out;
 }
 
-float midiToHz(float note) { return 440.f * std::pow(2.f, (note - 69.f) / 12.f); }
+float midiToHz(float note) {
+    return 440.f * std::pow(2.f, (note - 69.f) / 12.f);
+}
 
 }  // namespace artkit

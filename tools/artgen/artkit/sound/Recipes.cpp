@@ -4,8 +4,8 @@
 
 #include "Envelope.h"
 #include "Filter.h"
-#include "artkit/Noise.h"
 #include "Oscillator.h"
+#include "artkit/Noise.h"
 
 namespace artkit {
 
@@ -16,7 +16,8 @@ Signal explosion(float size, std::uint32_t seed) {
     mixInto(body, noise(len, seed + 1, NoiseColor::Brown), 0.25f);
     body = filtered(body, FilterType::LowPass, glide(7000.f - size * 2500.f, 250.f, len * 0.7f), 0.7f);
     applyDecay(body, 0.003f, 0.16f + size * 0.4f);
-    Signal crunch = filtered(noise(len, seed + 2), FilterType::BandPass, glide(1400.f, 400.f, len * 0.5f), 0.9f);
+    Signal crunch =
+        filtered(noise(len, seed + 2), FilterType::BandPass, glide(1400.f, 400.f, len * 0.5f), 0.9f);
     applyDecay(crunch, 0.002f, 0.08f + size * 0.15f);
     mixInto(body, crunch, 1.3f);
     Signal thump = oscillator(Wave::Sine, glide(110.f - size * 40.f, 40.f, 0.3f + size * 0.3f), len);
@@ -29,7 +30,8 @@ Signal explosion(float size, std::uint32_t seed) {
         if (h > 0.9f) {
             float level = (1.f - static_cast<float>(i) / crackle.size()) * 0.6f;
             for (std::size_t k = 0; k < 60 && i + k < crackle.size(); ++k)
-                crackle[i + k] += (hash01(static_cast<int>(i + k), 5, seed) * 2.f - 1.f) * level * std::exp(-static_cast<float>(k) / 12.f);
+                crackle[i + k] += (hash01(static_cast<int>(i + k), 5, seed) * 2.f - 1.f) * level *
+                                  std::exp(-static_cast<float>(k) / 12.f);
         }
     }
     mixInto(body, filtered(crackle, FilterType::HighPass, 1500.f), 0.5f);

@@ -8,7 +8,8 @@
 
 namespace artkit {
 
-std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startBeat, int repeats, float midi) {
+std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startBeat, int repeats,
+                         float midi) {
     std::vector<Note> notes;
     float length = steps.size() * stepBeats;
     for (int r = 0; r < repeats; ++r) {
@@ -21,7 +22,8 @@ std::vector<Note> rhythm(const std::string& steps, float stepBeats, float startB
             }
             holding = c == 'x' || c == 'X';
             if (holding)
-                notes.push_back({startBeat + r * length + i * stepBeats, stepBeats, midi, c == 'X' ? 1.f : 0.7f});
+                notes.push_back(
+                    {startBeat + r * length + i * stepBeats, stepBeats, midi, c == 'X' ? 1.f : 0.7f});
         }
     }
     return notes;
@@ -34,8 +36,10 @@ float noteNumber(const std::string& name) {
     if (letter < 'A' || letter > 'G') return -1.f;
     int semitone = kSemitone[letter - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') semitone += 1, ++i;
-    else if (name[i] == 'b') semitone -= 1, ++i;
+    if (name[i] == '#')
+        semitone += 1, ++i;
+    else if (name[i] == 'b')
+        semitone -= 1, ++i;
     if (i >= name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return -1.f;
     int octave = std::atoi(name.c_str() + i);
     return static_cast<float>((octave + 1) * 12 + semitone);
@@ -75,8 +79,8 @@ std::vector<Note> chord(const std::vector<float>& midis, float beat, float beats
     return notes;
 }
 
-std::vector<Note> arpeggio(const std::vector<float>& midis, float beat, float beats, float stepBeats, int octaves,
-                           float velocity) {
+std::vector<Note> arpeggio(const std::vector<float>& midis, float beat, float beats, float stepBeats,
+                           int octaves, float velocity) {
     std::vector<float> ladder;
     for (int o = 0; o < octaves; ++o)
         for (float m : midis) ladder.push_back(m + 12.f * o);
@@ -91,7 +95,9 @@ std::vector<Note> arpeggio(const std::vector<float>& midis, float beat, float be
     return notes;
 }
 
-void append(std::vector<Note>& to, const std::vector<Note>& notes) { to.insert(to.end(), notes.begin(), notes.end()); }
+void append(std::vector<Note>& to, const std::vector<Note>& notes) {
+    to.insert(to.end(), notes.begin(), notes.end());
+}
 
 namespace {
 

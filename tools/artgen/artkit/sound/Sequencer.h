@@ -10,9 +10,9 @@
 namespace artkit {
 
 struct Note {
-    float beat;    // start, in beats from the loop's start
-    float beats;   // held length
-    float midi;    // pitch as a MIDI note number (drums ignore it)
+    float beat;   // start, in beats from the loop's start
+    float beats;  // held length
+    float midi;   // pitch as a MIDI note number (drums ignore it)
     float velocity = 0.8f;
 };
 

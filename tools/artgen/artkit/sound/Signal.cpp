@@ -5,7 +5,9 @@
 
 namespace artkit {
 
-Signal silence(float seconds) { return Signal(samplesFor(seconds), 0.f); }
+Signal silence(float seconds) {
+    return Signal(samplesFor(seconds), 0.f);
+}
 
 void mixInto(Signal& dst, const Signal& src, float gain, float atSeconds) {
     std::size_t start = samplesFor(atSeconds);
@@ -69,6 +71,8 @@ void softClip(Signal& s, float drive) {
     for (float& v : s) v = std::tanh(v * drive) / norm;
 }
 
-Stereo toStereo(const Signal& mono) { return {mono, mono}; }
+Stereo toStereo(const Signal& mono) {
+    return {mono, mono};
+}
 
 }  // namespace artkit

@@ -18,7 +18,9 @@ struct Stereo {
 inline std::size_t samplesFor(float seconds) {
     return seconds > 0.f ? static_cast<std::size_t>(seconds * kSampleRate + 0.5f) : 0;
 }
-inline float secondsOf(const Signal& s) { return static_cast<float>(s.size()) / kSampleRate; }
+inline float secondsOf(const Signal& s) {
+    return static_cast<float>(s.size()) / kSampleRate;
+}
 
 Signal silence(float seconds);
 // Adds src into dst starting at a time, growing dst when needed.

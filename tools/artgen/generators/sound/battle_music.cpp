@@ -63,13 +63,15 @@ int main(int argc, char** argv) {
                 bool quiet = section.part == Part::Build;
                 append(arps, arpeggio(raised(tones, 12.f), at, kBeatsPerBar, 0.25f, 2, quiet ? 0.45f : 0.6f));
                 append(bassLine, rhythm(quiet ? "x-------" : "xxXxxxXx", 0.5f, at, 1, tones[0] - 12.f));
-                if (section.part != Part::Intro) append(pads, chord(tones, at, kBeatsPerBar, quiet ? 0.5f : 0.35f));
+                if (section.part != Part::Intro)
+                    append(pads, chord(tones, at, kBeatsPerBar, quiet ? 0.5f : 0.35f));
                 if (section.part == Part::HighTune || section.part == Part::Bridge)
                     append(stabs, rhythm("X..X..X.", 0.5f, at, 1, tones[0] + 12.f));
                 if (!quiet) {
                     append(kicks, rhythm("X...x...X...x...", 0.25f, at));
                     append(snares, rhythm("....X.......X..x", 0.25f, at));
-                    append(hats, rhythm(section.part == Part::Intro ? "x.x.x.x.x.x.x.x." : "xxXxxxXxxxXxxxXx", 0.25f, at));
+                    append(hats, rhythm(section.part == Part::Intro ? "x.x.x.x.x.x.x.x." : "xxXxxxXxxxXxxxXx",
+                                        0.25f, at));
                 } else {
                     append(hats, rhythm("x...x...x...x...", 0.25f, at));
                 }
@@ -89,16 +91,11 @@ int main(int argc, char** argv) {
         append(kicks, rhythm("x...x...x...x...x...x...x.x.xxxx", 0.25f, rollStart));
 
         std::vector<Track> tracks = {
-            {pad(), pads, 0.22f, 0.f, 0.5f},
-            {pluck(), arps, 0.2f, 0.4f, 0.3f},
-            {bass(), bassLine, 0.32f, 0.f, 0.05f},
-            {leadSynth(1.f), lead, 0.38f, -0.1f, 0.3f},
-            {brass(), stabs, 0.18f, -0.35f, 0.25f},
-            {bell(), bells, 0.3f, 0.2f, 0.5f},
-            {kick(), kicks, 0.45f, 0.f, 0.f},
-            {snare(), snares, 0.35f, 0.05f, 0.15f},
-            {hat(false), hats, 0.16f, -0.25f, 0.05f},
-            {crash(), crashes, 0.3f, 0.3f, 0.2f},
+            {pad(), pads, 0.22f, 0.f, 0.5f},          {pluck(), arps, 0.2f, 0.4f, 0.3f},
+            {bass(), bassLine, 0.32f, 0.f, 0.05f},    {leadSynth(1.f), lead, 0.38f, -0.1f, 0.3f},
+            {brass(), stabs, 0.18f, -0.35f, 0.25f},   {bell(), bells, 0.3f, 0.2f, 0.5f},
+            {kick(), kicks, 0.45f, 0.f, 0.f},         {snare(), snares, 0.35f, 0.05f, 0.15f},
+            {hat(false), hats, 0.16f, -0.25f, 0.05f}, {crash(), crashes, 0.3f, 0.3f, 0.2f},
         };
         Stereo song = renderLoop(tracks, kBpm, at, {0.7f, 0.5f, 0.22f, 1.f, 1.f});
         normalize(song, 0.8f);

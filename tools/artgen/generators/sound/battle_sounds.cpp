@@ -42,10 +42,13 @@ Signal coin() {
 
 // A rising whirl of notes: the weapon got stronger.
 Signal powerUp() {
-    Signal s = oscillator(Wave::Square, [](float t) {
-        float step = std::floor(t / 0.035f);
-        return midiToHz(67 + std::fmod(step * 5.f, 24.f) + step * 0.5f);
-    }, 0.55f, 0.4f);
+    Signal s = oscillator(
+        Wave::Square,
+        [](float t) {
+            float step = std::floor(t / 0.035f);
+            return midiToHz(67 + std::fmod(step * 5.f, 24.f) + step * 0.5f);
+        },
+        0.55f, 0.4f);
     s = filtered(s, FilterType::LowPass, 5000.f);
     applyEnvelope(s, Envelope({{0.f, 0.f}, {0.01f, 0.8f}, {0.4f, 0.6f}, {0.55f, 0.f}}));
     mixInto(s, sparkle(0.6f, 10, 71), 0.4f, 0.15f);
@@ -133,7 +136,8 @@ Signal metalClanks(std::uint32_t seed) {
 Signal boneRattle(std::uint32_t seed) {
     Signal s = silence(0.6f);
     for (int i = 0; i < 18; ++i) {
-        Signal knock = filtered(noise(0.03f, seed + i), FilterType::BandPass, 1500.f + hash01(i, 2, seed) * 2500.f, 6.f);
+        Signal knock =
+            filtered(noise(0.03f, seed + i), FilterType::BandPass, 1500.f + hash01(i, 2, seed) * 2500.f, 6.f);
         applyDecay(knock, 0.f, 0.008f);
         mixInto(s, knock, 1.f, i * 0.03f + hash01(i, 3, seed) * 0.015f);
     }
@@ -147,9 +151,8 @@ Signal scream(float pitch, float formant) {
 
 Signal waterRumble(std::uint32_t seed) {
     Signal s = filtered(noise(1.0f, seed), FilterType::BandPass, glide(300.f, 1500.f, 1.f), 2.5f);
-    Signal bubbles = oscillator(Wave::Sine, [seed](float t) {
-        return 300.f + 500.f * valueNoise(t * 25.f, 0.f, seed);
-    }, 1.f);
+    Signal bubbles = oscillator(
+        Wave::Sine, [seed](float t) { return 300.f + 500.f * valueNoise(t * 25.f, 0.f, seed); }, 1.f);
     applyEnvelope(bubbles, Envelope({{0.f, 0.f}, {0.2f, 0.4f}, {1.f, 0.f}}));
     mixInto(s, bubbles, 0.6f);
     applyEnvelope(s, Envelope({{0.f, 0.f}, {0.3f, 1.f}, {1.f, 0.f}}));
@@ -165,7 +168,8 @@ Signal insectScreech() {
 Signal eerieShimmer() {
     Signal s = silence(1.0f);
     for (int i = 0; i < 4; ++i) {
-        Signal tone = oscillator(Wave::Sine, vibrato(glide(1400.f + i * 210.f, 300.f, 0.9f), 5.f + i, 0.6f), 0.9f);
+        Signal tone =
+            oscillator(Wave::Sine, vibrato(glide(1400.f + i * 210.f, 300.f, 0.9f), 5.f + i, 0.6f), 0.9f);
         applyEnvelope(tone, Envelope({{0.f, 0.f}, {0.2f, 0.5f}, {0.9f, 0.f}}));
         mixInto(s, tone, 0.3f);
     }
@@ -201,8 +205,10 @@ Signal bossDeath(const Signal& signature, float signatureGain, std::uint32_t see
 
 // --- the boss warning: a two-tone alarm that matches the 2 s red veil ---
 Signal bossWarning() {
-    Signal s = oscillator(Wave::Saw, [](float t) { return std::fmod(t, 0.5f) < 0.25f ? 740.f : 554.f; }, 2.0f);
-    Signal sq = oscillator(Wave::Square, [](float t) { return std::fmod(t, 0.5f) < 0.25f ? 370.f : 277.f; }, 2.0f);
+    Signal s = oscillator(
+        Wave::Saw, [](float t) { return std::fmod(t, 0.5f) < 0.25f ? 740.f : 554.f; }, 2.0f);
+    Signal sq = oscillator(
+        Wave::Square, [](float t) { return std::fmod(t, 0.5f) < 0.25f ? 370.f : 277.f; }, 2.0f);
     mixInto(s, sq, 0.5f);
     s = filtered(s, FilterType::LowPass, 3500.f, 1.2f);
     Signal drone = oscillator(Wave::Saw, 55.f, 2.0f);

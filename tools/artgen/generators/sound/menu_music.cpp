@@ -14,9 +14,9 @@ constexpr float kBeatsPerBar = 4.f;
 
 // 28 bars: a calm opening, the tune, the tune lifted an octave, and a turnaround home.
 const std::vector<std::string> kBars = {
-    "F", "G", "Em", "Am", "F", "G", "C", "C",   // opening
-    "F", "G", "Em", "Am", "F", "G", "C", "C",   // tune
-    "F", "G", "Em", "Am", "F", "G", "C", "C",   // tune, higher
+    "F",  "G", "Em", "Am", "F", "G", "C", "C",  // opening
+    "F",  "G", "Em", "Am", "F", "G", "C", "C",  // tune
+    "F",  "G", "Em", "Am", "F", "G", "C", "C",  // tune, higher
     "Dm", "G", "Em", "G",                       // turnaround
 };
 
@@ -28,8 +28,7 @@ const char* kHighTune =
     "A5:1 C6:1 F6:1.5 E6:0.5  D6:1 B5:1 G5:1 B5:1  C6:2 G5:1 E5:1  C6:4";
 const char* kOpeningBells = "r:2 C6:2  r:2 D6:2  r:2 B5:2  r:2 E6:2  r:2 C6:2  r:2 D6:2  E6:4  G5:4";
 const char* kTurnaroundBells = "F5:2 A5:2  G5:2 D5:2  E5:2 B4:2  D5:2 G5:1 B5:1";
-const char* kCounterLine =
-    "F4:2 A4:2  G4:2 B4:2  G4:2 E4:2  A4:4  F4:2 A4:2  B4:2 D5:2  E5:4  G4:4";
+const char* kCounterLine = "F4:2 A4:2  G4:2 B4:2  G4:2 E4:2  A4:4  F4:2 A4:2  B4:2 D5:2  E5:4  G4:4";
 
 }  // namespace
 

@@ -34,7 +34,8 @@ Signal menuClick() {
 // Two falling blips: going back.
 Signal backBlip() {
     Signal out;
-    Signal a = oscillator(Wave::Square, 880.f, 0.07f, 0.25f), b = oscillator(Wave::Square, 587.f, 0.1f, 0.25f);
+    Signal a = oscillator(Wave::Square, 880.f, 0.07f, 0.25f),
+           b = oscillator(Wave::Square, 587.f, 0.1f, 0.25f);
     applyDecay(a, 0.002f, 0.03f);
     applyDecay(b, 0.002f, 0.045f);
     mixInto(out, filtered(a, FilterType::LowPass, 3500.f));
@@ -84,7 +85,8 @@ Signal upgrade() {
 // A short fanfare: the level is won.
 Signal victory() {
     std::vector<Track> tracks;
-    tracks.push_back({brass(), melody("G4:0.33 G4:0.33 G4:0.33 C5:1 G4:0.5 C5:0.5 E5:2.5", 0.f, 0.9f), 0.5f, 0.f, 0.3f});
+    tracks.push_back(
+        {brass(), melody("G4:0.33 G4:0.33 G4:0.33 C5:1 G4:0.5 C5:0.5 E5:2.5", 0.f, 0.9f), 0.5f, 0.f, 0.3f});
     tracks.push_back({brass(), melody("r:1 E4:1 r:1 G4:2.5"), 0.35f, -0.3f, 0.3f});
     tracks.push_back({bell(), melody("r:1 C6:0.5 E6:0.5 G6:0.5 r:0.5 C7:2"), 0.3f, 0.3f, 0.4f});
     tracks.push_back({bass(), melody("C3:1 r:1 G2:1 C3:2.5"), 0.45f, 0.f, 0.1f});

@@ -24,7 +24,8 @@ Curve intonation(float base, float peak, float peakAt, float end, float length) 
 Speaker role(int id, Curve pitch) {
     const float formants[] = {1.f, 1.17f, 1.3f};
     const float breath[] = {0.06f, 0.09f, 0.07f};
-    return Speaker{vibrato(pitch, 5.5f, 0.15f), formants[id - 1], breath[id - 1], static_cast<std::uint32_t>(id * 31)};
+    return Speaker{vibrato(pitch, 5.5f, 0.15f), formants[id - 1], breath[id - 1],
+                   static_cast<std::uint32_t>(id * 31)};
 }
 
 Signal voiced(const std::string& phones, const Speaker& speaker) {

@@ -50,17 +50,25 @@ void orangeCat(Canvas& c, float phase, int frame) {
     // Head with ears and stripes.
     for (float dir : {-1.f, 1.f}) {
         Path ear;
-        ear.moveTo(cx + dir * 14, cy - 38).lineTo(cx + dir * 40, cy - 62).lineTo(cx + dir * 42, cy - 22).close();
+        ear.moveTo(cx + dir * 14, cy - 38)
+            .lineTo(cx + dir * 40, cy - 62)
+            .lineTo(cx + dir * 42, cy - 22)
+            .close();
         inked(c, ear.shape(), solid(fur), kInk);
     }
     inked(c, ellipse(cx, cy - 12, 42, 36), shade(fur, {cx - 12, cy - 26}, 60), kInk);
-    for (float dx : {-8.f, 0.f, 8.f}) c.fill(Path().moveTo(cx + dx, cy - 46).lineTo(cx + dx * 1.4f, cy - 34).stroke(4.f), stripe);
+    for (float dx : {-8.f, 0.f, 8.f})
+        c.fill(Path().moveTo(cx + dx, cy - 46).lineTo(cx + dx * 1.4f, cy - 34).stroke(4.f), stripe);
     c.fill(ellipse(cx, cy + 4, 20, 12), cream);
     float open = frame == 11 ? 0.3f : frame == 12 ? 0.f : 1.f;
     cartoonEye(c, {cx - 15, cy - 14}, 10, hex(0x3aa04a), 0.3f, 0.f, open, Ink{kInk.colour, 3.f});
     cartoonEye(c, {cx + 15, cy - 14}, 10, hex(0x3aa04a), 0.3f, 0.f, open, Ink{kInk.colour, 3.f});
     c.fill(ellipse(cx, cy, 5, 3.5f), hex(0xff6a8a));
-    c.fill(Path().moveTo(cx - 8, cy + 7).quadTo(cx - 4, cy + 11, cx, cy + 6).quadTo(cx + 4, cy + 11, cx + 8, cy + 7).stroke(2.5f),
+    c.fill(Path()
+               .moveTo(cx - 8, cy + 7)
+               .quadTo(cx - 4, cy + 11, cx, cy + 6)
+               .quadTo(cx + 4, cy + 11, cx + 8, cy + 7)
+               .stroke(2.5f),
            kInk.colour);
     // Propeller cap.
     inked(c, Path().moveTo(cx - 26, cy - 40).quadTo(cx, cy - 66, cx + 26, cy - 40).close().shape(),
@@ -78,23 +86,37 @@ void wingedCat(Canvas& c, float phase, int frame) {
     for (float dir : {-1.f, 1.f}) {
         float angle = dir * (-20.f + flap * 30.f);
         Shape wing = ellipse(cx + dir * 46, cy - 10 - flap * 8.f, 34, 17, angle);
-        inked(c, wing, linearGradient({cx, 0}, {cx + dir * 80, 0}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xcfe6ff)}})), kInk);
+        inked(c, wing,
+              linearGradient({cx, 0}, {cx + dir * 80, 0},
+                             Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xcfe6ff)}})),
+              kInk);
         for (int f = 1; f <= 2; ++f)
-            c.fill(ellipse(cx + dir * (40 + f * 10), cy - 4 - flap * 8.f + f * 3, 10, 5, angle), rgba(0.7f, 0.8f, 1.f, 0.6f));
+            c.fill(ellipse(cx + dir * (40 + f * 10), cy - 4 - flap * 8.f + f * 3, 10, 5, angle),
+                   rgba(0.7f, 0.8f, 1.f, 0.6f));
     }
     inked(c, ellipse(cx, cy + 30, 28, 26), shade(fur, {cx - 10, cy + 20}, 40), kInk);
     for (float dir : {-1.f, 1.f}) {
         Path ear;
-        ear.moveTo(cx + dir * 12, cy - 36).lineTo(cx + dir * 36, cy - 58).lineTo(cx + dir * 38, cy - 20).close();
+        ear.moveTo(cx + dir * 12, cy - 36)
+            .lineTo(cx + dir * 36, cy - 58)
+            .lineTo(cx + dir * 38, cy - 20)
+            .close();
         inked(c, ear.shape(), solid(fur), kInk);
-        c.fill(Path().moveTo(cx + dir * 18, cy - 34).lineTo(cx + dir * 32, cy - 48).lineTo(cx + dir * 33, cy - 28).close().shape(),
+        c.fill(Path()
+                   .moveTo(cx + dir * 18, cy - 34)
+                   .lineTo(cx + dir * 32, cy - 48)
+                   .lineTo(cx + dir * 33, cy - 28)
+                   .close()
+                   .shape(),
                hex(0xffb0c8));
     }
     inked(c, ellipse(cx, cy - 10, 40, 34), shade(fur, {cx - 12, cy - 24}, 58), kInk);
     c.fill(ellipse(cx - 12, cy - 28, 12, 6), rgba(shadow.r, shadow.g, shadow.b, 0.5f));
     float look = std::sin(phase * kTwoPi) * 0.6f;
-    cartoonEye(c, {cx - 14, cy - 10}, 11, hex(0x2a8ac0), look, -0.2f, frame == 6 ? 0.f : 1.f, Ink{kInk.colour, 3.f});
-    cartoonEye(c, {cx + 14, cy - 10}, 11, hex(0x2a8ac0), look, -0.2f, frame == 6 ? 0.f : 1.f, Ink{kInk.colour, 3.f});
+    cartoonEye(c, {cx - 14, cy - 10}, 11, hex(0x2a8ac0), look, -0.2f, frame == 6 ? 0.f : 1.f,
+               Ink{kInk.colour, 3.f});
+    cartoonEye(c, {cx + 14, cy - 10}, 11, hex(0x2a8ac0), look, -0.2f, frame == 6 ? 0.f : 1.f,
+               Ink{kInk.colour, 3.f});
     c.fill(ellipse(cx, cy + 5, 4, 3), hex(0xff6a8a));
     c.fill(ellipse(cx - 26, cy + 4, 7, 4), rgba(1.f, 0.5f, 0.6f, 0.5f));
     c.fill(ellipse(cx + 26, cy + 4, 7, 4), rgba(1.f, 0.5f, 0.6f, 0.5f));
@@ -113,17 +135,23 @@ void jetpackBear(Canvas& c, float phase, int frame) {
     for (float dx : {-22.f, 22.f}) {
         float len = 34.f + 16.f * hash01(frame, static_cast<int>(dx), 17);
         Path flame;
-        flame.moveTo(cx + dx - 10, cy + 70).quadTo(cx + dx - 8, cy + 70 + len * 0.6f, cx + dx, cy + 70 + len)
-            .quadTo(cx + dx + 8, cy + 70 + len * 0.6f, cx + dx + 10, cy + 70).close();
-        fire.fill(flame.shape(), linearGradient({0, cy + 70}, {0, cy + 70 + len},
-                                                Gradient({{0.f, hex(0xffffe0)}, {0.4f, hex(0xffb02a)}, {1.f, hex(0xff3a1a, 0.f)}})));
+        flame.moveTo(cx + dx - 10, cy + 70)
+            .quadTo(cx + dx - 8, cy + 70 + len * 0.6f, cx + dx, cy + 70 + len)
+            .quadTo(cx + dx + 8, cy + 70 + len * 0.6f, cx + dx + 10, cy + 70)
+            .close();
+        fire.fill(flame.shape(),
+                  linearGradient(
+                      {0, cy + 70}, {0, cy + 70 + len},
+                      Gradient({{0.f, hex(0xffffe0)}, {0.4f, hex(0xffb02a)}, {1.f, hex(0xff3a1a, 0.f)}})));
     }
     c.draw(glow(fire, 6.f, hex(0xff8a2a), 1.f), 0, 0, BlendMode::Additive);
     c.draw(fire, 0, 0, BlendMode::Additive);
     // Jet pack.
     for (float dx : {-22.f, 22.f}) {
         inked(c, roundedRect(cx + dx - 12, cy + 20, 24, 50, 10),
-              linearGradient({cx + dx - 12, 0}, {cx + dx + 12, 0}, Gradient({{0.f, hex(0xe0e6f0)}, {1.f, hex(0x7a8298)}})), kInk);
+              linearGradient({cx + dx - 12, 0}, {cx + dx + 12, 0},
+                             Gradient({{0.f, hex(0xe0e6f0)}, {1.f, hex(0x7a8298)}})),
+              kInk);
         inked(c, roundedRect(cx + dx - 8, cy + 64, 16, 9, 3), solid(hex(0x4a4a5a)), Ink{kInk.colour, 3.f});
     }
     // Body, waving arm, other arm.
@@ -132,9 +160,11 @@ void jetpackBear(Canvas& c, float phase, int frame) {
     float wave = std::sin(phase * kTwoPi * 2.f) * 0.45f;
     Vec shoulder{cx + 28, cy + 30};
     Vec hand{shoulder.x + 30 * std::cos(-1.1f + wave), shoulder.y + 30 * std::sin(-1.1f + wave)};
-    inked(c, Path().moveTo(shoulder.x, shoulder.y).lineTo(hand.x, hand.y).stroke(18.f), shade(fur, hand, 30), kInk);
+    inked(c, Path().moveTo(shoulder.x, shoulder.y).lineTo(hand.x, hand.y).stroke(18.f), shade(fur, hand, 30),
+          kInk);
     inked(c, circle(hand.x, hand.y, 10), shade(fur, {hand.x - 3, hand.y - 3}, 14), kInk);
-    inked(c, Path().moveTo(cx - 28, cy + 34).lineTo(cx - 40, cy + 58).stroke(18.f), shade(fur, {cx - 34, cy + 40}, 30), kInk);
+    inked(c, Path().moveTo(cx - 28, cy + 34).lineTo(cx - 40, cy + 58).stroke(18.f),
+          shade(fur, {cx - 34, cy + 40}, 30), kInk);
     // Head with round ears, muzzle, flight goggles.
     for (float dir : {-1.f, 1.f}) {
         inked(c, circle(cx + dir * 30, cy - 36, 14), shade(fur, {cx + dir * 30 - 4, cy - 40}, 20), kInk);
@@ -144,11 +174,15 @@ void jetpackBear(Canvas& c, float phase, int frame) {
     c.fill(ellipse(cx, cy + 10, 18, 13), shade(muzzle, {cx - 4, cy + 6}, 20));
     c.fill(ellipse(cx, cy + 4, 7, 5), kInk.colour);
     c.fill(Path().moveTo(cx - 7, cy + 15).quadTo(cx, cy + 21, cx + 7, cy + 15).stroke(2.5f), kInk.colour);
-    cartoonEye(c, {cx - 13, cy - 12}, 8, hex(0x5a3a1a), 0.2f, 0.f, frame == 9 ? 0.f : 1.f, Ink{kInk.colour, 3.f});
-    cartoonEye(c, {cx + 13, cy - 12}, 8, hex(0x5a3a1a), 0.2f, 0.f, frame == 9 ? 0.f : 1.f, Ink{kInk.colour, 3.f});
+    cartoonEye(c, {cx - 13, cy - 12}, 8, hex(0x5a3a1a), 0.2f, 0.f, frame == 9 ? 0.f : 1.f,
+               Ink{kInk.colour, 3.f});
+    cartoonEye(c, {cx + 13, cy - 12}, 8, hex(0x5a3a1a), 0.2f, 0.f, frame == 9 ? 0.f : 1.f,
+               Ink{kInk.colour, 3.f});
     c.fill(Path().moveTo(cx - 36, cy - 30).quadTo(cx, cy - 40, cx + 36, cy - 30).stroke(6.f), hex(0x3a2a22));
     for (float dx : {-14.f, 14.f}) {
-        inked(c, circle(cx + dx, cy - 33, 9), radialGradient({cx + dx - 3, cy - 36}, 10, Gradient({{0.f, hex(0xc8fbff)}, {1.f, hex(0x2a8ac0)}})),
+        inked(c, circle(cx + dx, cy - 33, 9),
+              radialGradient({cx + dx - 3, cy - 36}, 10,
+                             Gradient({{0.f, hex(0xc8fbff)}, {1.f, hex(0x2a8ac0)}})),
               Ink{kInk.colour, 3.f});
     }
 }
@@ -163,12 +197,18 @@ void robotDrone(Canvas& c, float phase, int frame) {
     c.draw(glowDot, 0, 0, BlendMode::Additive);
     // Side fins and the round metal body.
     for (float dir : {-1.f, 1.f})
-        inked(c, polygon({{cx + dir * 30, cy - 6}, {cx + dir * 56, cy + 6}, {cx + dir * 52, cy + 22}, {cx + dir * 30, cy + 18}}),
+        inked(c,
+              polygon({{cx + dir * 30, cy - 6},
+                       {cx + dir * 56, cy + 6},
+                       {cx + dir * 52, cy + 22},
+                       {cx + dir * 30, cy + 18}}),
               solid(hex(0xe8343c)), kInk);
-    inked(c, circle(cx, cy, 40), radialGradient({cx - 14, cy - 16}, 58,
-                                                Gradient({{0.f, hex(0xffffff)}, {0.45f, hex(0xc8d0e0)}, {1.f, hex(0x5a6280)}})),
+    inked(c, circle(cx, cy, 40),
+          radialGradient({cx - 14, cy - 16}, 58,
+                         Gradient({{0.f, hex(0xffffff)}, {0.45f, hex(0xc8d0e0)}, {1.f, hex(0x5a6280)}})),
           kInk);
-    c.fill(Path().moveTo(cx - 38, cy + 8).quadTo(cx, cy + 22, cx + 38, cy + 8).stroke(3.f), rgba(0.1f, 0.1f, 0.2f, 0.4f));
+    c.fill(Path().moveTo(cx - 38, cy + 8).quadTo(cx, cy + 22, cx + 38, cy + 8).stroke(3.f),
+           rgba(0.1f, 0.1f, 0.2f, 0.4f));
     // Visor with a scanning eye.
     inked(c, roundedRect(cx - 28, cy - 18, 56, 24, 12), solid(hex(0x1a2040)), Ink{kInk.colour, 4.f});
     float scan = std::sin(phase * kTwoPi) * 15.f;
@@ -226,8 +266,10 @@ SpriteSheet sheetOf(const CreatureAnimation& a) {
 // A glowing orb: what the animated sprites show before their first frame.
 Canvas weaponOrb() {
     Canvas c(64, 64);
-    c.fill(circle(32, 32, 30), radialGradient({32, 32}, 30, Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.35f, hex(0x9fe8ff)},
-                                                                       {1.f, hex(0x3a7bff, 0.f)}})));
+    c.fill(circle(32, 32, 30),
+           radialGradient(
+               {32, 32}, 30,
+               Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.35f, hex(0x9fe8ff)}, {1.f, hex(0x3a7bff, 0.f)}})));
     return c;
 }
 

@@ -32,17 +32,21 @@ Canvas jet() {
         Path flame;
         flame.moveTo(x - 13, 512).quadTo(x - 12, 545, x, 572).quadTo(x + 12, 545, x + 13, 512).close();
         flames.fill(flame.shape(), linearGradient({0, 512}, {0, 572},
-                                                  Gradient({{0.f, hex(0xffffff)}, {0.3f, hex(0x9fe8ff)},
-                                                            {0.7f, hex(0x3a7bff, 0.8f)}, {1.f, hex(0x3a2bff, 0.f)}})));
+                                                  Gradient({{0.f, hex(0xffffff)},
+                                                            {0.3f, hex(0x9fe8ff)},
+                                                            {0.7f, hex(0x3a7bff, 0.8f)},
+                                                            {1.f, hex(0x3a2bff, 0.f)}})));
     }
     c.draw(glow(flames, 10.f, hex(0x4aa8ff), 1.2f), 0, 0, BlendMode::Additive);
     c.draw(flames, 0, 0, BlendMode::Additive);
 
-    Paint steel = linearGradient({240, 250}, {460, 420},
-                                 Gradient({{0.f, hex(0x6a8cf0)}, {0.6f, hex(0x3a56c0)}, {1.f, hex(0x26307a)}}));
+    Paint steel =
+        linearGradient({240, 250}, {460, 420},
+                       Gradient({{0.f, hex(0x6a8cf0)}, {0.6f, hex(0x3a56c0)}, {1.f, hex(0x26307a)}}));
     // Wings, tail fins and canards.
     pair(c, polygon({{282, 250}, {455, 392}, {460, 420}, {420, 428}, {286, 394}}), steel);
-    pair(c, polygon({{283, 266}, {446, 396}, {450, 406}, {284, 292}}), solid(hex(0xe8343c)), Ink{hex(0x141028), 0.f});
+    pair(c, polygon({{283, 266}, {446, 396}, {450, 406}, {284, 292}}), solid(hex(0xe8343c)),
+         Ink{hex(0x141028), 0.f});
     pair(c, polygon({{280, 432}, {354, 494}, {354, 510}, {276, 496}}), steel);
     pair(c, polygon({{278, 168}, {332, 204}, {332, 220}, {280, 208}}), solid(hex(0xe8343c)));
     // Missiles under the wings.
@@ -61,25 +65,29 @@ Canvas jet() {
         .cubicTo(190, 330, 198, 260, 202, 180)
         .cubicTo(205, 110, 218, 40, 240, 18)
         .close();
-    Paint white = linearGradient({192, 0}, {290, 0},
-                                 Gradient({{0.f, hex(0xffffff)}, {0.45f, hex(0xdfe6f6)}, {1.f, hex(0x8490b4)}}));
+    Paint white = linearGradient(
+        {192, 0}, {290, 0}, Gradient({{0.f, hex(0xffffff)}, {0.45f, hex(0xdfe6f6)}, {1.f, hex(0x8490b4)}}));
     inked(c, body.shape(), white, kInk);
     // Nose cone and racing stripes.
     Path nose;
-    nose.moveTo(240, 18).cubicTo(252, 30, 260, 55, 263, 80).lineTo(217, 80).cubicTo(220, 55, 228, 30, 240, 18).close();
-    c.fill(nose.shape(), linearGradient({217, 0}, {263, 0}, Gradient({{0.f, hex(0xff5a5a)}, {1.f, hex(0xa01830)}})));
-    for (float x : {228.f, 252.f})
-        c.fill(Path().moveTo(x, 250).lineTo(x, 470).stroke(7.f), hex(0xe8343c));
+    nose.moveTo(240, 18)
+        .cubicTo(252, 30, 260, 55, 263, 80)
+        .lineTo(217, 80)
+        .cubicTo(220, 55, 228, 30, 240, 18)
+        .close();
+    c.fill(nose.shape(),
+           linearGradient({217, 0}, {263, 0}, Gradient({{0.f, hex(0xff5a5a)}, {1.f, hex(0xa01830)}})));
+    for (float x : {228.f, 252.f}) c.fill(Path().moveTo(x, 250).lineTo(x, 470).stroke(7.f), hex(0xe8343c));
     c.fill(Path().moveTo(240, 260).lineTo(240, 480).stroke(2.f), rgba(0.08f, 0.06f, 0.16f, 0.35f));
     for (float y : {300.f, 380.f, 450.f})
         c.fill(Path().moveTo(200, y).lineTo(280, y).stroke(2.f), rgba(0.08f, 0.06f, 0.16f, 0.3f));
     // Nozzles.
-    for (float x : {222.f, 258.f})
-        inked(c, roundedRect(x - 14, 500, 28, 18, 5), solid(hex(0x4a4a5a)), kInk);
+    for (float x : {222.f, 258.f}) inked(c, roundedRect(x - 14, 500, 28, 18, 5), solid(hex(0x4a4a5a)), kInk);
     // Canopy.
     Shape canopy = ellipse(240, 185, 24, 60);
-    inked(c, canopy, linearGradient({0, 125}, {0, 245},
-                                    Gradient({{0.f, hex(0x9ff4ff)}, {0.5f, hex(0x2aa0e0)}, {1.f, hex(0x10306a)}})),
+    inked(c, canopy,
+          linearGradient({0, 125}, {0, 245},
+                         Gradient({{0.f, hex(0x9ff4ff)}, {0.5f, hex(0x2aa0e0)}, {1.f, hex(0x10306a)}})),
           kInk);
     gloss(c, {232, 165}, 7, 28, 0.75f, 8.f);
     gloss(c, {222, 320}, 7, 80, 0.35f, 0.f);
@@ -105,8 +113,13 @@ Canvas rabbitMechanic() {
     Paint metal = linearGradient({0, 60}, {0, 200}, Gradient({{0.f, hex(0xeef2ff)}, {1.f, hex(0x7a8298)}}));
     inked(c, Path().moveTo(110, 185).lineTo(48, 88).stroke(16.f), metal, kInk);
     Path jaw;
-    jaw.moveTo(20, 60).quadTo(40, 40, 66, 56).lineTo(58, 72).quadTo(44, 64, 36, 76).lineTo(52, 92)
-        .quadTo(30, 104, 18, 84).close();
+    jaw.moveTo(20, 60)
+        .quadTo(40, 40, 66, 56)
+        .lineTo(58, 72)
+        .quadTo(44, 64, 36, 76)
+        .lineTo(52, 92)
+        .quadTo(30, 104, 18, 84)
+        .close();
     inked(c, jaw.shape(), metal, kInk);
     // Ears.
     for (auto [x, r] : {std::pair<float, float>{148, -14}, {202, 12}}) {
@@ -114,10 +127,12 @@ Canvas rabbitMechanic() {
         c.fill(ellipse(x, 66, 9, 40, r), pink);
     }
     // Legs and boots.
-    for (float x : {156.f, 198.f}) inked(c, ellipse(x, 284, 24, 13), shade(hex(0x8a4a2a), {x - 8, 278}, 30), kInk);
+    for (float x : {156.f, 198.f})
+        inked(c, ellipse(x, 284, 24, 13), shade(hex(0x8a4a2a), {x - 8, 278}, 30), kInk);
     // Body in overalls.
     inked(c, roundedRect(134, 182, 86, 96, 30), shade(denim, {160, 200}, 90), kInk);
-    inked(c, roundedRect(150, 214, 54, 40, 10), shade(lighter(denim, 0.15f), {165, 220}, 50), Ink{hex(0x141028), 3.f});
+    inked(c, roundedRect(150, 214, 54, 40, 10), shade(lighter(denim, 0.15f), {165, 220}, 50),
+          Ink{hex(0x141028), 3.f});
     c.fill(circle(154, 200, 4), hex(0xffd75a));
     c.fill(circle(200, 200, 4), hex(0xffd75a));
     // Arms.
@@ -144,7 +159,11 @@ Canvas pandaPilot() {
     Rgba black = hex(0x24202a), white = hex(0xfbfbf6), leather = hex(0x8a5a34), scarf = hex(0xe8343c);
     // Scarf tail blowing to the right, behind everything.
     Path tail;
-    tail.moveTo(100, 188).cubicTo(150, 175, 180, 205, 232, 180).lineTo(222, 210).cubicTo(180, 228, 150, 208, 104, 214).close();
+    tail.moveTo(100, 188)
+        .cubicTo(150, 175, 180, 205, 232, 180)
+        .lineTo(222, 210)
+        .cubicTo(180, 228, 150, 208, 104, 214)
+        .close();
     inked(c, tail.shape(), shade(scarf, {150, 190}, 90), kInk);
     // Feet, body, belly.
     for (float x : {58.f, 104.f}) inked(c, ellipse(x, 284, 24, 14), shade(black, {x - 8, 278}, 30), kInk);
@@ -164,12 +183,16 @@ Canvas pandaPilot() {
     inked(c, circle(80, 130, 64), shade(white, {62, 106}, 95), kInk);
     // Leather cap with goggles pushed up.
     Path cap;
-    cap.moveTo(18, 118).cubicTo(20, 60, 60, 52, 80, 52).cubicTo(100, 52, 140, 60, 142, 118)
-        .quadTo(80, 96, 18, 118).close();
+    cap.moveTo(18, 118)
+        .cubicTo(20, 60, 60, 52, 80, 52)
+        .cubicTo(100, 52, 140, 60, 142, 118)
+        .quadTo(80, 96, 18, 118)
+        .close();
     inked(c, cap.shape(), shade(leather, {60, 70}, 90), kInk);
     c.fill(Path().moveTo(24, 100).quadTo(80, 84, 136, 100).stroke(8.f), darker(leather, 0.35f));
     for (float x : {64.f, 96.f}) {
-        inked(c, ellipse(x, 78, 13, 10), radialGradient({x - 4, 74}, 14, Gradient({{0.f, hex(0xffe6a8)}, {1.f, hex(0xc0702a)}})),
+        inked(c, ellipse(x, 78, 13, 10),
+              radialGradient({x - 4, 74}, 14, Gradient({{0.f, hex(0xffe6a8)}, {1.f, hex(0xc0702a)}})),
               Ink{hex(0x141028), 4.f});
         gloss(c, {x - 4, 75}, 4, 4, 0.8f);
     }

@@ -40,8 +40,10 @@ Canvas starTexture() {
 
 Canvas dotTexture() {
     Canvas c(32, 32);
-    c.fill(circle(16, 16, 14), radialGradient({16, 16}, 14, Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.4f, rgba(1, 1, 1, 0.7f)},
-                                                                       {1.f, rgba(1, 1, 1, 0)}})));
+    c.fill(circle(16, 16, 14),
+           radialGradient(
+               {16, 16}, 14,
+               Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.4f, rgba(1, 1, 1, 0.7f)}, {1.f, rgba(1, 1, 1, 0)}})));
     return c;
 }
 
@@ -83,8 +85,8 @@ ParticleEmitter eyeEmbers(float side) {
 }
 
 // Long-lived lights drifting up across the screen.
-ParticleEmitter drift(float angle, float speed, float life, float size, ParticleColor start, ParticleColor finish,
-                      float spreadX, float spreadY, const char* texture, int count) {
+ParticleEmitter drift(float angle, float speed, float life, float size, ParticleColor start,
+                      ParticleColor finish, float spreadX, float spreadY, const char* texture, int count) {
     ParticleEmitter e;
     e.maxParticles = count;
     e.particleLifespan = life, e.particleLifespanVariance = life * 0.25f;
@@ -114,17 +116,17 @@ int main(int argc, char** argv) {
         saveParticles(out, kDir + "test2yanjingzuo.plist", eyeEmbers(-1.f));
         // From beyond the right edge, golden sparks floating up and in.
         saveParticles(out, kDir + "testlizi01.plist",
-                      drift(150.f, 70.f, 7.f, 14.f, {1.f, 0.85f, 0.4f, 0.9f}, {1.f, 0.6f, 0.2f, 0.f}, 20.f, 120.f,
-                            kStarTexture, 30));
+                      drift(150.f, 70.f, 7.f, 14.f, {1.f, 0.85f, 0.4f, 0.9f}, {1.f, 0.6f, 0.2f, 0.f}, 20.f,
+                            120.f, kStarTexture, 30));
         // From below the bottom edge: warm motes, blue magic, and a wide band of embers.
         saveParticles(out, kDir + "testlizi02.plist",
-                      drift(90.f, 55.f, 8.f, 16.f, {1.f, 0.9f, 0.7f, 0.8f}, {1.f, 0.5f, 0.3f, 0.f}, 140.f, 0.f,
-                            kDotTexture, 30));
+                      drift(90.f, 55.f, 8.f, 16.f, {1.f, 0.9f, 0.7f, 0.8f}, {1.f, 0.5f, 0.3f, 0.f}, 140.f,
+                            0.f, kDotTexture, 30));
         saveParticles(out, kDir + "testlizi03.plist",
-                      drift(95.f, 45.f, 9.f, 14.f, {0.5f, 0.8f, 1.f, 0.8f}, {0.7f, 0.5f, 1.f, 0.f}, 140.f, 0.f,
-                            kStarTexture, 25));
+                      drift(95.f, 45.f, 9.f, 14.f, {0.5f, 0.8f, 1.f, 0.8f}, {0.7f, 0.5f, 1.f, 0.f}, 140.f,
+                            0.f, kStarTexture, 25));
         saveParticles(out, kDir + "testlizi04.plist",
-                      drift(90.f, 80.f, 6.f, 10.f, {1.f, 0.7f, 0.25f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 260.f, 0.f,
-                            kDotTexture, 60));
+                      drift(90.f, 80.f, 6.f, 10.f, {1.f, 0.7f, 0.25f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 260.f,
+                            0.f, kDotTexture, 60));
     });
 }

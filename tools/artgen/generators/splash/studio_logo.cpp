@@ -10,15 +10,24 @@ int main(int argc, char** argv) {
     return runGenerator(argc, argv, [](Output& out) {
         constexpr int w = 720, h = 1280;
         Canvas c(w, h);
-        c.fillAll(radialGradient({360, 600}, 700, Gradient({{0.f, hex(0x1c2a52)}, {0.6f, hex(0x0c1230)}, {1.f, hex(0x04060f)}})));
+        c.fillAll(radialGradient(
+            {360, 600}, 700, Gradient({{0.f, hex(0x1c2a52)}, {0.6f, hex(0x0c1230)}, {1.f, hex(0x04060f)}})));
         // The badge: a hexagon with a winged "T".
         Canvas badge(w, h);
         Shape hexagon = star(360, 560, 150, 150, 6, 30.f);
         badge.fill(outline(hexagon, 12.f), hex(0xffd75a));
-        badge.fill(hexagon, linearGradient({0, 410}, {0, 710}, Gradient({{0.f, hex(0x35d0e8)}, {1.f, hex(0x1a4ab0)}})));
+        badge.fill(hexagon, linearGradient({0, 410}, {0, 710},
+                                           Gradient({{0.f, hex(0x35d0e8)}, {1.f, hex(0x1a4ab0)}})));
         Path wing;
-        wing.moveTo(250, 500).cubicTo(300, 470, 420, 470, 470, 500).lineTo(452, 530).cubicTo(420, 515, 395, 512, 378, 514)
-            .lineTo(372, 660).lineTo(348, 660).lineTo(342, 514).cubicTo(325, 512, 300, 515, 268, 530).close();
+        wing.moveTo(250, 500)
+            .cubicTo(300, 470, 420, 470, 470, 500)
+            .lineTo(452, 530)
+            .cubicTo(420, 515, 395, 512, 378, 514)
+            .lineTo(372, 660)
+            .lineTo(348, 660)
+            .lineTo(342, 514)
+            .cubicTo(325, 512, 300, 515, 268, 530)
+            .close();
         badge.fill(wing.shape(), hex(0xffffff));
         badge.fill(star(360, 455, 22, 7, 4), hex(0xfff3b0));
         gloss(badge, {320, 470}, 70, 30, 0.3f, -15.f);

@@ -20,7 +20,9 @@ Path titleLetters(float liftY) {
     return defaultFont().centredText(kTitle, 190.f, kWidth * 0.5f, 178.f - liftY, 6.f);
 }
 
-Shape fattened(const Path& letters, float extra) { return united({letters.shape(), letters.stroke(extra)}); }
+Shape fattened(const Path& letters, float extra) {
+    return united({letters.shape(), letters.stroke(extra)});
+}
 
 Canvas titlePicture() {
     Canvas c(kWidth, kHeight);
@@ -34,19 +36,22 @@ Canvas titlePicture() {
     Ink ribbonInk{hex(0x2a0b1e), 8.f};
     inked(c, tailL.shape(), solid(hex(0x9c1836)), ribbonInk);
     inked(c, tailR.shape(), solid(hex(0x9c1836)), ribbonInk);
-    inked(c, ribbon.shape(), linearGradient({0, 178}, {0, 250}, Gradient({{0.f, hex(0xff4d5e)}, {1.f, hex(0xb3122f)}})),
+    inked(c, ribbon.shape(),
+          linearGradient({0, 178}, {0, 250}, Gradient({{0.f, hex(0xff4d5e)}, {1.f, hex(0xb3122f)}})),
           ribbonInk);
     Path sub = defaultFont().centredText(kSubtitle, 44.f, kWidth * 0.5f, 234.f, 10.f);
     c.fill(sub.stroke(7.f), hex(0x5a0818));
-    c.fill(fattened(sub, 1.5f), linearGradient({0, 200}, {0, 238}, Gradient({{0.f, hex(0xfffbe6)}, {1.f, hex(0xffd36b)}})));
+    c.fill(fattened(sub, 1.5f),
+           linearGradient({0, 200}, {0, 238}, Gradient({{0.f, hex(0xfffbe6)}, {1.f, hex(0xffd36b)}})));
 
     // The letters: dark ink, a light rim, the golden body, then a gloss over the top half.
     Shape body = fattened(letters, 10.f);
     c.fill(outline(body, 22.f), hex(0x2a0b1e));
     c.fill(outline(body, 8.f), hex(0xfff2c4));
-    Paint gold = linearGradient({0, 30}, {0, 165},
-                                Gradient({{0.f, hex(0xfffbe8)}, {0.35f, hex(0xffd75a)}, {0.62f, hex(0xff9a1f)},
-                                          {1.f, hex(0xd8420f)}}));
+    Paint gold = linearGradient(
+        {0, 30}, {0, 165},
+        Gradient(
+            {{0.f, hex(0xfffbe8)}, {0.35f, hex(0xffd75a)}, {0.62f, hex(0xff9a1f)}, {1.f, hex(0xd8420f)}}));
     c.fill(body, gold);
     Canvas shine(kWidth, kHeight);
     shine.fill(body, rgba(1, 1, 1, 0.45f));
