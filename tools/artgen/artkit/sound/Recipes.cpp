@@ -9,6 +9,13 @@
 
 namespace artkit {
 
+Signal inRoom(Signal s, const ReverbSettings& room, float tailSeconds, float peak) {
+    s = reverb(s, room, tailSeconds);
+    normalize(s, peak);
+    fadeOut(s, 0.03f);
+    return s;
+}
+
 Signal explosion(float size, std::uint32_t seed) {
     float len = 0.6f + size * 1.6f;
     // Mid-range crunch carries the blast on small speakers; the thump adds weight on big ones.

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "Effects.h"
 #include "Signal.h"
 
 namespace artkit {
 
 // Building blocks that several game sounds share.
+
+// The last step of an effect: a room around it, its peak set, and a short fade so that it never
+// ends on a click.
+Signal inRoom(Signal s, const ReverbSettings& room, float tailSeconds, float peak = 0.85f);
 
 // A blast: a noise burst through a falling low-pass, a sub-bass thump and crackle; `size`
 // from 0 (a small plane) to 1 (a boss) sets its length and weight.

@@ -20,10 +20,7 @@ const ReverbSettings kOpenAir{0.6f, 0.45f, 0.2f, 1.f, 1.f};
 Signal finish(Signal s, float tail = 0.3f, float wet = 0.2f) {
     ReverbSettings room = kOpenAir;
     room.wet = wet;
-    s = reverb(s, room, tail);
-    normalize(s, 0.8f);
-    fadeOut(s, 0.03f);
-    return s;
+    return inRoom(std::move(s), room, tail, 0.8f);
 }
 
 // --- pickups ---

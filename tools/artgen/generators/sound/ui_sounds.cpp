@@ -15,10 +15,7 @@ namespace {
 const ReverbSettings kSmallRoom{0.45f, 0.5f, 0.18f, 1.f, 1.f};
 
 Signal finish(Signal s, float tail = 0.3f) {
-    s = reverb(s, kSmallRoom, tail);
-    normalize(s, 0.85f);
-    fadeOut(s, 0.02f);
-    return s;
+    return inRoom(std::move(s), kSmallRoom, tail);
 }
 
 // A soft tick with a short pitched pop: the common button.

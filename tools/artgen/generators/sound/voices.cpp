@@ -5,6 +5,7 @@
 #include "artkit/sound/Effects.h"
 #include "artkit/sound/Filter.h"
 #include "artkit/sound/Oscillator.h"
+#include "artkit/sound/Recipes.h"
 #include "artkit/sound/Voice.h"
 
 using namespace artkit;
@@ -32,10 +33,7 @@ Signal voiced(const std::string& phones, const Speaker& speaker) {
     Signal s = speak(phones, speaker);
     // A touch of presence for small speakers, and a little room.
     s = filtered(s, FilterType::HighPass, 120.f);
-    s = reverb(s, ReverbSettings{0.35f, 0.5f, 0.12f, 1.f, 1.f}, 0.25f);
-    normalize(s, 0.85f);
-    fadeOut(s, 0.03f);
-    return s;
+    return inRoom(std::move(s), ReverbSettings{0.35f, 0.5f, 0.12f, 1.f, 1.f}, 0.25f);
 }
 
 struct Call {
