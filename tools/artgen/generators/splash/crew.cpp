@@ -212,11 +212,11 @@ Canvas pandaPilot() {
 
 }  // namespace
 
-// The corner figures stand a little smaller than drawn so that the hint above them stays clear;
-// they shrink towards the point they rock on.
-Canvas shrunkTowards(const Canvas& drawn, Vec pivot, float scale) {
+// The corner figures stand a little smaller than drawn and a little further out, so that the
+// hint between them stays clear; they rock close to their feet.
+Canvas placedFor(const Canvas& drawn, Vec pivot, float scale, float shiftX) {
     Canvas out(drawn.width(), drawn.height());
-    out.drawTransformed(drawn, Affine::translation(pivot.x, pivot.y)
+    out.drawTransformed(drawn, Affine::translation(pivot.x + shiftX, pivot.y)
                                    .after(Affine::scaling(scale, scale))
                                    .after(Affine::translation(-pivot.x, -pivot.y)));
     return out;
@@ -226,7 +226,7 @@ int main(int argc, char** argv) {
     return runGenerator(argc, argv, [](Output& out) {
         savePng(out, "FirstUIRes/imgNong.png", jet());
         // Pivots: the anchors the scene rocks them on, (0.8, 0.1) and (0.2, 0.1).
-        savePng(out, "FirstUIRes/ImgNongR.png", shrunkTowards(rabbitMechanic(), {192, 288}, 0.74f));
-        savePng(out, "FirstUIRes/ImgNongL.png", shrunkTowards(pandaPilot(), {48, 288}, 0.74f));
+        savePng(out, "FirstUIRes/ImgNongR.png", placedFor(rabbitMechanic(), {192, 288}, 0.74f, -55.f));
+        savePng(out, "FirstUIRes/ImgNongL.png", placedFor(pandaPilot(), {48, 288}, 0.74f, 55.f));
     });
 }
