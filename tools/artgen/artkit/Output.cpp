@@ -21,6 +21,11 @@ void Output::wrote(const std::string& runtimePath, bool ok) {
     }
 }
 
+void Output::fail(const std::string& why) {
+    ++failures_;
+    std::fprintf(stderr, "artgen: %s\n", why.c_str());
+}
+
 int runGenerator(int argc, char** argv, const std::function<void(Output&)>& generate) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <generated folder>\n", argc > 0 ? argv[0] : "generator");

@@ -13,6 +13,8 @@ public:
     std::string path(const std::string& runtimePath) const;
     // Counts a file as written, or reports the failure.
     void wrote(const std::string& runtimePath, bool ok);
+    // Reports a generator that cannot do its job at all (a missing font, say).
+    void fail(const std::string& why);
     bool ok() const { return failures_ == 0; }
     int written() const { return written_; }
 

@@ -7,10 +7,6 @@
 #include <iterator>
 #include <vector>
 
-#ifndef ARTKIT_FONT
-#define ARTKIT_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-#endif
-
 namespace artkit {
 namespace {
 

@@ -8,6 +8,7 @@ using namespace artkit;
 
 int main(int argc, char** argv) {
     return runGenerator(argc, argv, [](Output& out) {
+        if (!defaultFont().loaded()) return out.fail("no font for the lettering");
         constexpr int w = 720, h = 1280;
         Canvas c(w, h);
         c.fillAll(radialGradient(

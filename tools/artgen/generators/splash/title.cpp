@@ -107,6 +107,7 @@ Canvas tapHint() {
 
 int main(int argc, char** argv) {
     return runGenerator(argc, argv, [](Output& out) {
+        if (!defaultFont().loaded()) return out.fail("no font for the lettering");
         savePng(out, "FirstUIRes/spriteWidget1.png", titlePicture());
         savePng(out, "FirstUIRes/ImgLogo.png", titleStencil());
         savePng(out, "FirstUIRes/Sptigeguang.png", glare());
