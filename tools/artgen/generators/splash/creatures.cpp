@@ -34,6 +34,15 @@ void rotor(Canvas& c, Vec hub, float span, int frame) {
     inked(c, circle(hub.x, hub.y, 6), solid(hex(0xe8343c)), Ink{kInk.colour, 3.f});
 }
 
+// A cat's two pointed ears over a head centred at `head`; `size` 1 is the orange cat's.
+void catEars(Canvas& c, Vec head, float size, Rgba fur, const Rgba* inner = nullptr) {
+    for (float dir : {-1.f, 1.f}) {
+        auto at = [&](float dx, float dy) { return Vec{head.x + dir * dx * size, head.y + dy * size}; };
+        inked(c, polygon({at(14, -38), at(40, -62), at(42, -22)}), solid(fur), kInk);
+        if (inner) c.fill(polygon({at(20, -36), at(36, -50), at(37, -30)}), *inner);
+    }
+}
+
 void orangeCat(Canvas& c, float phase, int frame) {
     float bob = std::sin(phase * kTwoPi) * 5.f;
     Rgba fur = hex(0xff9a3a), stripe = hex(0xd0621a), cream = hex(0xfff1dc);
@@ -48,14 +57,7 @@ void orangeCat(Canvas& c, float phase, int frame) {
     inked(c, ellipse(cx - 26, cy + 38, 13, 9), shade(cream, {cx - 30, cy + 34}, 16), kInk);
     inked(c, ellipse(cx + 40, cy + 50, 13, 9), shade(cream, {cx + 36, cy + 46}, 16), kInk);
     // Head with ears and stripes.
-    for (float dir : {-1.f, 1.f}) {
-        Path ear;
-        ear.moveTo(cx + dir * 14, cy - 38)
-            .lineTo(cx + dir * 40, cy - 62)
-            .lineTo(cx + dir * 42, cy - 22)
-            .close();
-        inked(c, ear.shape(), solid(fur), kInk);
-    }
+    catEars(c, {cx, cy}, 1.f, fur);
     inked(c, ellipse(cx, cy - 12, 42, 36), shade(fur, {cx - 12, cy - 26}, 60), kInk);
     for (float dx : {-8.f, 0.f, 8.f})
         c.fill(Path().moveTo(cx + dx, cy - 46).lineTo(cx + dx * 1.4f, cy - 34).stroke(4.f), stripe);
@@ -95,21 +97,8 @@ void wingedCat(Canvas& c, float phase, int frame) {
                    rgba(0.7f, 0.8f, 1.f, 0.6f));
     }
     inked(c, ellipse(cx, cy + 30, 28, 26), shade(fur, {cx - 10, cy + 20}, 40), kInk);
-    for (float dir : {-1.f, 1.f}) {
-        Path ear;
-        ear.moveTo(cx + dir * 12, cy - 36)
-            .lineTo(cx + dir * 36, cy - 58)
-            .lineTo(cx + dir * 38, cy - 20)
-            .close();
-        inked(c, ear.shape(), solid(fur), kInk);
-        c.fill(Path()
-                   .moveTo(cx + dir * 18, cy - 34)
-                   .lineTo(cx + dir * 32, cy - 48)
-                   .lineTo(cx + dir * 33, cy - 28)
-                   .close()
-                   .shape(),
-               hex(0xffb0c8));
-    }
+    Rgba innerEar = hex(0xffb0c8);
+    catEars(c, {cx, cy + 2}, 0.92f, fur, &innerEar);
     inked(c, ellipse(cx, cy - 10, 40, 34), shade(fur, {cx - 12, cy - 24}, 58), kInk);
     c.fill(ellipse(cx - 12, cy - 28, 12, 6), rgba(shadow.r, shadow.g, shadow.b, 0.5f));
     float look = std::sin(phase * kTwoPi) * 0.6f;
