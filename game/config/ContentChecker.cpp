@@ -215,7 +215,7 @@ void ContentChecker::checkLevel(const std::string& label, int level, const Level
                     problem(where + " is boss " + std::to_string(plane.name) + ", but " + label +
                             (boss ? " ends with boss " + std::to_string(boss) : " has no boss"));
                 }
-                bossFound = true;
+                bossFound = bossFound || (plane.name == boss && last);
             }
             checkPlane(where, plane, files);
             if (plane.barrageArr.empty()) continue;

@@ -2,16 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "game/config/AssetFiles.h"
-#include "game/config/Xxtea.h"
 
-namespace {
-
-const xxtea::Key& assetKey() {
+const xxtea::Key& DecryptUtil::assetKey() {
     static const xxtea::Key key = xxtea::keyFromString(ZUNA_ASSET_KEY);
     return key;
 }
-
-}  // namespace
 
 bool DecryptUtil::isLevelConfigFile(const std::string& path) {
     return assetfiles::isLevelConfigFile(path);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "game/config/Xxtea.h"
 
 // The asset cipher as the game uses it: the key is the build's asset key.
 class DecryptUtil {
@@ -11,6 +12,9 @@ public:
     static bool needDecrypt() { return true; }
     static bool isLevelConfigFile(const std::string& path);
     static bool isImgFile(const std::string& path);
+
+    // The build's asset key, as the cipher takes it.
+    static const xxtea::Key& assetKey();
 
     // The plaintext followed by a zero byte, or an empty buffer when the data is no ciphertext
     // of the asset key.
