@@ -41,10 +41,30 @@ std::string memberName(const rapidjson::Value& name) {
     return std::string(name.GetString(), name.GetStringLength());
 }
 
-template <typename Map>
-bool isDuplicate(const Map& map, const std::string& name, const std::string& file) {
-    if (!map.count(name)) return false;
-    engine::logWarning("%s: \"%s\" is defined twice; the first one is kept", file.c_str(), name.c_str());
+enum class ListRead { Keep, Skip, Stop };
+
+// A document whose members are named lists (trajectories, barrages). read fills one list from
+// its member's value; Stop ends the document as failed and keeps what was read before. A name
+// that comes twice keeps its first list.
+template <typename List, typename Map, typename Read>
+bool parseNamedLists(const std::string& text, const std::string& file, Map& map, Read read) {
+    map.clear();
+    jsonfields::FileScope scope(file);
+    rapidjson::Document doc;
+    if (!parseDocument(text, file, doc)) return false;
+    for (const auto& m : doc.GetObject()) {
+        std::string name = memberName(m.name);
+        List* list = List::create();
+        ListRead result = read(name, m.value, *list);
+        if (result == ListRead::Stop) return false;
+        if (result == ListRead::Skip) continue;
+        if (map.count(name)) {
+            engine::logWarning("%s: \"%s\" is defined twice; the first one is kept", file.c_str(),
+                               name.c_str());
+        } else {
+            map.emplace(name, list);
+        }
+    }
     return true;
 }
 
@@ -116,52 +136,42 @@ bool LevelConfigLoader::parseWaves(const std::string& text, const std::string& n
 }
 
 bool LevelConfigLoader::parseTrajectories(const std::string& text, const std::string& nameForLog) {
-    trajectories_.clear();
-    jsonfields::FileScope scope(nameForLog);
-    rapidjson::Document doc;
-    if (!parseDocument(text, nameForLog, doc)) return false;
-    for (const auto& m : doc.GetObject()) {
-        std::string name = memberName(m.name);
-        if (!m.value.IsArray()) {
-            engine::logWarning("%s: trajectory \"%s\" must be an array of legs", nameForLog.c_str(),
-                               name.c_str());
-            return false;
-        }
-        TrajectoryConfigDataList* trajectory = TrajectoryConfigDataList::create();
-        for (const auto& element : m.value.GetArray()) {
-            TrajectoryConfigData* leg = TrajectoryConfigData::create();
-            if (!leg->initData(element)) {
-                engine::logWarning("%s: trajectory \"%s\" has a bad leg; reading stops there",
-                                   nameForLog.c_str(), name.c_str());
-                return false;
+    return parseNamedLists<TrajectoryConfigDataList>(
+        text, nameForLog, trajectories_,
+        [&](const std::string& name, const rapidjson::Value& legs, TrajectoryConfigDataList& trajectory) {
+            if (!legs.IsArray()) {
+                engine::logWarning("%s: trajectory \"%s\" must be an array of legs", nameForLog.c_str(),
+                                   name.c_str());
+                return ListRead::Stop;
             }
-            trajectory->legs.emplace_back(leg);
-        }
-        if (!isDuplicate(trajectories_, name, nameForLog)) trajectories_.emplace(name, trajectory);
-    }
-    return true;
+            for (const auto& element : legs.GetArray()) {
+                TrajectoryConfigData* leg = TrajectoryConfigData::create();
+                if (!leg->initData(element)) {
+                    engine::logWarning("%s: trajectory \"%s\" has a bad leg; reading stops there",
+                                       nameForLog.c_str(), name.c_str());
+                    return ListRead::Stop;
+                }
+                trajectory.legs.emplace_back(leg);
+            }
+            return ListRead::Keep;
+        });
 }
 
 bool LevelConfigLoader::parseBarrages(const std::string& text, const std::string& nameForLog) {
-    barrages_.clear();
-    jsonfields::FileScope scope(nameForLog);
-    rapidjson::Document doc;
-    if (!parseDocument(text, nameForLog, doc)) return false;
-    for (const auto& m : doc.GetObject()) {
-        std::string name = memberName(m.name);
-        if (!m.value.IsArray()) {
-            engine::logWarning("%s: barrage \"%s\" must be an array of entries; left out", nameForLog.c_str(),
-                               name.c_str());
-            continue;
-        }
-        WeaponInfoObjList* barrage = WeaponInfoObjList::create();
-        for (const auto& element : m.value.GetArray()) {
-            WeaponInfoObj* entry = WeaponInfoObj::create();
-            if (entry->initData(element)) barrage->entries.emplace_back(entry);
-        }
-        if (!isDuplicate(barrages_, name, nameForLog)) barrages_.emplace(name, barrage);
-    }
-    return true;
+    return parseNamedLists<WeaponInfoObjList>(
+        text, nameForLog, barrages_,
+        [&](const std::string& name, const rapidjson::Value& entries, WeaponInfoObjList& barrage) {
+            if (!entries.IsArray()) {
+                engine::logWarning("%s: barrage \"%s\" must be an array of entries; left out",
+                                   nameForLog.c_str(), name.c_str());
+                return ListRead::Skip;
+            }
+            for (const auto& element : entries.GetArray()) {
+                WeaponInfoObj* entry = WeaponInfoObj::create();
+                if (entry->initData(element)) barrage.entries.emplace_back(entry);
+            }
+            return ListRead::Keep;
+        });
 }
 
 TrajectoryConfigDataList* LevelConfigLoader::getTrajectoryConfigDataFromId(const std::string& name) const {
