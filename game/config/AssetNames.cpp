@@ -4,22 +4,21 @@ namespace assetnames {
 namespace {
 
 struct BossKind {
-    const char* armature;
-    const char* levelPath;  // registered by the levels this boss ends
+    const char* levelPath;  // the armature the levels this boss ends register
     const char* deathSound;
     int firstLevel;  // stage 1; stage 2 comes eight levels later
 };
 
 // By plane type: 1001/1002, 1003/1004, ...
 const BossKind kBosses[] = {
-    {"kaijia", "animation/boss1/kaijia", "Music/Music_BossKuiJiaDead.ogg", 2},
-    {"boss-siling", "animation/boss2/boss-siling", "Music/Music_BossKuLouDead.ogg", 4},
-    {"renzheboss-2", "animation/boss3/renzheboss-2", "Music/Music_BossRenZheDead.ogg", 6},
-    {"boss-meinv", "animation/boss4/boss-meinv", "Music/Music_BossHaiShenDead.ogg", 8},
-    {"boss-nvpaoshou", "animation/boss-nvpaoshou/boss-nvpaoshou", "Music/Music_BossNvQiangDead.ogg", 1},
-    {"boss-siyan", "animation/boss-siyan/boss-siyan", "Music/Music_BossYanJingDead.ogg", 3},
-    {"boss-yizhi", "animation/boss-yizhi/boss-yizhi", "Music/Music_BossYiZhiDead.ogg", 5},
-    {"boss-haidao", "animation/boss-haidao/boss-haidao", "Music/Music_BossShuangQiangDead.ogg", 7},
+    {"animation/boss1/kaijia", "Music/Music_BossKuiJiaDead.ogg", 2},
+    {"animation/boss2/boss-siling", "Music/Music_BossKuLouDead.ogg", 4},
+    {"animation/boss3/renzheboss-2", "Music/Music_BossRenZheDead.ogg", 6},
+    {"animation/boss4/boss-meinv", "Music/Music_BossHaiShenDead.ogg", 8},
+    {"animation/boss-nvpaoshou/boss-nvpaoshou", "Music/Music_BossNvQiangDead.ogg", 1},
+    {"animation/boss-siyan/boss-siyan", "Music/Music_BossYanJingDead.ogg", 3},
+    {"animation/boss-yizhi/boss-yizhi", "Music/Music_BossYiZhiDead.ogg", 5},
+    {"animation/boss-haidao/boss-haidao", "Music/Music_BossShuangQiangDead.ogg", 7},
 };
 constexpr int kBossKinds = sizeof kBosses / sizeof kBosses[0];
 
@@ -85,11 +84,6 @@ int bossTypeOfLevel(int level) {
 std::string bossArmaturePathOfLevel(int level) {
     const BossKind* kind = bossKindOfLevel(level);
     return kind ? kind->levelPath : "";
-}
-
-std::string bossArmatureName(int planeType) {
-    const BossKind* kind = bossKind(planeType);
-    return kind ? kind->armature : "";
 }
 
 std::string bossDeathSound(int planeType) {

@@ -24,8 +24,6 @@ std::string enemyFrameName(int planeType);
 int bossTypeOfLevel(int level);
 // The armature path stem the loading of that level registers, empty outside 1 to 16.
 std::string bossArmaturePathOfLevel(int level);
-// The armature name of a boss type ("kaijia" ...), empty for other types.
-std::string bossArmatureName(int planeType);
 std::string bossDeathSound(int planeType);
 
 // "bullet_<index>.png", shared by the player's bullet table and the barrage pictures.
