@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Where the pictures, armatures and sounds that plane types and levels stand for live.
+namespace assetnames {
+
+// Boss plane types; odd types are the first stage of a boss, even types its second stage.
+constexpr int kFirstBossType = 1001;
+constexpr int kLastBossType = 1016;
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 16;
+
+bool isBossType(int planeType);
+// Ordinary enemies below 1000 that wear a skeletal armature "plane_<type>" instead of the sprite
+// frame "plane_<type>.png".
+bool isArmatureEnemyType(int planeType);
+// "plane/armat/plane_<n>/plane_<n>": the picture is this followed by "0.png", the frame list by
+// "0.plist", the description by ".ExportJson".
+std::string enemyArmaturePath(int planeType);
+std::string enemyFrameName(int planeType);
+
+// The boss a level ends with (1 to 16), or 0 for other levels.
+int bossTypeOfLevel(int level);
+// The armature path stem the loading of that level registers, empty outside 1 to 16.
+std::string bossArmaturePathOfLevel(int level);
+std::string bossDeathSound(int planeType);
+
+// "bullet_<index>.png", shared by the player's bullet table and the barrage pictures.
+std::string bulletFrameName(const std::string& index);
+
+}  // namespace assetnames

@@ -1,0 +1,59 @@
+#include "game/config/StringUtil.h"
+
+#include <cstdlib>
+
+void SplitString(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
+    out.clear();
+    if (separator.empty()) {
+        out.push_back(text);
+        return;
+    }
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            out.emplace_back(text, start);
+            return;
+        }
+        out.emplace_back(text, start, at - start);
+        start = at + separator.size();
+    }
+}
+
+void StringToStringVec(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
+    out.clear();
+    SplitString(text, separator, out);
+}
+
+int StringToInt(const std::string& text) {
+    return std::atoi(text.c_str());
+}
+
+float StringToFloat(const std::string& text) {
+    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+
+void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out) {
+    out.clear();
+    std::vector<std::string> fields;
+    SplitString(text, separator, fields);
+    for (const auto& f : fields) out.push_back(StringToInt(f));
+}
+
+void StringToFloatVec(const std::string& text, const std::string& separator, std::vector<float>& out) {
+    out.clear();
+    std::vector<std::string> fields;
+    SplitString(text, separator, fields);
+    for (const auto& f : fields) out.push_back(StringToFloat(f));
+}
+
+void StringToCCPoint(const std::string& text, engine::Vec2& point) {
+    if (text.empty()) {
+        point = engine::Vec2();
+        return;
+    }
+    std::vector<float> values;
+    StringToFloatVec(text, "|", values);
+    point.x = values.size() > 0 ? values[0] : 0.f;
+    point.y = values.size() > 1 ? values[1] : 0.f;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+// Splits at every separator, keeping fields exactly as they stand: no quoting, no trimming. An
+// empty text is one empty field; a trailing separator gives a last, empty field.
+void SplitString(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+// Clears out, then splits.
+void StringToStringVec(const std::string& text, const std::string& separator, std::vector<std::string>& out);
+
+// C atoi: leading blanks skipped, digits up to the first other character, 0 without digits.
+int StringToInt(const std::string& text);
+// C strtod narrowed to float; 0 when the text is no number.
+float StringToFloat(const std::string& text);
+void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out);
+void StringToFloatVec(const std::string& text, const std::string& separator, std::vector<float>& out);
+// "x|y"; (0, 0) for an empty text.
+void StringToCCPoint(const std::string& text, engine::Vec2& point);

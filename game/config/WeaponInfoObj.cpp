@@ -1,0 +1,98 @@
+#include "game/config/WeaponInfoObj.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "game/config/JsonFields.h"
+#include "game/config/NewAutoreleased.h"
+#include "rapidjson/document.h"
+
+using namespace jsonfields;
+
+namespace {
+
+const std::pair<const char*, float WeaponInfoObj::*> kEntryNumbers[] = {
+    {"fireGap", &WeaponInfoObj::fireGap},
+    {"fireAngle", &WeaponInfoObj::fireAngle},
+    {"barrageFireGap", &WeaponInfoObj::barrageFireGap},
+    {"fireChangedAngle", &WeaponInfoObj::fireChangedAngle},
+    {"fireMaxAngle", &WeaponInfoObj::fireMaxAngle},
+    {"bulletAngle", &WeaponInfoObj::bulletAngle},
+    {"bulletMinGap", &WeaponInfoObj::bulletMinGap},
+    {"bulletGapAmplitude", &WeaponInfoObj::bulletGapAmplitude},
+    {"bulletGap", &WeaponInfoObj::bulletGap},
+    {"bulletYGap", &WeaponInfoObj::bulletYGap},
+    {"distanceToWeaponX", &WeaponInfoObj::distanceToWeaponX},
+    {"distanceToWeaponY", &WeaponInfoObj::distanceToWeaponY},
+    {"fireDuration", &WeaponInfoObj::fireDuration},
+    {"waitDuration", &WeaponInfoObj::waitDuration},
+    {"x", &WeaponInfoObj::x},
+    {"y", &WeaponInfoObj::y},
+};
+
+const std::pair<const char*, float BulletRule::*> kBulletNumbers[] = {
+    {"scaleX", &BulletRule::scaleX},
+    {"scaleY", &BulletRule::scaleY},
+    {"lifeTime", &BulletRule::lifeTime},
+    {"rotateSpeed", &BulletRule::rotateSpeed},
+    {"rotateSpeedPublic", &BulletRule::rotateSpeedPublic},
+    {"firstDuration", &BulletRule::firstDuration},
+    {"waitDuration", &BulletRule::waitDuration},
+    {"firstAcceleration", &BulletRule::firstAcceleration},
+    {"firstMostSpeed", &BulletRule::firstMostSpeed},
+    {"secondSpeed", &BulletRule::secondSpeed},
+    {"secondAcceleration", &BulletRule::secondAcceleration},
+    {"secondMostSpeed", &BulletRule::secondMostSpeed},
+    {"invisibleDuration", &BulletRule::invisibleDuration},
+    {"invisibleSubDuration", &BulletRule::invisibleSubDuration},
+};
+
+void readBulletRule(const rapidjson::Value& value, BulletRule& rule) {
+    if (!value.IsObject()) {
+        engine::logWarning("%s: \"bulletRule\" must be an object; ignored", currentFile().c_str());
+        return;
+    }
+    readString(value, "resIndex", rule.resIndex);
+    for (const auto& number : kBulletNumbers) readNumber(value, number.first, rule.*number.second);
+    readInteger(value, "shrinkNumber", rule.shrinkNumber);
+}
+
+}  // namespace
+
+WeaponInfoObj* WeaponInfoObj::create() {
+    return newAutoreleased<WeaponInfoObj>();
+}
+
+bool WeaponInfoObj::initData(const rapidjson::Value& value) {
+    return initData(value, 0);
+}
+
+bool WeaponInfoObj::initData(const rapidjson::Value& value, int depth) {
+    if (!value.IsObject()) {
+        engine::logWarning("%s: a barrage entry must be an object", currentFile().c_str());
+        return false;
+    }
+    readInteger(value, "barrageType", barrageType);
+    readInteger(value, "fireSpeed", fireSpeed);
+    readInteger(value, "fireCount", fireCount);
+    readBool(value, "followWeaponFlag", followWeaponFlag);
+    readInteger(value, "bulletNumber", bulletNumber);
+    readString(value, "bulletNumberList", bulletNumberList);
+    readBool(value, "fireRightNow", fireRightNow);
+    for (const auto& number : kEntryNumbers) readNumber(value, number.first, this->*number.second);
+    if (const rapidjson::Value* rule = member(value, "bulletRule")) readBulletRule(*rule, bulletRule);
+    if (const rapidjson::Value* child = member(value, "childBarrageRule")) {
+        if (depth >= kMaxChildDepth) {
+            engine::logWarning("%s: child barrages nest deeper than %d; the deepest are dropped",
+                               currentFile().c_str(), kMaxChildDepth);
+        } else {
+            WeaponInfoObj* entry = create();
+            if (entry->initData(*child, depth + 1)) childBarrageRule = entry;
+        }
+    }
+    return true;
+}
+
+WeaponInfoObjList* WeaponInfoObjList::create() {
+    return newAutoreleased<WeaponInfoObjList>();
+}
