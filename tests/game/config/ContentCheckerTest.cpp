@@ -81,6 +81,18 @@ TEST_F(ContentCheckerTest, FindsWhatTheGameWouldMiss) {
 }
 
 TEST_F(ContentCheckerTest, PicturesMayBeFilesOrAtlasFrames) {
+    // Whatever art the build has drawn so far: the frames and files below must be missing here.
+    namespace fs = std::filesystem;
+    std::vector<fs::path> doomed;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".plist" || name == "plane_6.png" || name == "gold_1_8.png")
+            doomed.push_back(entry.path());
+    }
+    for (const auto& p : doomed) fs::remove(p);
+    for (const char* gone : {"Music/Music_BossKuiJiaDead.ogg", "plane/armat/plane_2", "animation/boss1"})
+        fs::remove_all(root_ + "/" + gone);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
     writeFile("plane/enemy/enemyPlane.plist",
               R"(<?xml version="1.0"?><plist><dict><key>frames</key><dict>
                  <key>plane_1.png</key><dict/><key>bullet_1.png</key><dict/></dict></dict></plist>)",
