@@ -247,9 +247,21 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     Vec2 origin = ignoreAnchorPoint_ ? position_ + anchor : position_;
     t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
-    transform_ = t;
+    transform_ = hasAdditionalTransform_ ? additionalTransform_.concat(t) : t;
     transformDirty_ = false;
     return transform_;
+}
+
+void Node::setAdditionalTransform(const AffineTransform& transform) {
+    additionalTransform_ = transform;
+    hasAdditionalTransform_ = true;
+    markTransformDirty();
+}
+
+void Node::clearAdditionalTransform() {
+    if (!hasAdditionalTransform_) return;
+    hasAdditionalTransform_ = false;
+    markTransformDirty();
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

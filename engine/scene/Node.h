@@ -103,6 +103,12 @@ public:
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
 
+    // A transform applied on the parent's side of the node's own one (nodeToParent =
+    // additional x own). Armature bones carry their animated pose here, leaving position,
+    // rotation and scale to the game and its actions.
+    void setAdditionalTransform(const AffineTransform& transform);
+    void clearAdditionalTransform();
+
     // The box of the content in the parent's space.
     Rect getBoundingBox() const;
 
@@ -219,6 +225,8 @@ protected:
     mutable bool transformDirty_ = true;
     bool transformUpdated_ = true;  // changed since the last draw walk
     mutable AffineTransform transform_;
+    AffineTransform additionalTransform_;
+    bool hasAdditionalTransform_ = false;
     AffineTransform modelTransform_;
     unsigned drawOrderIndex_ = 0;
 
