@@ -24,6 +24,9 @@ struct ClipRequest {
     bool inverted = false;
     // The stencil's bounding box in design space; nothing outside it can pass an uninverted clip.
     Rect stencilBounds;
+    // The stencil is exactly its axis-aligned bounding box, so a backend may clip with a plain
+    // scissor rectangle instead of drawing the stencil.
+    bool rectangular = false;
 };
 
 // The drawing side of a backend. Every position it receives is in design space (origin at the

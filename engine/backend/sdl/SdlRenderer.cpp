@@ -34,6 +34,7 @@ struct SdlRenderer::ClipLevel {
     SDL_Texture* previousTarget = nullptr;
     SDL_Rect region{0, 0, 0, 0};
     bool empty = false;
+    bool scissor = false;  // clipped by the clip rectangle alone, no layers
 };
 
 namespace {
@@ -292,6 +293,23 @@ void SdlRenderer::pushClip(const ClipRequest& request) {
     ClipLevel level;
     level.request = request;
     level.previousTarget = SDL_GetRenderTarget(renderer_);
+    if (request.rectangular && !request.inverted) {
+        // Scroll views and panels: a scissor costs nothing, a layer costs a read-back.
+        level.scissor = true;
+        SDL_FPoint a = toPixels(request.stencilBounds.origin);
+        SDL_FPoint b = toPixels(Vec2(request.stencilBounds.getMaxX(), request.stencilBounds.getMaxY()));
+        int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+        int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+        int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+        int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (!clips_.empty() && clips_.back().region.w > 0) SDL_IntersectRect(&r, &clips_.back().region, &r);
+        level.region = r;
+        level.empty = (!clips_.empty() && clips_.back().empty) || r.w <= 0 || r.h <= 0;
+        if (!level.empty) SDL_RenderSetClipRect(renderer_, &level.region);
+        clips_.push_back(level);
+        return;
+    }
     level.region = request.inverted ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : pixelBounds(request.stencilBounds);
     if (!clips_.empty() && clips_.back().empty) level.empty = true;
     if (level.region.w <= 0 || level.region.h <= 0) level.empty = !request.inverted;
@@ -317,6 +335,10 @@ void SdlRenderer::popClip() {
     if (clips_.empty()) return;
     ClipLevel level = clips_.back();
     clips_.pop_back();
+    if (level.scissor) {
+        restoreClipRect();
+        return;
+    }
     if (level.empty || level.region.w <= 0) {
         SDL_SetRenderTarget(renderer_, level.previousTarget);
         return;
@@ -359,15 +381,19 @@ void SdlRenderer::popClip() {
     SDL_UpdateTexture(content, &r, contentPx.data(), r.w * 4);
 
     SDL_SetRenderTarget(renderer_, level.previousTarget);
-    if (!clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, &clips_.back().region);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    restoreClipRect();
     SDL_SetTextureColorMod(content, 255, 255, 255);
     SDL_SetTextureAlphaMod(content, 255);
     SDL_SetTextureBlendMode(content, SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, content, &r, &r);
+}
+
+void SdlRenderer::restoreClipRect() {
+    if (!clips_.empty() && clips_.back().region.w > 0) {
+        SDL_RenderSetClipRect(renderer_, &clips_.back().region);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
 }
 
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

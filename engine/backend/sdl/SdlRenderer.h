@@ -44,6 +44,8 @@ private:
     }
     SDL_Texture* layerTexture(std::size_t depth, int which);
     SDL_Rect pixelBounds(const Rect& designBounds) const;
+    // The clip rectangle of the innermost clip level, or none.
+    void restoreClipRect();
     void drawSolidQuad(const AffineTransform& m, const Size& size, const Color4B& color);
 
     SDL_Renderer* renderer_;
