@@ -1,0 +1,120 @@
+#include "engine/particles/ParticleConfig.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+float number(const ValueMap& d, const char* key, float fallback = 0.f) {
+    const Value& v = valueForKey(d, key);
+    return v.isNull() ? fallback : v.asFloat();
+}
+
+Color4F color(const ValueMap& d, const std::string& prefix, const Color4F& fallback) {
+    return {
+        number(d, (prefix + "Red").c_str(), fallback.r), number(d, (prefix + "Green").c_str(), fallback.g),
+        number(d, (prefix + "Blue").c_str(), fallback.b), number(d, (prefix + "Alpha").c_str(), fallback.a)};
+}
+
+std::string directoryOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void resolveTexture(ParticleConfig& c, const std::string& plistFile) {
+    if (c.textureFile.empty()) return;
+    TextureCache* textures = TextureCache::getInstance();
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& candidate : {directoryOf(plistFile) + c.textureFile, c.textureFile}) {
+        Texture2D* tex = textures->getTextureForKey(candidate);
+        if (!tex && files->isFileExist(candidate)) tex = textures->addImage(candidate);
+        if (tex) {
+            c.texture = tex;
+            c.textureRect = Rect(Vec2(), tex->getContentSize());
+            return;
+        }
+    }
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(c.textureFile)) {
+        c.texture = frame->getTexture();
+        c.textureRect = frame->getRect();
+        return;
+    }
+    logWarning("particle texture %s of %s not found: its particles are not drawn", c.textureFile.c_str(),
+               plistFile.c_str());
+}
+
+}  // namespace
+
+ParticleConfig particleConfigFromDictionary(const ValueMap& d, const std::string& plistFile) {
+    ParticleConfig c;
+    c.totalParticles = static_cast<int>(number(d, "maxParticles"));
+    c.duration = number(d, "duration", -1.f);
+    c.mode = static_cast<int>(number(d, "emitterType")) == 1 ? ParticleEmitterMode::Radius
+                                                             : ParticleEmitterMode::Gravity;
+    int type = static_cast<int>(number(d, "positionType"));
+    c.positionType = type == 1 ? ParticlePositionType::Relative
+                               : (type == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free);
+    c.angle = number(d, "angle");
+    c.angleVar = number(d, "angleVariance");
+    c.life = number(d, "particleLifespan");
+    c.lifeVar = number(d, "particleLifespanVariance");
+    c.startSize = number(d, "startParticleSize");
+    c.startSizeVar = number(d, "startParticleSizeVariance");
+    c.endSize = number(d, "finishParticleSize");
+    c.endSizeVar = number(d, "finishParticleSizeVariance");
+    c.startSpin = number(d, "rotationStart");
+    c.startSpinVar = number(d, "rotationStartVariance");
+    c.endSpin = number(d, "rotationEnd");
+    c.endSpinVar = number(d, "rotationEndVariance");
+    c.startColor = color(d, "startColor", Color4F(1, 1, 1, 1));
+    c.startColorVar = color(d, "startColorVariance", Color4F(0, 0, 0, 0));
+    c.endColor = color(d, "finishColor", Color4F(1, 1, 1, 0));
+    c.endColorVar = color(d, "finishColorVariance", Color4F(0, 0, 0, 0));
+    c.positionVar = Vec2(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
+
+    c.gravity = Vec2(number(d, "gravityx"), number(d, "gravityy"));
+    c.speed = number(d, "speed");
+    c.speedVar = number(d, "speedVariance");
+    c.radialAccel = number(d, "radialAcceleration");
+    c.radialAccelVar = number(d, "radialAccelVariance");
+    c.tangentialAccel = number(d, "tangentialAcceleration");
+    c.tangentialAccelVar = number(d, "tangentialAccelVariance");
+    c.rotationIsDir = valueForKey(d, "rotationIsDir").asBool();
+
+    c.startRadius = number(d, "maxRadius");
+    c.startRadiusVar = number(d, "maxRadiusVariance");
+    c.endRadius = number(d, "minRadius", -1.f);
+    c.endRadiusVar = number(d, "minRadiusVariance");
+    c.rotatePerSecond = number(d, "rotatePerSecond");
+    c.rotatePerSecondVar = number(d, "rotatePerSecondVariance");
+
+    c.blend.src = static_cast<uint16_t>(number(d, "blendFuncSource", BlendFunc::SRC_ALPHA));
+    c.blend.dst = static_cast<uint16_t>(number(d, "blendFuncDestination", BlendFunc::ONE_MINUS_SRC_ALPHA));
+    // Without an explicit rate the pool refills as fast as particles die.
+    float rate = number(d, "emissionRate", -1.f);
+    c.emissionRate = rate >= 0.f ? rate : (c.life > 0.f ? c.totalParticles / c.life : 0.f);
+    c.textureFile = valueForKey(d, "textureFileName").asString();
+    resolveTexture(c, plistFile);
+    return c;
+}
+
+bool loadParticleConfig(const std::string& plistFile, ParticleConfig& out) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(plistFile)) {
+        logWarning("particle file not found: %s", plistFile.c_str());
+        return false;
+    }
+    ValueMap dict = files->getValueMapFromFile(plistFile);
+    if (valueForKey(dict, "maxParticles").isNull()) {
+        logWarning("particle file %s holds no emitter", plistFile.c_str());
+        return false;
+    }
+    out = particleConfigFromDictionary(dict, plistFile);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Random.h"
+
+namespace engine {
+
+namespace {
+
+float vary(float value, float variance) {
+    return variance == 0.f ? value : value + variance * randomReal(-1.f, 1.f);
+}
+
+constexpr float kCountTolerance = 1e-3f;
+constexpr float kTimeTolerance = 1e-5f;
+
+float clamp01(float v) {
+    return clampValue(v, 0.f, 1.f);
+}
+
+Color4F varyColor(const Color4F& c, const Color4F& var) {
+    return {clamp01(vary(c.r, var.r)), clamp01(vary(c.g, var.g)), clamp01(vary(c.b, var.b)),
+            clamp01(vary(c.a, var.a))};
+}
+
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
+    ParticleConfig config;
+    if (!loadParticleConfig(plistFile, config)) return nullptr;
+    return createWithConfig(config);
+}
+
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
+    auto* system = new ParticleSystem();
+    system->initWithConfig(config);
+    system->autorelease();
+    return system;
+}
+
+void ParticleSystem::initWithConfig(const ParticleConfig& config) {
+    config_ = config;
+    particles_.reserve(static_cast<std::size_t>(std::max(0, config_.totalParticles)));
+    // Paused until the system enters the stage, like every node's update.
+    scheduleUpdate();
+}
+
+ParticleSystem* ParticleSystem::clone() const {
+    ParticleSystem* copy = createWithConfig(config_);
+    copy->autoRemove_ = autoRemove_;
+    return copy;
+}
+
+void ParticleSystem::copySettingsFrom(const ParticleSystem& other) {
+    config_ = other.config_;
+    autoRemove_ = other.autoRemove_;
+}
+
+void ParticleSystem::setTotalParticles(int total) {
+    config_.totalParticles = std::max(0, total);
+    if (particles_.size() > static_cast<std::size_t>(config_.totalParticles))
+        particles_.resize(static_cast<std::size_t>(config_.totalParticles));
+}
+
+void ParticleSystem::setBlendAdditive(bool additive) {
+    config_.blend = additive ? BlendFunc::additive() : BlendFunc::alphaBlend();
+}
+
+void ParticleSystem::setTexture(Texture2D* texture) {
+    config_.texture = texture;
+    if (texture) config_.textureRect = Rect(Vec2(), texture->getContentSize());
+}
+
+void ParticleSystem::resetSystem() {
+    particles_.clear();
+    active_ = true;
+    elapsed_ = 0.f;
+    emitCounter_ = 0.f;
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    emitCounter_ = 0.f;
+}
+
+Vec2 ParticleSystem::emitterPosition() const {
+    switch (config_.positionType) {
+        case ParticlePositionType::Free:
+            return convertToWorldSpace(Vec2());
+        case ParticlePositionType::Relative:
+            return position_;
+        case ParticlePositionType::Grouped:
+            break;
+    }
+    return Vec2();
+}
+
+AffineTransform ParticleSystem::offsetToLocal() const {
+    switch (config_.positionType) {
+        case ParticlePositionType::Free:
+            return getWorldToNodeTransform();
+        case ParticlePositionType::Relative:
+            return getParentToNodeTransform();
+        case ParticlePositionType::Grouped:
+            break;
+    }
+    return AffineTransform{0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
+}
+
+void ParticleSystem::emitParticle(const Vec2& emitterPos) {
+    const ParticleConfig& c = config_;
+    Particle p{};
+    p.timeToLive = std::max(0.f, vary(c.life, c.lifeVar));
+    p.pos = Vec2(vary(0.f, c.positionVar.x), vary(0.f, c.positionVar.y));
+    p.start = emitterPos;
+
+    const float life = std::max(p.timeToLive, 1e-6f);
+    Color4F from = varyColor(c.startColor, c.startColorVar);
+    Color4F to = varyColor(c.endColor, c.endColorVar);
+    p.color = from;
+    p.deltaColor = {(to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life,
+                    (to.a - from.a) / life};
+
+    p.size = std::max(0.f, vary(c.startSize, c.startSizeVar));
+    p.deltaSize = c.endSize < 0.f ? 0.f : (std::max(0.f, vary(c.endSize, c.endSizeVar)) - p.size) / life;
+    p.rotation = vary(c.startSpin, c.startSpinVar);
+    p.deltaRotation = (vary(c.endSpin, c.endSpinVar) - p.rotation) / life;
+
+    const float angle = degreesToRadians(vary(c.angle, c.angleVar));
+    if (c.mode == ParticleEmitterMode::Gravity) {
+        p.dir = Vec2::forAngle(angle) * vary(c.speed, c.speedVar);
+        p.radialAccel = vary(c.radialAccel, c.radialAccelVar);
+        p.tangentialAccel = vary(c.tangentialAccel, c.tangentialAccelVar);
+        if (c.rotationIsDir) p.rotation = -radiansToDegrees(p.dir.angle());
+    } else {
+        p.radius = vary(c.startRadius, c.startRadiusVar);
+        p.deltaRadius = c.endRadius < 0.f ? 0.f : (vary(c.endRadius, c.endRadiusVar) - p.radius) / life;
+        p.angle = angle;
+        p.pos = Vec2::forAngle(angle) * p.radius;
+        p.degreesPerSecond = degreesToRadians(vary(c.rotatePerSecond, c.rotatePerSecondVar));
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::advance(Particle& p, float dt) const {
+    if (config_.mode == ParticleEmitterMode::Gravity) {
+        Vec2 radial = p.pos.normalized();
+        Vec2 tangential(-radial.y, radial.x);
+        Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
+        p.dir += accel * dt;
+        p.pos += p.dir * dt;
+        if (config_.rotationIsDir) p.rotation = -radiansToDegrees(p.dir.angle());
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.pos = Vec2::forAngle(p.angle) * p.radius;
+    }
+    p.color.r += p.deltaColor.r * dt;
+    p.color.g += p.deltaColor.g * dt;
+    p.color.b += p.deltaColor.b * dt;
+    p.color.a += p.deltaColor.a * dt;
+    p.size = std::max(0.f, p.size + p.deltaSize * dt);
+    if (!config_.rotationIsDir) p.rotation += p.deltaRotation * dt;
+}
+
+void ParticleSystem::update(float dt) {
+    // Particles alive before this frame age first; particles born in it start at age 0.
+    std::size_t alive = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0.f) continue;
+        advance(p, dt);
+        if (alive != i) particles_[alive] = p;
+        ++alive;
+    }
+    particles_.resize(alive);
+
+    if (active_) {
+        float emitTime = dt;
+        if (config_.duration >= 0.f) emitTime = std::max(0.f, std::min(dt, config_.duration - elapsed_));
+        const std::size_t capacity = static_cast<std::size_t>(std::max(0, config_.totalParticles));
+        if (config_.emissionRate > 0.f && particles_.size() < capacity) {
+            emitCounter_ += config_.emissionRate * emitTime;
+            const Vec2 from = emitterPosition();
+            // The tolerance keeps rounding in the frame times from losing a particle.
+            while (emitCounter_ >= 1.f - kCountTolerance && particles_.size() < capacity) {
+                emitParticle(from);
+                emitCounter_ -= 1.f;
+            }
+            // A full pool does not save up a burst for later.
+            if (particles_.size() >= capacity) emitCounter_ = std::min(emitCounter_, 1.f);
+        }
+        elapsed_ += dt;
+        if (config_.duration >= 0.f && elapsed_ >= config_.duration - kTimeTolerance) stopSystem();
+    }
+
+    if (!active_ && particles_.empty() && autoRemove_ && parent_) {
+        // Kept alive to the end of the frame: the scheduler is still inside this update.
+        retain();
+        autorelease();
+        removeFromParent();
+    }
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
+    Texture2D* texture = config_.texture.get();
+    if (particles_.empty() || !texture || displayedOpacity_ == 0) return;
+    const float tw = static_cast<float>(texture->getPixelsWide()),
+                th = static_cast<float>(texture->getPixelsHigh());
+    const Rect& r = config_.textureRect;
+    const float u0 = r.getMinX() / tw, u1 = r.getMaxX() / tw, v0 = r.getMinY() / th, v1 = r.getMaxY() / th;
+    const Vec2 here = emitterPosition();
+    const AffineTransform toLocal = offsetToLocal();
+    const float opacity = displayedOpacity_ / 255.f;
+    const Color3B& tint = displayedColor_;
+
+    vertices_.resize(particles_.size() * 4);
+    if (indices_.size() < particles_.size() * 6) {
+        std::size_t from = indices_.size() / 6;
+        indices_.resize(particles_.size() * 6);
+        for (std::size_t q = from; q < particles_.size(); ++q) {
+            int b = static_cast<int>(q * 4);
+            int* idx = &indices_[q * 6];
+            idx[0] = b, idx[1] = b + 1, idx[2] = b + 2, idx[3] = b, idx[4] = b + 2, idx[5] = b + 3;
+        }
+    }
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        const Vec2 center = p.pos + toLocal.applyVector(p.start - here);
+        const float half = p.size * 0.5f;
+        // Clockwise spin in a y-up space.
+        const float rad = degreesToRadians(p.rotation), c = std::cos(rad) * half, s = std::sin(rad) * half;
+        const Vec2 ax(c, -s), ay(s, c);  // the quad's half axes
+        Color4B col(static_cast<uint8_t>(clamp01(p.color.r) * tint.r),
+                    static_cast<uint8_t>(clamp01(p.color.g) * tint.g),
+                    static_cast<uint8_t>(clamp01(p.color.b) * tint.b),
+                    static_cast<uint8_t>(clamp01(p.color.a) * opacity * 255.f));
+        Vertex* v = &vertices_[i * 4];
+        v[0] = {transform.apply(center - ax - ay), col, {u0, v1}};
+        v[1] = {transform.apply(center + ax - ay), col, {u1, v1}};
+        v[2] = {transform.apply(center + ax + ay), col, {u1, v0}};
+        v[3] = {transform.apply(center - ax + ay), col, {u0, v0}};
+    }
+    renderer.drawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(particles_.size() * 6), config_.blend);
+}
+
+}  // namespace engine
