@@ -32,12 +32,16 @@ public:
         std::string cmd = "rm -rf '" + dir_ + "'";
         (void)std::system(cmd.c_str());
     }
-    void write(const std::string& relative, const std::string& content) const {
+    // The full path of a file in the folder, its own folder created.
+    std::string prepare(const std::string& relative) const {
         std::string path = dir_ + "/" + relative;
         auto slash = path.find_last_of('/');
         std::string mk = "mkdir -p '" + path.substr(0, slash) + "'";
         (void)std::system(mk.c_str());
-        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+    void write(const std::string& relative, const std::string& content) const {
+        std::ofstream(prepare(relative), std::ios::binary) << content;
     }
     const std::string& dir() const { return dir_; }
 
@@ -70,6 +74,13 @@ protected:
     static void step(float seconds) {
         int frames = static_cast<int>(seconds * 60.f + 0.5f);
         for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
+    }
+    // One frame of any length.
+    static void longFrame(float seconds) {
+        engine::Director* d = engine::Director::getInstance();
+        d->setFixedStep(false);
+        d->mainLoop(seconds);
+        d->setFixedStep(true);
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
