@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < 60 && progress.size() < expected; ++i) {
             manager()->waitForAsyncLoads();
             engine::TextureCache::getInstance()->waitForAsyncLoads();
-            frames(1);
+            step(1);
         }
     }
     mediatest::TempResources res;

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(engine::parseArmatureData(armaturetest::planeJson(), "plane_test.ExportJson", *data));
         armature = Armature::createWithData(data);
         ASSERT_NE(armature, nullptr);
-        scene->addChild(armature);
+        scene()->addChild(armature);
         anim = armature->getAnimation();
         anim->setFrameEventCallback([this](Armature*, const std::string& e, int frame) {
             events.push_back(e + "@" + std::to_string(frame));
@@ -50,7 +50,7 @@ TEST_F(ArmatureTest, BonesAreFoundByNameWithTheirDisplaysAndZOrder) {
 
     // Drawn by bone z (body 0, wing 1, gun 2), whatever the nesting.
     mediatest::RecordingRenderer r;
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     ASSERT_EQ(r.quads.size(), 3u);
     EXPECT_EQ(r.quads[0].size, engine::Size(40, 20));
     EXPECT_EQ(r.quads[1].size, engine::Size(20, 6));
@@ -59,10 +59,10 @@ TEST_F(ArmatureTest, BonesAreFoundByNameWithTheirDisplaysAndZOrder) {
 
     gun->setDisplayVisible(false);
     EXPECT_FALSE(gun->isDisplayVisible());
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     EXPECT_EQ(r.quads.size(), 2u);
     armature->getBone("body")->setVisible(false);  // a hidden bone hides its children too
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     EXPECT_TRUE(r.quads.empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(ArmatureTest, TheBoxCoversTheRestPoseAndIsCentredOnThePosition) {
 TEST_F(ArmatureTest, KeyframesPoseTheBonesAndUserTransformsStackOnTop) {
     anim->playWithIndex(0);
     Vec2 start = bodyWorld();
-    frames(15);  // half way to frame 30: x 15, turned 45
+    step(15);  // half way to frame 30: x 15, turned 45
     EXPECT_NEAR(bodyWorld().x - start.x, 15.f, 1e-3f);
     EXPECT_NEAR(armature->getBone("body")->getPose().rotation, 45.f, 1e-3f);
     // The gun sits 20 above the body's origin, turned with it.
@@ -92,30 +92,30 @@ TEST_F(ArmatureTest, KeyframesPoseTheBonesAndUserTransformsStackOnTop) {
     // A game turn of the gun bone itself does not move its origin, and survives the animation.
     engine::Bone* g = armature->getBone("gun");
     g->setPosition(0, 5);
-    frames(1);
+    step(1);
     Vec2 moved = armature->getBoneWorldPosition("gun") - bodyWorld();
     EXPECT_NEAR(moved.length(), 25.f, 1e-3f);
 }
 
 TEST_F(ArmatureTest, PlaySpeedLoopingAndCompletion) {
     anim->playWithIndex(0, 2.f);
-    frames(15);
+    step(15);
     EXPECT_NEAR(anim->getCurrentFrame(), 30.f, 1e-3f);
-    frames(20);  // 70 frames in: looped round
+    step(20);  // 70 frames in: looped round
     EXPECT_NEAR(anim->getCurrentFrame(), 10.f, 1e-3f);
     EXPECT_TRUE(anim->isPlaying());
 
     anim->playWithIndex(1);
     EXPECT_EQ(anim->getCurrentMovementIndex(), 1);
     EXPECT_EQ(anim->getCurrentMovementName(), "shoot");
-    frames(25);
+    step(25);
     EXPECT_TRUE(anim->isComplete());
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_FLOAT_EQ(anim->getCurrentFrame(), 20.f);  // holds the last frame
     EXPECT_EQ(armature->getBone("gun")->getDisplay()->getOpacity(), 0);
 
     anim->playWithIndex(1, 1.f, 1);  // told to loop
-    frames(25);
+    step(25);
     EXPECT_FALSE(anim->isComplete());
     EXPECT_NEAR(anim->getCurrentFrame(), 5.f, 1e-3f);
     EXPECT_FALSE(anim->playWithIndex(3));
@@ -124,32 +124,32 @@ TEST_F(ArmatureTest, PlaySpeedLoopingAndCompletion) {
 
 TEST_F(ArmatureTest, PauseResumeTimeScaleAndTheNodesPause) {
     anim->playWithIndex(0);
-    frames(10);
+    step(10);
     anim->pause();
-    frames(10);
+    step(10);
     EXPECT_NEAR(anim->getCurrentFrame(), 10.f, 1e-3f);
     anim->resume();
     engine::Director::getInstance()->getScheduler()->setTimeScale(0.5f);
-    frames(10);
+    step(10);
     EXPECT_NEAR(anim->getCurrentFrame(), 15.f, 1e-3f);
     armature->pause();
-    frames(10);
+    step(10);
     EXPECT_NEAR(anim->getCurrentFrame(), 15.f, 1e-3f);
 }
 
 TEST_F(ArmatureTest, FrameEventsFireOnceWhenThePlayheadReachesThem) {
     anim->playWithIndex(1);
-    frames(9);
+    step(9);
     EXPECT_EQ(events, (std::vector<std::string>{"start@0"}));
-    frames(1);
+    step(1);
     EXPECT_EQ(events, (std::vector<std::string>{"start@0", "shoot@10"}));
-    frames(30);
+    step(30);
     EXPECT_EQ(events, (std::vector<std::string>{"start@0", "shoot@10", "end@20"}));
 
     // Looping: every lap fires its events once, the last frame's too.
     events.clear();
     anim->playWithIndex(0, 3.f);
-    frames(40);  // 120 frames: two laps
+    step(40);  // 120 frames: two laps
     EXPECT_EQ(events, (std::vector<std::string>{"shoot@10", "end@60", "shoot@10", "end@60"}));
 
     // One long step passes several events at once, in order.
@@ -176,9 +176,9 @@ TEST_F(ArmatureTest, AHandlerMayRemoveTheArmature) {
     anim->setFrameEventCallback([](Armature* a, const std::string&, int) { a->removeFromParent(); });
     anim->setMovementEventCallback([](Armature*, ArmatureAnimation::MovementEvent, const std::string&) {});
     anim->playWithIndex(1);
-    frames(2);
-    EXPECT_TRUE(scene->getChildren().empty());
-    frames(2);
+    step(2);
+    EXPECT_TRUE(scene()->getChildren().empty());
+    step(2);
 }
 
 TEST_F(ArmatureTest, MovementEventsReportStartLoopsAndCompletion) {
@@ -187,9 +187,9 @@ TEST_F(ArmatureTest, MovementEventsReportStartLoopsAndCompletion) {
         kinds.push_back(static_cast<int>(k));
     });
     anim->playWithIndex(2);
-    frames(25);
+    step(25);
     anim->playWithIndex(1);
-    frames(25);
+    step(25);
     using M = ArmatureAnimation::MovementEvent;
     EXPECT_EQ(kinds, (std::vector<int>{static_cast<int>(M::Start), static_cast<int>(M::LoopComplete),
                                        static_cast<int>(M::LoopComplete), static_cast<int>(M::Start),
@@ -199,9 +199,9 @@ TEST_F(ArmatureTest, MovementEventsReportStartLoopsAndCompletion) {
 TEST_F(ArmatureTest, StepEasingHoldsUntilTheNextKeyframe) {
     anim->playWithIndex(2);
     engine::Bone* wing = armature->getBone("wing");
-    frames(4);
+    step(4);
     EXPECT_FLOAT_EQ(wing->getPose().position.y, 0.f);
-    frames(1);
+    step(1);
     EXPECT_FLOAT_EQ(wing->getPose().position.y, 8.f);
 }
 
@@ -209,7 +209,7 @@ TEST_F(ArmatureTest, ColourAndOpacityCascadeToTheDisplays) {
     armature->setColor(engine::Color3B(255, 0, 0));
     armature->setOpacity(128);
     mediatest::RecordingRenderer r;
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     ASSERT_EQ(r.quads.size(), 3u);
     for (const auto& q : r.quads) {
         EXPECT_EQ(q.color.r, 255);
@@ -224,7 +224,7 @@ TEST_F(ArmatureTest, ChildrenOfTheArmatureAreDrawnAmongTheBonesByZ) {
     between->setScale(3.f);
     armature->addChild(between, 1);
     mediatest::RecordingRenderer r;
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     ASSERT_EQ(r.quads.size(), 4u);
     // body (0), wing (1, before the child on a tie), the child (1), gun (2)
     EXPECT_EQ(r.quads[1].size, engine::Size(20, 6));

@@ -28,14 +28,14 @@ protected:
     }
     ParticleSystem* add(const ParticleConfig& c, engine::Node* parent = nullptr) {
         ParticleSystem* ps = ParticleSystem::createWithConfig(c);
-        (parent ? parent : scene)->addChild(ps);
+        (parent ? parent : scene())->addChild(ps);
         return ps;
     }
     // Centre of the first particle drawn, in design space.
     Vec2 firstParticleCenter() {
         mediatest::RecordingRenderer r;
         r.beginFrame({});
-        engine::Director::getInstance()->drawScene(r);
+        director()->drawScene(r);
         EXPECT_FALSE(r.meshes.empty());
         if (r.meshes.empty()) return Vec2();
         const auto& v = r.meshes[0].vertices;
@@ -45,20 +45,20 @@ protected:
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateAndAgesParticlesOut) {
     ParticleSystem* ps = add(still(1000, 30.f, 1.5f));
-    step(1.f);
+    stepSeconds(1.f);
     EXPECT_EQ(ps->getParticleCount(), 30u);
-    step(1.f);
+    stepSeconds(1.f);
     // The first 1.5 s of particles have died.
     EXPECT_NEAR(static_cast<int>(ps->getParticleCount()), 45, 1);
-    step(3.f);
+    stepSeconds(3.f);
     EXPECT_NEAR(static_cast<int>(ps->getParticleCount()), 45, 1);  // steady: rate x life
 }
 
 TEST_F(ParticleSystemTest, AFullPoolCapsTheCountWithoutSavingABurst) {
     ParticleSystem* ps = add(still(20, 60.f, 0.5f));
-    step(0.4f);
+    stepSeconds(0.4f);
     EXPECT_EQ(ps->getParticleCount(), 20u);
-    step(0.15f);  // the first ones die; refilling goes at the rate, not all at once
+    stepSeconds(0.15f);  // the first ones die; refilling goes at the rate, not all at once
     EXPECT_LE(ps->getParticleCount(), 20u);
     EXPECT_GE(ps->getParticleCount(), 10u);
 }
@@ -66,15 +66,15 @@ TEST_F(ParticleSystemTest, AFullPoolCapsTheCountWithoutSavingABurst) {
 TEST_F(ParticleSystemTest, FollowsTheTimeScaleAndItsNodesPause) {
     ParticleSystem* ps = add(still(1000, 60.f, 10.f));
     engine::Director::getInstance()->getScheduler()->setTimeScale(0.5f);
-    step(1.f);
+    stepSeconds(1.f);
     EXPECT_EQ(ps->getParticleCount(), 30u);
     ps->pause();
-    step(1.f);
+    stepSeconds(1.f);
     EXPECT_EQ(ps->getParticleCount(), 30u);
     // Not on the stage: not running either.
     ParticleSystem* off = ParticleSystem::createWithConfig(still(100, 60.f, 10.f));
     off->retain();
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(off->getParticleCount(), 0u);
     off->release();
 }
@@ -83,23 +83,23 @@ TEST_F(ParticleSystemTest, AFiniteDurationStopsAndAutoRemoveTakesTheSystemAway) 
     engine::RefPtr<ParticleSystem> kept = add(still(1000, 60.f, 0.5f, 0.5f));
     engine::RefPtr<ParticleSystem> removed = add(still(1000, 60.f, 0.5f, 0.5f));
     removed->setAutoRemoveOnFinish(true);
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(kept->getParticleCount(), 30u);  // rate x duration, no more
     EXPECT_FALSE(kept->isActive());
-    step(0.4f);
+    stepSeconds(0.4f);
     EXPECT_GT(removed->getParticleCount(), 0u);
-    EXPECT_EQ(removed->getParent(), scene);
-    step(0.2f);
+    EXPECT_EQ(removed->getParent(), scene());
+    stepSeconds(0.2f);
     EXPECT_EQ(removed->getParticleCount(), 0u);
     EXPECT_EQ(removed->getParent(), nullptr);
-    EXPECT_EQ(kept->getParent(), scene);
+    EXPECT_EQ(kept->getParent(), scene());
 
     kept->resetSystem();
     EXPECT_TRUE(kept->isActive());
-    step(0.25f);
+    stepSeconds(0.25f);
     EXPECT_EQ(kept->getParticleCount(), 15u);
     kept->stopSystem();
-    step(0.1f);
+    stepSeconds(0.1f);
     EXPECT_EQ(kept->getParticleCount(), 15u);  // living out their lives, no new ones
 }
 
@@ -115,12 +115,12 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhatParticlesFollow) {
     };
     for (const Case& c : cases) {
         engine::Node* holder = engine::Node::create();
-        scene->addChild(holder);
+        scene()->addChild(holder);
         ParticleConfig config = still(1, 60.f, 100.f);
         config.positionType = c.type;
         ParticleSystem* ps = add(config, holder);
         ps->setPosition(100, 100);
-        frames(1);
+        step(1);
         ASSERT_EQ(ps->getParticleCount(), 1u);
         ps->setPosition(110, 100);
         Vec2 p = firstParticleCenter();
@@ -140,8 +140,8 @@ TEST_F(ParticleSystemTest, GravityModeMovesByDirectionAndGravity) {
     c.speed = 60.f;
     c.gravity = Vec2(0, -120.f);
     ParticleSystem* ps = add(c);
-    frames(1);  // born
-    frames(60);
+    step(1);  // born
+    step(60);
     Vec2 p = firstParticleCenter();
     EXPECT_NEAR(p.x, 60.f, 0.5f);
     EXPECT_NEAR(p.y, -61.f, 1.5f);  // about -g t^2 / 2, stepped once per frame
@@ -156,9 +156,9 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTowardsTheEndRadius) {
     c.endRadius = 0.f;
     c.rotatePerSecond = 180.f;
     add(c);
-    frames(1);
+    step(1);
     EXPECT_NEAR(firstParticleCenter().x, 100.f, 1e-3f);
-    frames(30);  // half of its life: a quarter turn, half the radius
+    step(30);  // half of its life: a quarter turn, half the radius
     Vec2 p = firstParticleCenter();
     EXPECT_NEAR(p.x, 0.f, 1.f);
     EXPECT_NEAR(p.y, 50.f, 1.f);
@@ -171,10 +171,10 @@ TEST_F(ParticleSystemTest, DrawsOneBatchWithItsBlendAndTheNodesOpacity) {
     ParticleSystem* ps = add(c);
     ps->setBlendAdditive(true);
     ps->setOpacity(128);
-    frames(10);
+    step(10);
     mediatest::RecordingRenderer r;
     r.beginFrame({});
-    engine::Director::getInstance()->drawScene(r);
+    director()->drawScene(r);
     ASSERT_EQ(r.meshes.size(), 1u);
     EXPECT_EQ(r.meshes[0].indexCount, 10 * 6);
     EXPECT_TRUE(r.meshes[0].blend.isAdditive());

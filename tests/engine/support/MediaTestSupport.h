@@ -15,6 +15,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace mediatest {
 
@@ -50,43 +51,26 @@ private:
     std::string previous_;
 };
 
-// The engine with a running scene and a fixed 1/60 s frame, clean before and after each test.
-class EngineTest : public ::testing::Test {
+// The engine fixture, with warnings collected afresh and the picture caches emptied after.
+class EngineTest : public EngineFixture {
 protected:
     void SetUp() override {
-        engine::Director* d = engine::Director::getInstance();
-        d->reset();
-        d->setFixedStep(true);
-        d->setAnimationInterval(1.0 / 60.0);
         engine::clearLoggedWarnings();
         engine::setLogQuiet(true);
-        scene = engine::Scene::create();
-        d->runWithScene(scene);
-        d->mainLoop(0.f);  // swaps the scene in
+        EngineFixture::SetUp();
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        EngineFixture::TearDown();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::setLogQuiet(false);
     }
-    // Runs whole frames of 1/60 s covering `seconds`.
-    static void step(float seconds) {
-        int frames = static_cast<int>(seconds * 60.f + 0.5f);
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
-    }
     // One frame of any length.
     static void longFrame(float seconds) {
-        engine::Director* d = engine::Director::getInstance();
-        d->setFixedStep(false);
-        d->mainLoop(seconds);
-        d->setFixedStep(true);
+        director()->setFixedStep(false);
+        director()->mainLoop(seconds);
+        director()->setFixedStep(true);
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.f / 60.f);
-    }
-
-    engine::Scene* scene = nullptr;
 };
 
 // Keeps what was drawn.

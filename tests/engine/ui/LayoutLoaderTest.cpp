@@ -67,7 +67,7 @@ protected:
         res.write("ccsRes/Every.csb", kEveryKind);
         root = LayoutLoader::load("ccsRes/Every.csb");
         ASSERT_NE(root, nullptr);
-        scene->addChild(root);
+        scene()->addChild(root);
     }
     template <typename T>
     T* find(const std::string& name) {

@@ -20,7 +20,7 @@ protected:
         input()->touchBegan(1, from);
         for (int i = 1; i <= steps; ++i) {
             input()->touchMoved(1, Vec2::lerp(from, to, static_cast<float>(i) / steps));
-            frames(1);
+            step(1);
         }
         if (lift) input()->touchEnded(1, to);
     }
@@ -34,7 +34,7 @@ protected:
         pages->setContentSize(Size(300, 200));
         pages->setPosition(100, 100);
         for (int i = 0; i < 3; ++i) pages->addPage(Layout::create());
-        scene->addChild(pages);
+        scene()->addChild(pages);
         pages->addPageEventListener(
             [this](PageView* p, PageView::EventType) { turned.push_back(p->getCurrentPageIndex()); });
     }
@@ -46,22 +46,22 @@ TEST_F(PageViewTest, ALongDragTurnsOnePageAndReportsItOnceAtRest) {
     drag(Vec2(350, 200), Vec2(250, 200));  // a third of a page to the left
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
     EXPECT_TRUE(turned.empty());  // still moving
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(turned, (std::vector<int>{1}));
     EXPECT_NEAR(pages->getInnerContainerPosition().x, -300.f, 1e-3f);
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(turned.size(), 1u);
 }
 
 TEST_F(PageViewTest, AShortDragSpringsBackWithoutAnEvent) {
     drag(Vec2(350, 200), Vec2(320, 200));
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(pages->getCurrentPageIndex(), 0);
     EXPECT_NEAR(pages->getInnerContainerPosition().x, 0.f, 1e-3f);
     EXPECT_TRUE(turned.empty());
     // Past the first page: nothing to turn to.
     drag(Vec2(150, 200), Vec2(390, 200));
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(pages->getCurrentPageIndex(), 0);
     EXPECT_TRUE(turned.empty());
 }
@@ -69,12 +69,12 @@ TEST_F(PageViewTest, AShortDragSpringsBackWithoutAnEvent) {
 TEST_F(PageViewTest, ScrollingFromCodeReportsTheNewPageToo) {
     pages->scrollToPage(2);
     EXPECT_EQ(pages->getCurrentPageIndex(), 2);
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(turned, (std::vector<int>{2}));
     pages->setCurrentPageIndex(2);  // already there
     pages->setCurrentPageIndex(0);
     pages->scrollToPage(7);  // clamped to the last page
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(turned, (std::vector<int>{2, 0, 2}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(PageViewTest, DraggingOverAButtonTurnsThePageWithoutAClick) {
     EXPECT_EQ(events.front(), TouchEventType::Began);
     EXPECT_EQ(events.back(), TouchEventType::Canceled);
     EXPECT_EQ(clicks, 0);
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_EQ(turned, (std::vector<int>{1}));
 
     // A still tap on the same button (back on page 0) clicks.
@@ -107,13 +107,13 @@ TEST_F(ScrollAndPageViewTest, AScrollViewStaysInRangeAndSpringsBack) {
     ScrollView* list = ScrollView::create();
     list->setContentSize(Size(200, 300));
     list->setInnerContainerSize(Size(200, 900));
-    scene->addChild(list);
+    scene()->addChild(list);
     EXPECT_EQ(list->getInnerContainerPosition(), Vec2(0, -600));  // showing the top
 
     // Dragging down past the top moves half as far, then springs back.
     drag(Vec2(100, 200), Vec2(100, 100));
     EXPECT_NEAR(list->getInnerContainerPosition().y, -650.f, 1e-3f);
-    step(1.f);
+    stepSeconds(1.f);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -600.f);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().x, 0.f);  // vertical only
 
@@ -121,17 +121,17 @@ TEST_F(ScrollAndPageViewTest, AScrollViewStaysInRangeAndSpringsBack) {
     input()->touchBegan(1, Vec2(100, 50));
     for (int i = 1; i <= 20; ++i) {
         input()->touchMoved(1, Vec2(100, 50 + 10.f * i));
-        frames(1);
+        step(1);
     }
-    frames(30);
+    step(30);
     input()->touchEnded(1, Vec2(100, 250));
-    step(1.f);
+    stepSeconds(1.f);
     EXPECT_NEAR(list->getInnerContainerPosition().y, -400.f, 1e-3f);
 
     list->jumpToBottom();
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, 0.f);
     list->scrollToPercentVertical(50.f, 0.2f);
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -300.f);
 }
 
@@ -139,13 +139,13 @@ TEST_F(ScrollAndPageViewTest, AFlickKeepsSlidingAndStopsAtTheEnd) {
     ScrollView* list = ScrollView::create();
     list->setContentSize(Size(200, 300));
     list->setInnerContainerSize(Size(200, 3000));
-    scene->addChild(list);
+    scene()->addChild(list);
     drag(Vec2(100, 50), Vec2(100, 150), 3);
     float released = list->getInnerContainerPosition().y;
     EXPECT_TRUE(list->isScrolling());
-    step(0.5f);
+    stepSeconds(0.5f);
     EXPECT_GT(list->getInnerContainerPosition().y, released + 50.f);
-    step(5.f);
+    stepSeconds(5.f);
     EXPECT_FALSE(list->isScrolling());
     EXPECT_LE(list->getInnerContainerPosition().y, 0.f);
 }

@@ -16,7 +16,7 @@ using engine::Size;
 class WidgetDrawTest : public mediatest::EngineTest {
 protected:
     mediatest::RecordingRenderer& draw() {
-        engine::Director::getInstance()->drawScene(r);
+        director()->drawScene(r);
         return r;
     }
     mediatest::RecordingRenderer r;
@@ -25,7 +25,7 @@ protected:
 TEST_F(WidgetDrawTest, ALoadingBarShowsItsPercentFromEitherSide) {
     mediatest::solidFrame("bar.png", 200, 10);
     LoadingBar* bar = LoadingBar::create("bar.png", 25.f);
-    scene->addChild(bar);
+    scene()->addChild(bar);
     ASSERT_EQ(draw().quads.size(), 1u);
     EXPECT_EQ(r.quads[0].source, Rect(0, 0, 50, 10));
     EXPECT_EQ(r.quads[0].size, Size(50, 10));
@@ -44,7 +44,7 @@ TEST_F(WidgetDrawTest, ANineSlicedPictureKeepsItsCorners) {
     view->setCapInsets(Rect(10, 10, 10, 10));
     view->loadTexture("panel.png");
     view->setContentSize(Size(100, 60));
-    scene->addChild(view);
+    scene()->addChild(view);
     ASSERT_EQ(draw().quads.size(), 9u);
     // Top-left corner, the centre, the bottom-right corner.
     EXPECT_EQ(r.quads[0].source, Rect(0, 0, 10, 10));
@@ -60,7 +60,7 @@ TEST_F(WidgetDrawTest, AWidgetsColourReachesItsPicturesButNotTheGamesChildrenUnl
     b->setTitleText("Go");
     ImageView* badge = ImageView::create("b.png");
     b->addChild(badge);
-    scene->addChild(b);
+    scene()->addChild(b);
     b->setColor(engine::Color3B(80, 80, 80));
     draw();
     ASSERT_GE(r.quads.size(), 3u);
@@ -76,7 +76,7 @@ TEST_F(WidgetDrawTest, AScrollViewClipsToItsBoxWithARectangle) {
     ScrollView* list = ScrollView::create();
     list->setContentSize(Size(200, 300));
     list->setPosition(10, 20);
-    scene->addChild(list);
+    scene()->addChild(list);
     draw();
     EXPECT_EQ(r.clips, 1);
     EXPECT_TRUE(r.lastClip.rectangular);

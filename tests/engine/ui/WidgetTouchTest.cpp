@@ -21,7 +21,7 @@ protected:
         mediatest::solidFrame("d.png", 100, 40);
         button = Button::create("n.png", "p.png", "d.png");
         button->setPosition(200, 200);  // covers (150, 180) to (250, 220)
-        scene->addChild(button);
+        scene()->addChild(button);
         button->addTouchEventListener([this](Widget*, TouchEventType t) { events.push_back(t); });
         button->addClickEventListener([this](Widget*) { ++clicks; });
     }
@@ -83,7 +83,7 @@ TEST_F(WidgetTouchTest, TouchesMissOutsideTheBoxAndWhenTheWidgetCannotTakeThem) 
         {"disabled", [this](bool on) { button->setEnabled(on); }},
         {"untouchable", [this](bool on) { button->setTouchEnabled(on); }},
         {"hidden", [this](bool on) { button->setVisible(on); }},
-        {"hidden parent", [this](bool on) { scene->setVisible(on); }},
+        {"hidden parent", [this](bool on) { scene()->setVisible(on); }},
     };
     for (const Case& c : cases) {
         c.set(false);
@@ -117,7 +117,7 @@ TEST_F(WidgetTouchTest, DisablingDuringAPressCancelsIt) {
 TEST_F(WidgetTouchTest, TheTopmostWidgetSwallowsUnlessToldOtherwise) {
     Button* over = Button::create("n.png");
     over->setPosition(200, 200);
-    scene->addChild(over);
+    scene()->addChild(over);
     int overClicks = 0;
     over->addClickEventListener([&](Widget*) { ++overClicks; });
     tap(Vec2(200, 200));
@@ -133,7 +133,7 @@ TEST_F(WidgetTouchTest, AClippingPanelHidesTouchesOutsideItsBox) {
     Layout* panel = Layout::create();
     panel->setContentSize(engine::Size(100, 100));
     panel->setClippingEnabled(true);
-    scene->addChild(panel);
+    scene()->addChild(panel);
     Button* inside = Button::create("n.png");
     inside->setPosition(90, 50);  // sticks out of the panel on the right
     panel->addChild(inside);
@@ -155,8 +155,8 @@ TEST_F(WidgetTouchTest, AHandlerMayRemoveTheWidget) {
     });
     tap(Vec2(200, 200));
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(scene->getChildren().empty());
-    frames(1);
+    EXPECT_TRUE(scene()->getChildren().empty());
+    step(1);
     tap(Vec2(200, 200));
     EXPECT_EQ(clicks, 1);
 }
@@ -166,7 +166,7 @@ TEST_F(WidgetTouchTest, ACheckBoxTogglesOnClickAndReportsTheNewState) {
     mediatest::solidFrame("cross.png", 20, 20);
     CheckBox* box = CheckBox::create("box.png", "cross.png");
     box->setPosition(500, 500);
-    scene->addChild(box);
+    scene()->addChild(box);
     std::vector<CheckBox::EventType> seen;
     box->addEventListener([&](CheckBox*, CheckBox::EventType t) { seen.push_back(t); });
     tap(Vec2(500, 500));
