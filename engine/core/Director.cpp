@@ -27,6 +27,10 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {
+    // Made first so that it is destroyed last: the director still drains it on its way out at
+    // exit, and a label drawn for the first time in the last frame has just autoreleased a
+    // texture.
+    AutoreleasePool::getInstance();
     // The action manager steps before every other update, like engine work should.
     ActionManager* am = actionManager_.get();
     scheduler_->scheduleUpdate(am, kPrioritySystem, false, [am](float dt) { am->update(dt); });
