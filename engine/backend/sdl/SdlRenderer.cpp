@@ -367,25 +367,28 @@ void SdlRenderer::popClip() {
     SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ABGR8888, maskPx.data(), r.w * 4);
 
     const int threshold = solid ? 0 : static_cast<int>(level.request.alphaThreshold * 255.f);
+    // The layer holds colour already multiplied by its alpha, and additive drawing left colour
+    // where the alpha stayed 0. Composed by hand as "premultiplied over" onto what is behind,
+    // both come out right: out = content + behind x (1 - content alpha).
+    SDL_SetRenderTarget(renderer_, level.previousTarget);
+    restoreClipRect();
+    std::vector<std::uint8_t> behindPx(contentPx.size());
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ABGR8888, behindPx.data(), r.w * 4);
     for (std::size_t i = 0; i < contentPx.size(); i += 4) {
         bool pass = maskPx[i + 3] > threshold;
         if (level.request.inverted) pass = !pass;
-        std::uint8_t alpha = pass ? contentPx[i + 3] : 0;
-        if (alpha > 0 && alpha < 255) {
-            // The layer holds colour already multiplied by its alpha; undo that before blending.
-            for (int k = 0; k < 3; ++k)
-                contentPx[i + k] = static_cast<std::uint8_t>(std::min(255, contentPx[i + k] * 255 / alpha));
+        const int keep = pass ? 255 - contentPx[i + 3] : 255;
+        for (int k = 0; k < 4; ++k) {
+            const int own = pass ? contentPx[i + k] : 0;
+            contentPx[i + k] = static_cast<std::uint8_t>(std::min(255, own + behindPx[i + k] * keep / 255));
         }
-        contentPx[i + 3] = alpha;
     }
     SDL_UpdateTexture(content, &r, contentPx.data(), r.w * 4);
-
-    SDL_SetRenderTarget(renderer_, level.previousTarget);
-    restoreClipRect();
     SDL_SetTextureColorMod(content, 255, 255, 255);
     SDL_SetTextureAlphaMod(content, 255);
-    SDL_SetTextureBlendMode(content, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(content, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, content, &r, &r);
+    SDL_SetTextureBlendMode(content, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::restoreClipRect() {
