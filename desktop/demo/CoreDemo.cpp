@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "DemoPictures.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/render/Font.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -21,58 +21,11 @@ using namespace engine;
 
 namespace {
 
-// A soft round light: white in the middle, fading to transparent.
+// Orbs are cached by size and colour.
 Texture2D* orbTexture(int size, const Color3B& tint) {
-    std::string key = "demo/orb" + std::to_string(size) + "_" + std::to_string(tint.r) + std::to_string(tint.g) +
-                      std::to_string(tint.b);
-    if (Texture2D* t = TextureCache::getInstance()->getTextureForKey(key)) return t;
-    Image img;
-    img.width = img.height = size;
-    img.pixels.resize(static_cast<std::size_t>(size) * size * 4);
-    const float r = size * 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            float a = std::clamp(1.f - d, 0.f, 1.f);
-            float core = std::pow(a, 0.6f);
-            uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = static_cast<uint8_t>(tint.r + (255 - tint.r) * core * core);
-            p[1] = static_cast<uint8_t>(tint.g + (255 - tint.g) * core * core);
-            p[2] = static_cast<uint8_t>(tint.b + (255 - tint.b) * core * core);
-            p[3] = static_cast<uint8_t>(255 * core);
-        }
-    }
-    return TextureCache::getInstance()->addImage(std::move(img), key);
-}
-
-// Digits 0-9 rendered with the text font into equal cells, for the atlas label.
-Texture2D* digitAtlas(int cellW, int cellH) {
-    const std::string key = "demo/digits";
-    if (Texture2D* t = TextureCache::getInstance()->getTextureForKey(key)) return t;
-    Image sheet;
-    sheet.width = cellW * 10;
-    sheet.height = cellH;
-    sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
-    auto font = Font::get("Arial");
-    if (font) {
-        TextStyle style;
-        style.fontSize = cellH * 0.9f;
-        style.textColor = Color4B(255, 220, 90, 255);
-        style.outlineSize = 2;
-        style.outlineColor = Color4B(120, 40, 0, 255);
-        style.dimensions = Size(static_cast<float>(cellW), static_cast<float>(cellH));
-        style.hAlign = TextHAlignment::Center;
-        style.vAlign = TextVAlignment::Center;
-        for (int d = 0; d < 10; ++d) {
-            Image glyph = font->render(std::string(1, static_cast<char>('0' + d)), style);
-            for (int y = 0; y < std::min(cellH, glyph.height); ++y)
-                for (int x = 0; x < std::min(cellW, glyph.width); ++x)
-                    for (int k = 0; k < 4; ++k)
-                        sheet.pixels[(static_cast<std::size_t>(y) * sheet.width + d * cellW + x) * 4 + k] =
-                            glyph.pixels[(static_cast<std::size_t>(y) * glyph.width + x) * 4 + k];
-        }
-    }
-    return TextureCache::getInstance()->addImage(std::move(sheet), key);
+    return demoOrb("demo/orb" + std::to_string(size) + "_" + std::to_string(tint.r) + std::to_string(tint.g) +
+                       std::to_string(tint.b),
+                   size, tint);
 }
 
 // The ship's shapes are drawn around its centre; the node's anchor sits there too.
@@ -183,7 +136,7 @@ public:
         clip->addChild(glare, 1);
         addChild(clip, 1);
 
-        digitAtlas(40, 56);
+        demoDigits("demo/digits", 40, 56, Color4B(255, 220, 90, 255), Color4B(120, 40, 0, 255));
         if (LabelAtlas* score = LabelAtlas::create("0", "demo/digits", 40, 56, '0')) {
             score->setPosition(win.width * 0.5f, win.height - 200);
             addChild(score, 5);
