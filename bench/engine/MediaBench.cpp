@@ -2,10 +2,11 @@
 // particles each) at 10, 50 and 200 instances: the update of a frame (scheduler, playback or
 // emission) and its draw with the software backend. "s_per_instance" divides by the count.
 
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include "SoftwareTarget.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -125,15 +126,6 @@ void buildScene(int n, bool armatures) {
     for (int f = 0; f < 90; ++f) d->mainLoop(kFrame);
 }
 
-struct SoftwareSurface {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareSurface() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-};
-
 void perInstance(benchmark::State& state, int n) {
     // Seconds per instance, printed with an SI prefix (1.2u is 1.2 microseconds).
     state.counters["s_per_instance"] = benchmark::Counter(
@@ -152,8 +144,8 @@ void runUpdate(benchmark::State& state, bool armatures) {
 void runDraw(benchmark::State& state, bool armatures) {
     const int n = static_cast<int>(state.range(0));
     buildScene(n, armatures);
-    SoftwareSurface target;
-    SdlRenderer renderer(target.sdl, 720, 1280, Size(720, 1280));
+    SoftwareTarget target;
+    SdlRenderer renderer(target.renderer, 720, 1280, Size(720, 1280));
     Director* d = Director::getInstance();
     for (auto _ : state) d->drawScene(renderer);
     perInstance(state, n);

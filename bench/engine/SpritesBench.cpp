@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "SoftwareTarget.h"
 #include "engine/actions/Actions.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Director.h"
@@ -64,15 +65,6 @@ Scene* spriteScene(Texture2D* tex, const std::vector<Placement>& where, bool wit
     d->mainLoop(kFrame);
     return scene;
 }
-
-struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
 
 void BM_SpritesUpdate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

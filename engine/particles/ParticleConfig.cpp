@@ -20,6 +20,40 @@ Color4F color(const ValueMap& d, const std::string& prefix, const Color4F& fallb
         number(d, (prefix + "Blue").c_str(), fallback.b), number(d, (prefix + "Alpha").c_str(), fallback.a)};
 }
 
+// The plain numbers of the file, by key, with the value a missing key gives.
+struct FloatKey {
+    const char* key;
+    float ParticleConfig::*field;
+    float fallback;
+};
+const FloatKey kFloatKeys[] = {
+    {"duration", &ParticleConfig::duration, -1.f},
+    {"angle", &ParticleConfig::angle, 0.f},
+    {"angleVariance", &ParticleConfig::angleVar, 0.f},
+    {"particleLifespan", &ParticleConfig::life, 0.f},
+    {"particleLifespanVariance", &ParticleConfig::lifeVar, 0.f},
+    {"startParticleSize", &ParticleConfig::startSize, 0.f},
+    {"startParticleSizeVariance", &ParticleConfig::startSizeVar, 0.f},
+    {"finishParticleSize", &ParticleConfig::endSize, 0.f},
+    {"finishParticleSizeVariance", &ParticleConfig::endSizeVar, 0.f},
+    {"rotationStart", &ParticleConfig::startSpin, 0.f},
+    {"rotationStartVariance", &ParticleConfig::startSpinVar, 0.f},
+    {"rotationEnd", &ParticleConfig::endSpin, 0.f},
+    {"rotationEndVariance", &ParticleConfig::endSpinVar, 0.f},
+    {"speed", &ParticleConfig::speed, 0.f},
+    {"speedVariance", &ParticleConfig::speedVar, 0.f},
+    {"radialAcceleration", &ParticleConfig::radialAccel, 0.f},
+    {"radialAccelVariance", &ParticleConfig::radialAccelVar, 0.f},
+    {"tangentialAcceleration", &ParticleConfig::tangentialAccel, 0.f},
+    {"tangentialAccelVariance", &ParticleConfig::tangentialAccelVar, 0.f},
+    {"maxRadius", &ParticleConfig::startRadius, 0.f},
+    {"maxRadiusVariance", &ParticleConfig::startRadiusVar, 0.f},
+    {"minRadius", &ParticleConfig::endRadius, -1.f},
+    {"minRadiusVariance", &ParticleConfig::endRadiusVar, 0.f},
+    {"rotatePerSecond", &ParticleConfig::rotatePerSecond, 0.f},
+    {"rotatePerSecondVariance", &ParticleConfig::rotatePerSecondVar, 0.f},
+};
+
 std::string directoryOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -52,46 +86,19 @@ void resolveTexture(ParticleConfig& c, const std::string& plistFile) {
 ParticleConfig particleConfigFromDictionary(const ValueMap& d, const std::string& plistFile) {
     ParticleConfig c;
     c.totalParticles = static_cast<int>(number(d, "maxParticles"));
-    c.duration = number(d, "duration", -1.f);
+    for (const FloatKey& k : kFloatKeys) c.*k.field = number(d, k.key, k.fallback);
     c.mode = static_cast<int>(number(d, "emitterType")) == 1 ? ParticleEmitterMode::Radius
                                                              : ParticleEmitterMode::Gravity;
     int type = static_cast<int>(number(d, "positionType"));
     c.positionType = type == 1 ? ParticlePositionType::Relative
                                : (type == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free);
-    c.angle = number(d, "angle");
-    c.angleVar = number(d, "angleVariance");
-    c.life = number(d, "particleLifespan");
-    c.lifeVar = number(d, "particleLifespanVariance");
-    c.startSize = number(d, "startParticleSize");
-    c.startSizeVar = number(d, "startParticleSizeVariance");
-    c.endSize = number(d, "finishParticleSize");
-    c.endSizeVar = number(d, "finishParticleSizeVariance");
-    c.startSpin = number(d, "rotationStart");
-    c.startSpinVar = number(d, "rotationStartVariance");
-    c.endSpin = number(d, "rotationEnd");
-    c.endSpinVar = number(d, "rotationEndVariance");
     c.startColor = color(d, "startColor", Color4F(1, 1, 1, 1));
     c.startColorVar = color(d, "startColorVariance", Color4F(0, 0, 0, 0));
     c.endColor = color(d, "finishColor", Color4F(1, 1, 1, 0));
     c.endColorVar = color(d, "finishColorVariance", Color4F(0, 0, 0, 0));
     c.positionVar = Vec2(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
-
     c.gravity = Vec2(number(d, "gravityx"), number(d, "gravityy"));
-    c.speed = number(d, "speed");
-    c.speedVar = number(d, "speedVariance");
-    c.radialAccel = number(d, "radialAcceleration");
-    c.radialAccelVar = number(d, "radialAccelVariance");
-    c.tangentialAccel = number(d, "tangentialAcceleration");
-    c.tangentialAccelVar = number(d, "tangentialAccelVariance");
     c.rotationIsDir = valueForKey(d, "rotationIsDir").asBool();
-
-    c.startRadius = number(d, "maxRadius");
-    c.startRadiusVar = number(d, "maxRadiusVariance");
-    c.endRadius = number(d, "minRadius", -1.f);
-    c.endRadiusVar = number(d, "minRadiusVariance");
-    c.rotatePerSecond = number(d, "rotatePerSecond");
-    c.rotatePerSecondVar = number(d, "rotatePerSecondVariance");
-
     c.blend.src = static_cast<uint16_t>(number(d, "blendFuncSource", BlendFunc::SRC_ALPHA));
     c.blend.dst = static_cast<uint16_t>(number(d, "blendFuncDestination", BlendFunc::ONE_MINUS_SRC_ALPHA));
     // Without an explicit rate the pool refills as fast as particles die.

@@ -31,20 +31,21 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
     if (!disabled.empty()) loadTextureDisabled(disabled);
 }
 
+void Button::load(PictureNode* node, const std::string& picture) {
+    node->setPicture(picture);
+    // The button takes its normal picture's size.
+    if (node == normal_) adaptSize(normal_->getPictureSize());
+    onPressStateChanged();
+}
+
 void Button::loadTextureNormal(const std::string& picture) {
-    normal_->setPicture(picture);
-    adaptSize(normal_->getPictureSize());
-    onPressStateChanged();
+    load(normal_, picture);
 }
-
 void Button::loadTexturePressed(const std::string& picture) {
-    pressed_->setPicture(picture);
-    onPressStateChanged();
+    load(pressed_, picture);
 }
-
 void Button::loadTextureDisabled(const std::string& picture) {
-    disabled_->setPicture(picture);
-    onPressStateChanged();
+    load(disabled_, picture);
 }
 
 void Button::setCapInsets(const Rect& insets) {

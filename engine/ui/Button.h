@@ -47,6 +47,7 @@ protected:
     void onSizeChanged() override;
 
 private:
+    void load(PictureNode* node, const std::string& picture);
     Label* ensureTitle();
 
     PictureNode* normal_ = nullptr;

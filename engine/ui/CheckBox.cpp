@@ -38,32 +38,31 @@ void CheckBox::loadTextures(const std::string& background, const std::string& ba
     if (!crossDisabled.empty()) loadTextureCrossDisabled(crossDisabled);
 }
 
+void CheckBox::load(PictureNode* node, const std::string& picture) {
+    node->setPicture(picture);
+    // The box takes its background's size; the crosses keep their own.
+    if (node == background_) {
+        adaptSize(background_->getPictureSize());
+    } else {
+        onSizeChanged();
+    }
+    onPressStateChanged();
+}
+
 void CheckBox::loadTextureBackground(const std::string& picture) {
-    background_->setPicture(picture);
-    adaptSize(background_->getPictureSize());
-    onPressStateChanged();
+    load(background_, picture);
 }
-
 void CheckBox::loadTextureBackgroundSelected(const std::string& picture) {
-    backgroundSelected_->setPicture(picture);
-    onPressStateChanged();
+    load(backgroundSelected_, picture);
 }
-
 void CheckBox::loadTextureCross(const std::string& picture) {
-    cross_->setPicture(picture);
-    onSizeChanged();
-    onPressStateChanged();
+    load(cross_, picture);
 }
-
 void CheckBox::loadTextureBackgroundDisabled(const std::string& picture) {
-    backgroundDisabled_->setPicture(picture);
-    onPressStateChanged();
+    load(backgroundDisabled_, picture);
 }
-
 void CheckBox::loadTextureCrossDisabled(const std::string& picture) {
-    crossDisabled_->setPicture(picture);
-    onSizeChanged();
-    onPressStateChanged();
+    load(crossDisabled_, picture);
 }
 
 void CheckBox::setSelected(bool selected) {

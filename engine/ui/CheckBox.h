@@ -41,6 +41,8 @@ protected:
     void onClicked() override;
 
 private:
+    void load(PictureNode* node, const std::string& picture);
+
     PictureNode* background_ = nullptr;
     PictureNode* backgroundSelected_ = nullptr;
     PictureNode* backgroundDisabled_ = nullptr;

@@ -30,5 +30,9 @@ void ImageView::onSizeChanged() {
     picture_->setContentSize(contentSize_);
 }
 
+void ImageView::onPressStateChanged() {
+    picture_->setColor(isBright() ? Color3B::white() : Color3B(110, 110, 110));
+}
+
 }  // namespace ui
 }  // namespace engine

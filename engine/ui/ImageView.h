@@ -9,7 +9,8 @@ namespace engine {
 namespace ui {
 
 // A picture widget. It takes the picture's size unless it was given a size, which the picture
-// then stretches (or nine-slices) to.
+// then stretches (or nine-slices) to. Unlit (setBright(false)) it shows dimmed, the way a
+// screen greys out what is not reached yet.
 class ImageView : public Widget {
 public:
     static ImageView* create();
@@ -23,6 +24,7 @@ public:
 
 protected:
     void onSizeChanged() override;
+    void onPressStateChanged() override;
 
 private:
     PictureNode* picture_ = nullptr;

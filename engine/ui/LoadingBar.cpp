@@ -14,19 +14,6 @@ LoadingBar* LoadingBar::create(const std::string& picture, float percent) {
     return bar;
 }
 
-bool LoadingBar::init() {
-    if (!Widget::init()) return false;
-    picture_ = PictureNode::create();
-    addRenderer(picture_);
-    return true;
-}
-
-bool LoadingBar::loadTexture(const std::string& picture) {
-    bool found = picture_->setPicture(picture);
-    adaptSize(picture_->getPictureSize());
-    return found;
-}
-
 void LoadingBar::setPercent(float percent) {
     percent_ = clampValue(percent, 0.f, 100.f);
     refresh();
@@ -38,13 +25,9 @@ void LoadingBar::setDirection(Direction direction) {
 }
 
 void LoadingBar::refresh() {
-    picture_->setVisibleFraction(percent_ / 100.f, direction_ == Direction::Left
-                                                       ? PictureNode::Cut::FromLeft
-                                                       : PictureNode::Cut::FromRight);
-}
-
-void LoadingBar::onSizeChanged() {
-    picture_->setContentSize(contentSize_);
+    getPictureNode()->setVisibleFraction(percent_ / 100.f, direction_ == Direction::Left
+                                                               ? PictureNode::Cut::FromLeft
+                                                               : PictureNode::Cut::FromRight);
 }
 
 }  // namespace ui

@@ -38,6 +38,17 @@ TEST_F(WidgetDrawTest, ALoadingBarShowsItsPercentFromEitherSide) {
     EXPECT_TRUE(draw().quads.empty());
 }
 
+TEST_F(WidgetDrawTest, AnUnlitPictureShowsDimmed) {
+    mediatest::solidFrame("star.png", 20, 20);
+    ImageView* star = ImageView::create("star.png");
+    scene()->addChild(star);
+    star->setBright(false);
+    ASSERT_EQ(draw().quads.size(), 1u);
+    EXPECT_LT(r.quads[0].color.r, 128);
+    star->setBright(true);
+    EXPECT_EQ(draw().quads[0].color.r, 255);
+}
+
 TEST_F(WidgetDrawTest, ANineSlicedPictureKeepsItsCorners) {
     mediatest::solidTexture("panel.png", 30, 30);
     ImageView* view = ImageView::create();
