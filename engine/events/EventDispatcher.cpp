@@ -29,6 +29,13 @@ EventDispatcher::~EventDispatcher() {
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
+    if (dispatching_ > 0 && std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
+        // Removed earlier in this dispatch and still listed (with the list's reference): only
+        // marked again, or it would be listed, and heard, twice.
+        listener->registered_ = true;
+        listener->order_ = nextOrder_++;
+        return;
+    }
     listener->retain();
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
