@@ -31,13 +31,11 @@ bool Widget::init() {
 void Widget::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    if (enabled) {
-        dispatcher->addEventListenerWithSceneGraphPriority(listener_, this);
-    } else {
-        dispatcher->removeEventListener(listener_);
-        if (pressing_) cancelTouch();
-    }
+    // Registered once and kept: switching touches off and on from a touch handler (as buttons
+    // that rest a moment after a press do) must not register the listener twice.
+    if (enabled && !listener_->isRegistered())
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+    if (!enabled && pressing_) cancelTouch();
 }
 
 void Widget::setEnabled(bool enabled) {

@@ -106,6 +106,20 @@ TEST_F(WidgetTouchTest, DisabledAndUnlitButtonsShowTheirDisabledPicture) {
     EXPECT_EQ(clicks, 1);  // unlit still takes touches
 }
 
+TEST_F(WidgetTouchTest, ARestAfterEachPressFromTheHandlerKeepsOneClickPerTap) {
+    button->setSwallowTouches(false);  // a listener registered twice would hear each tap twice
+    button->addClickEventListener([this](Widget* w) {
+        ++clicks;
+        w->setTouchEnabled(false);
+        w->setTouchEnabled(true);
+    });
+    tap(Vec2(200, 200));
+    events.clear();
+    tap(Vec2(200, 200));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(events, (std::vector<T>{T::Began, T::Ended}));
+}
+
 TEST_F(WidgetTouchTest, DisablingDuringAPressCancelsIt) {
     input()->touchBegan(1, Vec2(200, 200));
     button->setEnabled(false);
