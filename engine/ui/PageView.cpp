@@ -1,6 +1,7 @@
 #include "engine/ui/PageView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace ui {
@@ -82,17 +83,24 @@ void PageView::setCurrentPageIndex(int index) {
     scrollToPage(index, 0.f);
 }
 
-void PageView::onDragEnded() {
+void PageView::onDragEnded(bool dragged) {
     const float width = contentSize_.width;
     if (width <= 0.f || pages_.empty()) {
-        ScrollView::onDragEnded();
+        ScrollView::onDragEnded(dragged);
         return;
     }
-    // How far the view has moved past the page it started on.
-    const float moved = -getInnerContainerPosition().x - width * static_cast<float>(current_);
-    int target = current_;
-    if (moved > width * kTurnShare) target = current_ + 1;
-    if (moved < -width * kTurnShare) target = current_ - 1;
+    const float offset = -getInnerContainerPosition().x;
+    if (!dragged) {
+        // Caught in the middle of a turn and let go: the nearest page.
+        scrollToPage(static_cast<int>(std::lround(offset / width)));
+        return;
+    }
+    // How far the drag moved the view from the page it began on.
+    const int from = static_cast<int>(std::lround(-getInnerPositionAtPress().x / width));
+    const float moved = offset - width * static_cast<float>(from);
+    int target = from;
+    if (moved > width * kTurnShare) target = from + 1;
+    if (moved < -width * kTurnShare) target = from - 1;
     scrollToPage(target);
 }
 

@@ -37,7 +37,7 @@ public:
     void addPageEventListener(PageCallback callback) { onPage_ = std::move(callback); }
 
 protected:
-    void onDragEnded() override;
+    void onDragEnded(bool dragged) override;
     void onSettled() override;
     void onSizeChanged() override;
 

@@ -101,7 +101,8 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
 
 // ---- scrolling to a place ----
 
-void ScrollView::startAutoScroll(const Vec2& target, float seconds) {
+void ScrollView::startAutoScroll(const Vec2& wanted, float seconds) {
+    const Vec2 target = clampPosition(wanted);
     sliding_ = false;
     if (seconds <= 0.f) {
         autoScrolling_ = false;
@@ -158,8 +159,11 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
 void ScrollView::pressAt(const Vec2& location) {
     pressed_ = true;
     dragging_ = false;
+    // A finger that stops a slide or a scroll leaves the content wherever it was caught.
+    stoppedMotion_ = sliding_ || autoScrolling_;
     sliding_ = false;
     autoScrolling_ = false;
+    innerAtPress_ = inner_->getPosition();
     pressLocation_ = lastLocation_ = location;
     dragSinceUpdate_ = velocity_ = Vec2();
 }
@@ -190,12 +194,12 @@ void ScrollView::dragBy(Vec2 delta) {
 void ScrollView::release() {
     if (!pressed_) return;
     pressed_ = false;
-    if (!dragging_) return;
+    const bool dragged = dragging_;
     dragging_ = false;
-    onDragEnded();
+    if (dragged || stoppedMotion_) onDragEnded(dragged);
 }
 
-void ScrollView::onDragEnded() {
+void ScrollView::onDragEnded(bool) {
     const Vec2 p = inner_->getPosition();
     if (!isInRange(p)) {
         startAutoScroll(clampPosition(p), kBounceSeconds);

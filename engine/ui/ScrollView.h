@@ -70,12 +70,16 @@ protected:
     void onTouchCancelled(Touch* touch) override;
     void onSizeChanged() override;
 
-    // The finger lifted after a drag: slide on, or spring back into range.
-    virtual void onDragEnded();
+    // The finger lifted after a drag (or after a still press that stopped the content moving):
+    // slide on, or spring back into range.
+    virtual void onDragEnded(bool dragged);
     // Came to rest (after a drag, a slide or a scroll to a target).
     virtual void onSettled();
 
+    // To the nearest position in range.
     void startAutoScroll(const Vec2& target, float seconds);
+    // Where the inner container was when the current (or last) press began.
+    const Vec2& getInnerPositionAtPress() const { return innerAtPress_; }
     // The lowest position of the inner container (its highest is (0, 0)).
     Vec2 minPosition() const;
     Vec2 clampPosition(const Vec2& p) const;
@@ -95,6 +99,8 @@ private:
 
     bool pressed_ = false;
     bool dragging_ = false;
+    bool stoppedMotion_ = false;
+    Vec2 innerAtPress_;
     Vec2 pressLocation_;
     Vec2 lastLocation_;
     Vec2 dragSinceUpdate_;

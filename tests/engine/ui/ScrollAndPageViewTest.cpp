@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
@@ -64,6 +66,25 @@ TEST_F(PageViewTest, AShortDragSpringsBackWithoutAnEvent) {
     stepSeconds(0.5f);
     EXPECT_EQ(pages->getCurrentPageIndex(), 0);
     EXPECT_TRUE(turned.empty());
+}
+
+TEST_F(PageViewTest, CaughtInTheMiddleOfATurnAndLetGoItLandsOnTheNearestPage) {
+    pages->scrollToPage(2, 1.f);
+    stepSeconds(0.15f);
+    input()->touchBegan(1, Vec2(250, 200));  // a still press stops the turn
+    stepSeconds(0.2f);
+    const float caught = -pages->getInnerContainerPosition().x;
+    input()->touchEnded(1, Vec2(250, 200));
+    stepSeconds(0.5f);
+    const int nearest = static_cast<int>(std::lround(caught / 300.f));
+    EXPECT_EQ(pages->getCurrentPageIndex(), nearest);
+    EXPECT_NEAR(pages->getInnerContainerPosition().x, -300.f * nearest, 1e-3f);
+    // A drag that starts on page 1 turns from page 1.
+    pages->setCurrentPageIndex(1);
+    turned.clear();
+    drag(Vec2(350, 200), Vec2(280, 200));
+    stepSeconds(0.5f);
+    EXPECT_EQ(turned, (std::vector<int>{2}));
 }
 
 TEST_F(PageViewTest, ScrollingFromCodeReportsTheNewPageToo) {
