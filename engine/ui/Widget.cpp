@@ -34,7 +34,8 @@ void Widget::setTouchEnabled(bool enabled) {
     // Registered once and kept: switching touches off and on from a touch handler (as buttons
     // that rest a moment after a press do) must not register the listener twice.
     if (enabled && !listener_->isRegistered())
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_, this);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_,
+                                                                                              this);
     if (!enabled && pressing_) cancelTouch();
 }
 
