@@ -8,6 +8,7 @@
 #include "DemoApp.h"
 #include "DesktopShell.h"
 #include "ScriptedInput.h"
+#include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
 #include "engine/base/Log.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
             rc = 1;
         engine::Director::getInstance()->reset();
     } else {
+        // Headless runs keep the silent player; a window gets sound.
+        engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
         engine::SdlWindowRunner::Options options;
         options.scale = cl.scale;
         options.frames = cl.frames;
