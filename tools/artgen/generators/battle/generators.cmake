@@ -1,0 +1,5 @@
+# The battle: bullets, planes, enemies, bosses, drops, ground, clouds, effects and the HUD's
+# pictures. BattleArt holds the drawing pieces they share.
+set(BATTLE_ART ${CMAKE_CURRENT_LIST_DIR}/BattleArt.cpp)
+artgen_generator(gen_battle_bullets ${CMAKE_CURRENT_LIST_DIR}/bullets.cpp ${BATTLE_ART})
+artgen_generator(gen_battle_player_planes ${CMAKE_CURRENT_LIST_DIR}/player_planes.cpp ${BATTLE_ART})
