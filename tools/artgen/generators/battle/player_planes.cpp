@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleArt.h"
+#include "PlaneKit.h"
 #include "artkit/Noise.h"
 #include "artkit/Save.h"
 
@@ -18,94 +19,6 @@ namespace {
 
 constexpr int kIdleFrames = 8;
 constexpr int kPlaneCanvas = 160;
-
-struct Livery {
-    Rgba hull, trim, wing, canopy, flameHot, flameOuter, light;
-};
-
-// Points of the right half (x >= 0 from the spine); the left half is the mirror image.
-using Half = std::vector<Vec>;
-
-Shape mirrored(const Half& right, float cx, float cy) {
-    std::vector<Vec> pts;
-    for (const Vec& p : right) pts.push_back({cx + p.x, cy + p.y});
-    for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({cx - it->x, cy + it->y});
-    return polygon(pts);
-}
-
-Shape side(const Half& right, float cx, float cy, float dir) {
-    std::vector<Vec> pts;
-    for (const Vec& p : right) pts.push_back({cx + dir * p.x, cy + p.y});
-    return polygon(pts);
-}
-
-struct PlaneShape {
-    Half fuselage, wing, tail;
-    std::vector<Vec> engines;  // right-side nozzle positions (x from the spine, y)
-    float engineWidth, flameLength;
-    Vec canopy;  // centre
-    Vec canopySize;
-    Vec wingTip;  // right wing-tip light
-    bool centreEngine;
-};
-
-void drawPlane(Canvas& c, const PlaneShape& s, const Livery& l, int frame) {
-    float phase = static_cast<float>(frame) / kIdleFrames;
-    float cx = kPlaneCanvas * 0.5f, cy = kPlaneCanvas * 0.5f + std::sin(phase * kTwoPi) * 1.5f;
-    // Flames first: they sit under the hull.
-    auto flame = [&](float x, float y, unsigned seed) {
-        jetFlame(c, x, y, s.engineWidth, s.flameLength, l.flameHot, l.flameOuter, frame, seed);
-    };
-    for (std::size_t i = 0; i < s.engines.size(); ++i) {
-        flame(cx + s.engines[i].x, cy + s.engines[i].y, 11 + i);
-        flame(cx - s.engines[i].x, cy + s.engines[i].y, 21 + i);
-    }
-    if (s.centreEngine) flame(cx, cy + s.fuselage.back().y, 31);
-    // Soft shadow under the whole plane so it lifts off the ground.
-    Canvas body(kPlaneCanvas, kPlaneCanvas);
-    for (float dir : {-1.f, 1.f}) {
-        inked(body, side(s.wing, cx, cy, dir), metal(cx - 60 * dir, cx + 60 * dir, l.wing), kInk);
-        inked(body, side(s.tail, cx, cy, dir), solid(l.trim), kInk);
-    }
-    // Engine pods.
-    for (const Vec& e : s.engines)
-        for (float dir : {-1.f, 1.f})
-            inked(body,
-                  roundedRect(cx + dir * e.x - s.engineWidth, cy + e.y - 22, s.engineWidth * 2, 24,
-                              s.engineWidth),
-                  metal(cx + dir * e.x - s.engineWidth, cx + dir * e.x + s.engineWidth, hex(0x8890a8)), kInk);
-    Shape hull = mirrored(s.fuselage, cx, cy);
-    inked(body, hull, metal(cx - 16, cx + 16, l.hull), kInk);
-    // A stripe down the spine.
-    body.fill(
-        rect(cx - 3, cy + s.fuselage.front().y + 14, 6, s.fuselage.back().y - s.fuselage.front().y - 24),
-        faded(l.trim, 0.9f));
-    // Canopy with a gloss that slides along it through the loop.
-    inked(body, ellipse(cx + s.canopy.x, cy + s.canopy.y, s.canopySize.x, s.canopySize.y),
-          linearGradient(
-              {0, cy + s.canopy.y - s.canopySize.y}, {0, cy + s.canopy.y + s.canopySize.y},
-              Gradient({{0.f, lighter(l.canopy, 0.6f)}, {0.5f, l.canopy}, {1.f, darker(l.canopy, 0.5f)}})),
-          kThinInk);
-    float slide = std::sin(phase * kTwoPi) * s.canopySize.y * 0.3f;
-    gloss(body, {cx - s.canopySize.x * 0.3f, cy + s.canopy.y - s.canopySize.y * 0.35f + slide},
-          s.canopySize.x * 0.35f, s.canopySize.y * 0.3f, 0.8f, 0.f);
-    // Wing-tip lights blink in turn.
-    bool on = frame % 4 < 2;
-    for (float dir : {-1.f, 1.f}) {
-        Vec tip{cx + dir * s.wingTip.x, cy + s.wingTip.y};
-        Rgba lamp = dir < 0 ? hex(0xff3a3a) : hex(0x3aff6a);
-        body.fill(circle(tip.x, tip.y, 3.f), on ? lamp : darker(lamp, 0.5f));
-    }
-    if (on) {
-        Canvas lamps(kPlaneCanvas, kPlaneCanvas);
-        for (float dir : {-1.f, 1.f})
-            lamps.fill(circle(cx + dir * s.wingTip.x, cy + s.wingTip.y, 5.f),
-                       dir < 0 ? hex(0xff3a3a) : hex(0x3aff6a));
-        gaussianBlur(lamps, 3.f);
-        body.draw(lamps, 0, 0, BlendMode::Additive);
-    }
-    c.draw(withShadow(body, 0, 3, 3.f, hex(0x000000, 0.45f)), 0, 0);
-}
 
 PlaneShape interceptor() {
     PlaneShape s;
@@ -146,19 +59,17 @@ PlaneShape delta() {
     return s;
 }
 
-const Livery kRed{hex(0xf2f2f6), hex(0xe8343c), hex(0xd83a3a), hex(0x3ad0ff),
-                  hex(0xfff6c0), hex(0xff8a1a), hex(0xffffff)};
-const Livery kBlue{hex(0xe8eef8), hex(0x2a6ad8), hex(0x3a8ae8), hex(0xffd04a),
-                   hex(0xe0fbff), hex(0x3ac8ff), hex(0xffffff)};
-const Livery kViolet{hex(0x9a5ae0), hex(0xffc83a), hex(0x7a3ac8), hex(0x5affd0),
-                     hex(0xffe0ff), hex(0xff4ad8), hex(0xffffff)};
+const Livery kRed{hex(0xf2f2f6), hex(0xe8343c), hex(0xd83a3a), hex(0x3ad0ff), hex(0xfff6c0), hex(0xff8a1a)};
+const Livery kBlue{hex(0xe8eef8), hex(0x2a6ad8), hex(0x3a8ae8), hex(0xffd04a), hex(0xe0fbff), hex(0x3ac8ff)};
+const Livery kViolet{hex(0x9a5ae0), hex(0xffc83a), hex(0x7a3ac8),
+                     hex(0x5affd0), hex(0xffe0ff), hex(0xff4ad8)};
 
 void idleSheet(Output& out, const std::string& stem, const std::string& prefix, const PlaneShape& shape,
                const Livery& livery) {
     SpriteSheet sheet;
     for (int i = 0; i < kIdleFrames; ++i) {
         Canvas c(kPlaneCanvas, kPlaneCanvas);
-        drawPlane(c, shape, livery, i);
+        drawPlane(c, shape, livery, static_cast<float>(i) / kIdleFrames, i);
         sheet.add(prefix + std::to_string(i) + ".png", std::move(c));
     }
     saveSheet(out, stem, sheet);
