@@ -7,3 +7,4 @@ artgen_generator(gen_battle_drops ${CMAKE_CURRENT_LIST_DIR}/drops.cpp ${BATTLE_A
 artgen_generator(gen_battle_ground ${CMAKE_CURRENT_LIST_DIR}/ground.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_enemy_planes ${CMAKE_CURRENT_LIST_DIR}/enemy_planes.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp)
 artgen_generator(gen_battle_effects ${CMAKE_CURRENT_LIST_DIR}/effects.cpp ${BATTLE_ART})
+artgen_generator(gen_battle_hud ${CMAKE_CURRENT_LIST_DIR}/hud.cpp ${BATTLE_ART})
