@@ -17,6 +17,13 @@ void saveSheet(Output& out, const std::string& stem, const SpriteSheet& sheet) {
     out.wrote(stem + ".png", sheet.write(out.path(stem + ".png"), out.path(stem + ".plist")));
 }
 
+void saveArmature(Output& out, const std::string& stem, ArmatureDescription armature,
+                  const SpriteSheet& sheet) {
+    saveSheet(out, stem + "0", sheet);
+    armature.spriteSheets = {stem.substr(stem.find_last_of('/') + 1) + "0.plist"};
+    out.wrote(stem + ".ExportJson", writeArmature(armature, out.path(stem + ".ExportJson")));
+}
+
 void saveParticles(Output& out, const std::string& path, const ParticleEmitter& emitter) {
     out.wrote(path, writeParticlePlist(emitter, out.path(path)));
 }

@@ -33,12 +33,17 @@ Canvas fireball(int size, float t, unsigned seed) {
         float edge = 0.75f + 0.35f * n;
         float inside = 1.f - smoothstep(edge - 0.06f, edge, d);
         if (inside <= 0.f) return Rgba{};
-        float heat = std::clamp((1.f - d / edge) * 1.4f - t * 1.1f + 0.35f * (n - 0.5f) + 0.35f + (1.f - t) * 0.3f, 0.f, 1.f);
+        float heat = std::clamp(
+            (1.f - d / edge) * 1.4f - t * 1.1f + 0.35f * (n - 0.5f) + 0.35f + (1.f - t) * 0.3f, 0.f, 1.f);
         Rgba col;
-        if (heat > 0.75f) col = lerp(hex(0xffe890), hex(0xffffff), smoothstep(0.75f, 0.9f, heat));
-        else if (heat > 0.5f) col = lerp(hex(0xff9a20), hex(0xffe890), smoothstep(0.5f, 0.6f, heat));
-        else if (heat > 0.28f) col = lerp(hex(0xd8301a), hex(0xff9a20), smoothstep(0.28f, 0.36f, heat));
-        else col = lerp(hex(0x3a2a2a), hex(0xd8301a), smoothstep(0.1f, 0.28f, heat));
+        if (heat > 0.75f)
+            col = lerp(hex(0xffe890), hex(0xffffff), smoothstep(0.75f, 0.9f, heat));
+        else if (heat > 0.5f)
+            col = lerp(hex(0xff9a20), hex(0xffe890), smoothstep(0.5f, 0.6f, heat));
+        else if (heat > 0.28f)
+            col = lerp(hex(0xd8301a), hex(0xff9a20), smoothstep(0.28f, 0.36f, heat));
+        else
+            col = lerp(hex(0x3a2a2a), hex(0xd8301a), smoothstep(0.1f, 0.28f, heat));
         float fade = t < 0.7f ? 1.f : 1.f - smoothstep(0.7f, 1.f, t);
         float smokeThin = heat < 0.2f ? 0.85f : 1.f;
         return faded(Rgba{col.r, col.g, col.b, 1.f}, inside * fade * smokeThin);
@@ -48,12 +53,15 @@ Canvas fireball(int size, float t, unsigned seed) {
         for (int k = 0; k < 10; ++k) {
             float a = hash01(k, 1, seed) * kTwoPi;
             float r0 = radius * (1.f + 0.3f * hash01(k, 2, seed)), r1 = r0 + h * 0.25f * (1.f - t);
-            c.fill(line(h + std::cos(a) * r0, h + std::sin(a) * r0, h + std::cos(a) * r1, h + std::sin(a) * r1, 2.5f),
+            c.fill(line(h + std::cos(a) * r0, h + std::sin(a) * r0, h + std::cos(a) * r1,
+                        h + std::sin(a) * r1, 2.5f),
                    faded(hex(0xffe890), 1.f - t / 0.6f));
         }
     }
     // A pale shock ring in the first frames.
-    if (t < 0.35f) c.fill(outline(circle(h, h, radius * 1.15f), 3.f * (1.f - t / 0.35f) + 0.5f), faded(hex(0xffffff), 0.8f * (1.f - t / 0.35f)));
+    if (t < 0.35f)
+        c.fill(outline(circle(h, h, radius * 1.15f), 3.f * (1.f - t / 0.35f) + 0.5f),
+               faded(hex(0xffffff), 0.8f * (1.f - t / 0.35f)));
     return c;
 }
 
@@ -110,7 +118,9 @@ Canvas burstCharge(int frame) {
     float h = kSize * 0.5f, t = frame / 10.f;
     Canvas c(kSize, kSize);
     inked(c, star(h, h, 26, 10, 8, frame * 9.f), metal(h - 26, h + 26, hex(0xb8c0d0)), kThinInk);
-    inked(c, circle(h, h, 9), radialGradient({h, h}, 9, Gradient({{0.f, hex(0xffffff)}, {1.f, lerp(hex(0xffa040), hex(0xff2a1a), t)}})),
+    inked(c, circle(h, h, 9),
+          radialGradient({h, h}, 9,
+                         Gradient({{0.f, hex(0xffffff)}, {1.f, lerp(hex(0xffa040), hex(0xff2a1a), t)}})),
           kThinInk);
     return haloed(c, lerp(hex(0xffa040), hex(0xff2a1a), t), 3.f + 3.f * t, 1.f + t);
 }
@@ -130,7 +140,10 @@ Canvas rewardBurst(Rgba colour) {
     constexpr int kSize = 64;
     float h = kSize * 0.5f;
     Canvas c(kSize, kSize);
-    c.fill(star(h, h, h - 2, h * 0.3f, 8), radialGradient({h, h}, h, Gradient({{0.f, hex(0xffffff)}, {0.4f, lighter(colour, 0.5f)}, {1.f, faded(colour, 0.f)}})));
+    c.fill(star(h, h, h - 2, h * 0.3f, 8),
+           radialGradient(
+               {h, h}, h,
+               Gradient({{0.f, hex(0xffffff)}, {0.4f, lighter(colour, 0.5f)}, {1.f, faded(colour, 0.f)}})));
     return c;
 }
 
@@ -138,7 +151,10 @@ Canvas rewardDisc(Rgba colour) {
     constexpr int kSize = 48;
     float h = kSize * 0.5f;
     Canvas c(kSize, kSize);
-    c.fill(circle(h, h, h - 1), radialGradient({h, h}, h - 1, Gradient({{0.f, hex(0xffffff)}, {0.5f, faded(colour, 0.8f)}, {1.f, faded(colour, 0.f)}})));
+    c.fill(circle(h, h, h - 1),
+           radialGradient(
+               {h, h}, h - 1,
+               Gradient({{0.f, hex(0xffffff)}, {0.5f, faded(colour, 0.8f)}, {1.f, faded(colour, 0.f)}})));
     return c;
 }
 
@@ -148,7 +164,8 @@ Canvas contactSpark() {
     Canvas c(w, h);
     Path p;
     p.moveTo(10, 4).quadTo(46, h * 0.5f, 10, h - 4.f).quadTo(30, h * 0.5f, 10, 4).close();
-    c.fill(p.shape(), linearGradient({10, 0}, {46, 0}, Gradient({{0.f, hex(0x9ae8ff, 0.3f)}, {1.f, hex(0xffffff)}})));
+    c.fill(p.shape(),
+           linearGradient({10, 0}, {46, 0}, Gradient({{0.f, hex(0x9ae8ff, 0.3f)}, {1.f, hex(0xffffff)}})));
     return haloed(c, hex(0x4ac8ff), 4.f, 1.3f);
 }
 
@@ -157,10 +174,17 @@ Canvas itemGlow(Rgba colour, bool shieldShape) {
     constexpr int kSize = 96;
     float h = kSize * 0.5f;
     Canvas c(kSize, kSize);
-    c.fill(circle(h, h, h - 2), radialGradient({h, h}, h - 2, Gradient({{0.f, faded(hex(0xffffff), 0.9f)}, {0.4f, faded(colour, 0.6f)}, {1.f, faded(colour, 0.f)}})));
+    c.fill(circle(h, h, h - 2), radialGradient({h, h}, h - 2,
+                                               Gradient({{0.f, faded(hex(0xffffff), 0.9f)},
+                                                         {0.4f, faded(colour, 0.6f)},
+                                                         {1.f, faded(colour, 0.f)}})));
     if (shieldShape) {
         Path p;
-        p.moveTo(h, h - 26).lineTo(h + 22, h - 16).quadTo(h + 22, h + 14, h, h + 28).quadTo(h - 22, h + 14, h - 22, h - 16).close();
+        p.moveTo(h, h - 26)
+            .lineTo(h + 22, h - 16)
+            .quadTo(h + 22, h + 14, h, h + 28)
+            .quadTo(h - 22, h + 14, h - 22, h - 16)
+            .close();
         inked(c, p.shape(), shade(colour, {h - 6, h - 12}, 36), kInk);
     } else {
         inked(c, star(h, h + 2, 28, 12, 5), shade(colour, {h - 6, h - 10}, 36), kInk);
@@ -183,15 +207,15 @@ void particles(Output& out) {
     const std::string boss = "particla/BossExpl/";
     textures(boss);
     ParticleEmitter e[9] = {
-        burst(40, 0.8f, 180, hot, ember, 70, 20, "fire.png"),        // 1 fireball
-        burst(30, 1.2f, 60, smoke, smokeEnd, 60, 120, "smoke.png"),   // 2 smoke
+        burst(40, 0.8f, 180, hot, ember, 70, 20, "fire.png"),                     // 1 fireball
+        burst(30, 1.2f, 60, smoke, smokeEnd, 60, 120, "smoke.png"),               // 2 smoke
         burst(60, 0.7f, 420, white, {1.f, 0.6f, 0.2f, 0.f}, 18, 4, "spark.png"),  // 3 sparks
-        burst(50, 0.9f, 260, orange, ember, 40, 10, "fire.png"),      // 4 flames thrown
-        burst(80, 0.5f, 520, hot, {1.f, 0.4f, 0.1f, 0.f}, 12, 2, "dot.png"),     // 5 embers
-        burst(20, 0.35f, 20, white, {1.f, 0.8f, 0.4f, 0.f}, 60, 200, "dot.png"), // 6 flash
-        burst(30, 0.6f, 140, orange, ember, 90, 30, "fire.png"),      // 7 big flames
-        burst(25, 1.6f, 40, smoke, smokeEnd, 90, 180, "smoke.png"),   // 8 lingering smoke
-        burst(24, 0.45f, 160, hot, ember, 40, 10, "fire.png"),        // 9 small burst
+        burst(50, 0.9f, 260, orange, ember, 40, 10, "fire.png"),                  // 4 flames thrown
+        burst(80, 0.5f, 520, hot, {1.f, 0.4f, 0.1f, 0.f}, 12, 2, "dot.png"),      // 5 embers
+        burst(20, 0.35f, 20, white, {1.f, 0.8f, 0.4f, 0.f}, 60, 200, "dot.png"),  // 6 flash
+        burst(30, 0.6f, 140, orange, ember, 90, 30, "fire.png"),                  // 7 big flames
+        burst(25, 1.6f, 40, smoke, smokeEnd, 90, 180, "smoke.png"),               // 8 lingering smoke
+        burst(24, 0.45f, 160, hot, ember, 40, 10, "fire.png"),                    // 9 small burst
     };
     e[2].gravityy = -300.f;
     e[4].gravityy = -200.f;
@@ -209,19 +233,22 @@ void particles(Output& out) {
     // The dash's end and a broken shield: a ring of light that sweeps the screen around the plane.
     const std::string over = "particla/SpeedUpOver/";
     textures(over);
-    ParticleEmitter ring = burst(120, 0.6f, 900, {0.7f, 0.95f, 1.f, 1.f}, {0.3f, 0.6f, 1.f, 0.f}, 40, 10, "dot.png");
+    ParticleEmitter ring =
+        burst(120, 0.6f, 900, {0.7f, 0.95f, 1.f, 1.f}, {0.3f, 0.6f, 1.f, 0.f}, 40, 10, "dot.png");
     ring.speedVariance = 60.f;
     saveParticles(out, over + "SpeedUpOver.plist", ring);
     const std::string ram = "particla/SpeedUpContact/";
     textures(ram);
-    saveParticles(out, ram + "SpeedUpContact.plist", burst(20, 0.3f, 300, {0.8f, 0.95f, 1.f, 1.f}, {0.3f, 0.7f, 1.f, 0.f}, 18, 3, "spark.png"));
+    saveParticles(out, ram + "SpeedUpContact.plist",
+                  burst(20, 0.3f, 300, {0.8f, 0.95f, 1.f, 1.f}, {0.3f, 0.7f, 1.f, 0.f}, 18, 3, "spark.png"));
 
     // The boss's last fireball, in three stages.
     const std::string dead = "particla/BossDeadExpl/";
     for (const char* stage : {"1/", "2/", "3/"}) textures(dead + stage);
     ParticleEmitter gather;
     gather.maxParticles = 80, gather.duration = 0.5f, gather.emitterType = 1;
-    gather.particleLifespan = 0.5f, gather.angleVariance = 180.f, gather.maxRadius = 160.f, gather.minRadius = 0.f;
+    gather.particleLifespan = 0.5f, gather.angleVariance = 180.f, gather.maxRadius = 160.f,
+    gather.minRadius = 0.f;
     gather.startParticleSize = 30.f, gather.finishParticleSize = 8.f;
     gather.startColor = {1.f, 0.8f, 0.3f, 0.9f}, gather.finishColor = {1.f, 1.f, 1.f, 0.3f};
     gather.textureFileName = "fire.png", gather.emissionRate = 160.f;
@@ -253,9 +280,12 @@ void particles(Output& out) {
     textures(item);
     savePng(out, item + "get_effect_shield.png", itemGlow(hex(0x3aa0ff), true));
     savePng(out, item + "get_effect_skill.png", itemGlow(hex(0xff6a1a), false));
-    saveParticles(out, item + "test_White.plist", burst(20, 0.3f, 20, white, {1, 1, 1, 0}, 40, 160, "dot.png"));
-    saveParticles(out, item + "test1.plist", burst(30, 0.6f, 240, white, {1.f, 0.9f, 0.4f, 0.f}, 20, 4, "spark.png"));
-    ParticleEmitter rise = burst(24, 0.8f, 120, {1.f, 0.95f, 0.6f, 1.f}, {1.f, 0.8f, 0.3f, 0.f}, 14, 4, "dot.png");
+    saveParticles(out, item + "test_White.plist",
+                  burst(20, 0.3f, 20, white, {1, 1, 1, 0}, 40, 160, "dot.png"));
+    saveParticles(out, item + "test1.plist",
+                  burst(30, 0.6f, 240, white, {1.f, 0.9f, 0.4f, 0.f}, 20, 4, "spark.png"));
+    ParticleEmitter rise =
+        burst(24, 0.8f, 120, {1.f, 0.95f, 0.6f, 1.f}, {1.f, 0.8f, 0.3f, 0.f}, 14, 4, "dot.png");
     rise.angleVariance = 30.f, rise.gravityy = 200.f;
     saveParticles(out, item + "test2.plist", rise);
     ParticleEmitter halo;
@@ -291,7 +321,8 @@ int main(int argc, char** argv) {
         saveSheet(out, "animation/PlaneDeadExpl/PlaneDeadExpl", dead);
 
         SpriteSheet lighting;
-        for (int i = 0; i < 3; ++i) lighting.add("lightingEff_" + std::to_string(i) + ".png", lightningFlash(i));
+        for (int i = 0; i < 3; ++i)
+            lighting.add("lightingEff_" + std::to_string(i) + ".png", lightningFlash(i));
         saveSheet(out, "animation/LightingEff/LightingEff", lighting);
 
         SpriteSheet angry;

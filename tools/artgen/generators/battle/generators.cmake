@@ -8,3 +8,4 @@ artgen_generator(gen_battle_ground ${CMAKE_CURRENT_LIST_DIR}/ground.cpp ${BATTLE
 artgen_generator(gen_battle_enemy_planes ${CMAKE_CURRENT_LIST_DIR}/enemy_planes.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp)
 artgen_generator(gen_battle_effects ${CMAKE_CURRENT_LIST_DIR}/effects.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_hud ${CMAKE_CURRENT_LIST_DIR}/hud.cpp ${BATTLE_ART})
+artgen_generator(gen_battle_enemy_armatures ${CMAKE_CURRENT_LIST_DIR}/enemy_armatures.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)

@@ -51,7 +51,10 @@ Canvas bossBarFrame() {
 Canvas bossBar(Rgba colour) {
     constexpr int w = 540, h = 20;
     Canvas c(w, h);
-    c.fill(roundedRect(0, 0, w, h, 8), linearGradient({0, 0}, {0, h}, Gradient({{0.f, lighter(colour, 0.5f)}, {0.5f, colour}, {1.f, darker(colour, 0.35f)}})));
+    c.fill(roundedRect(0, 0, w, h, 8),
+           linearGradient(
+               {0, 0}, {0, h},
+               Gradient({{0.f, lighter(colour, 0.5f)}, {0.5f, colour}, {1.f, darker(colour, 0.35f)}})));
     c.fill(roundedRect(4, 2, w - 8.f, 5, 2.5f), rgba(1, 1, 1, 0.4f));
     return c;
 }
@@ -71,7 +74,11 @@ Canvas bossHead() {
 Canvas plusOneBack() {
     constexpr int s = 120;
     Canvas c(s, s);
-    c.fill(circle(60, 60, 58), radialGradient({60, 60}, 58, Gradient({{0.f, hex(0xfff4b0, 0.95f)}, {0.5f, hex(0xffb020, 0.5f)}, {1.f, hex(0xff8000, 0.f)}})));
+    c.fill(
+        circle(60, 60, 58),
+        radialGradient(
+            {60, 60}, 58,
+            Gradient({{0.f, hex(0xfff4b0, 0.95f)}, {0.5f, hex(0xffb020, 0.5f)}, {1.f, hex(0xff8000, 0.f)}})));
     c.fill(star(60, 60, 56, 20, 12), faded(hex(0xffffff), 0.35f));
     return c;
 }
@@ -94,9 +101,22 @@ Canvas ratingBanner() {
     constexpr int w = 560, h = 200;
     Canvas c(w, h);
     Path ribbon;
-    ribbon.moveTo(30, 40).lineTo(w - 30.f, 30).lineTo(w - 10.f, h * 0.5f).lineTo(w - 30.f, h - 30.f).lineTo(30, h - 40.f).lineTo(10, h * 0.5f).close();
-    inked(c, ribbon.shape(), linearGradient({0, 30}, {0, h - 30.f}, Gradient({{0.f, hex(0x5a3ab8)}, {0.5f, hex(0x3a2a8a)}, {1.f, hex(0x20164a)}})), Ink{hex(0x140c24), 6.f});
-    c.fill(outline(transformed(ribbon.shape(), Affine::translation(w * 0.5f, h * 0.5f).after(Affine::scaling(0.94f, 0.84f)).after(Affine::translation(-w * 0.5f, -h * 0.5f))), 3.f), hex(0xffd84a, 0.9f));
+    ribbon.moveTo(30, 40)
+        .lineTo(w - 30.f, 30)
+        .lineTo(w - 10.f, h * 0.5f)
+        .lineTo(w - 30.f, h - 30.f)
+        .lineTo(30, h - 40.f)
+        .lineTo(10, h * 0.5f)
+        .close();
+    inked(c, ribbon.shape(),
+          linearGradient({0, 30}, {0, h - 30.f},
+                         Gradient({{0.f, hex(0x5a3ab8)}, {0.5f, hex(0x3a2a8a)}, {1.f, hex(0x20164a)}})),
+          Ink{hex(0x140c24), 6.f});
+    c.fill(outline(transformed(ribbon.shape(), Affine::translation(w * 0.5f, h * 0.5f)
+                                                   .after(Affine::scaling(0.94f, 0.84f))
+                                                   .after(Affine::translation(-w * 0.5f, -h * 0.5f))),
+                   3.f),
+           hex(0xffd84a, 0.9f));
     for (int k = 0; k < 14; ++k) {
         float x = 40 + (w - 80) * hash01(k, 1, 801), y = 50 + (h - 100) * hash01(k, 2, 801);
         c.fill(star(x, y, 5 + 4 * hash01(k, 3, 801), 1.5f, 4), faded(hex(0xffffff), 0.7f));
@@ -115,13 +135,21 @@ Canvas stone() {
         pts.push_back({42 + std::cos(a) * r, 42 + std::sin(a) * r});
     }
     Shape rock = polygon(pts);
-    inked(c, rock, [](float x, float y) {
-        float n = fractalNoise(x / 12.f, y / 12.f, 3, 803);
-        return lerp(hex(0x5a4a42), hex(0xa08a78), n * 0.6f + (1.f - (x + y) / 168.f) * 0.5f);
-    }, kInk);
+    inked(
+        c, rock,
+        [](float x, float y) {
+            float n = fractalNoise(x / 12.f, y / 12.f, 3, 803);
+            return lerp(hex(0x5a4a42), hex(0xa08a78), n * 0.6f + (1.f - (x + y) / 168.f) * 0.5f);
+        },
+        kInk);
     for (int k = 0; k < 3; ++k) {
         float a = hash01(k, 2, 802) * kTwoPi;
-        c.fill(Path().moveTo(42, 42).lineTo(42 + std::cos(a) * 14, 42 + std::sin(a) * 14).lineTo(42 + std::cos(a + 0.4f) * 24, 42 + std::sin(a + 0.4f) * 24).stroke(2.5f), hex(0xff8a2a));
+        c.fill(Path()
+                   .moveTo(42, 42)
+                   .lineTo(42 + std::cos(a) * 14, 42 + std::sin(a) * 14)
+                   .lineTo(42 + std::cos(a + 0.4f) * 24, 42 + std::sin(a + 0.4f) * 24)
+                   .stroke(2.5f),
+               hex(0xff8a2a));
     }
     return haloed(c, hex(0xff6a1a), 4.f, 0.9f);
 }
@@ -131,7 +159,10 @@ Canvas stoneTail() {
     Canvas c(w, h);
     Path p;
     p.moveTo(5, h - 30.f).quadTo(w * 0.5f, 0, w - 5.f, h - 30.f).quadTo(w * 0.5f, h, 5, h - 30.f).close();
-    c.fill(p.shape(), linearGradient({0, 0}, {0, static_cast<float>(h)}, Gradient({{0.f, hex(0xff3a1a, 0.f)}, {0.6f, hex(0xff8a2a, 0.8f)}, {1.f, hex(0xfff0b0)}})));
+    c.fill(p.shape(),
+           linearGradient(
+               {0, 0}, {0, static_cast<float>(h)},
+               Gradient({{0.f, hex(0xff3a1a, 0.f)}, {0.6f, hex(0xff8a2a, 0.8f)}, {1.f, hex(0xfff0b0)}})));
     gaussianBlur(c, 2.f);
     return c;
 }
@@ -150,7 +181,8 @@ Canvas columnWarning() {
 Canvas hudButton(Rgba colour, const Shape& emblem, Rgba emblemColour, int size = 110) {
     float h = size * 0.5f;
     Canvas c(size, size);
-    inked(c, circle(h, h, h - 6), shade(colour, {h - h * 0.3f, h - h * 0.35f}, size * 0.6f), Ink{hex(0x140c24), 5.f});
+    inked(c, circle(h, h, h - 6), shade(colour, {h - h * 0.3f, h - h * 0.35f}, size * 0.6f),
+          Ink{hex(0x140c24), 5.f});
     c.fill(outline(circle(h, h, h - 14), 3.f), faded(lighter(colour, 0.6f), 0.7f));
     inked(c, emblem, solid(emblemColour), kInk);
     gloss(c, {h - h * 0.3f, h - h * 0.42f}, h * 0.4f, h * 0.2f, 0.6f);
@@ -163,8 +195,11 @@ Shape pauseEmblem(float h) {
 
 Shape shieldEmblem(float h, float k) {
     Path p;
-    p.moveTo(h, h - 26 * k).lineTo(h + 22 * k, h - 16 * k).quadTo(h + 22 * k, h + 12 * k, h, h + 28 * k)
-        .quadTo(h - 22 * k, h + 12 * k, h - 22 * k, h - 16 * k).close();
+    p.moveTo(h, h - 26 * k)
+        .lineTo(h + 22 * k, h - 16 * k)
+        .quadTo(h + 22 * k, h + 12 * k, h, h + 28 * k)
+        .quadTo(h - 22 * k, h + 12 * k, h - 22 * k, h - 16 * k)
+        .close();
     return p.shape();
 }
 
@@ -189,7 +224,8 @@ Canvas hudDigits() {
             glyph = defaultFont().centredText(std::string(1, chars[i]), 34.f, cx, 30.f).shape();
         }
         c.fill(outline(glyph, 5.f), hex(0x140c24));
-        c.fill(glyph, linearGradient({0, 6}, {0, 30}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xffd84a)}})));
+        c.fill(glyph,
+               linearGradient({0, 6}, {0, 30}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xffd84a)}})));
     }
     return c;
 }
@@ -198,7 +234,12 @@ Canvas lifeIcon() {
     constexpr int s = 44;
     Canvas c(s, s);
     Path heart;
-    heart.moveTo(22, 38).cubicTo(2, 24, 4, 6, 16, 8).quadTo(20, 9, 22, 14).quadTo(24, 9, 28, 8).cubicTo(40, 6, 42, 24, 22, 38).close();
+    heart.moveTo(22, 38)
+        .cubicTo(2, 24, 4, 6, 16, 8)
+        .quadTo(20, 9, 22, 14)
+        .quadTo(24, 9, 28, 8)
+        .cubicTo(40, 6, 42, 24, 22, 38)
+        .close();
     inked(c, heart.shape(), shade(hex(0xff3a5a), {15, 14}, 26), kInk);
     gloss(c, {15, 14}, 5, 3, 0.8f);
     return c;
@@ -237,7 +278,8 @@ Canvas skillBand() {
 Canvas skillFrameDown() {
     constexpr int w = 180, h = 12;
     Canvas c(w, h);
-    c.fill(rect(0, 0, w, h), linearGradient({0, 0}, {0, h}, Gradient({{0.f, hex(0xffe080)}, {1.f, hex(0xb05a10)}})));
+    c.fill(rect(0, 0, w, h),
+           linearGradient({0, 0}, {0, h}, Gradient({{0.f, hex(0xffe080)}, {1.f, hex(0xb05a10)}})));
     return c;
 }
 
@@ -255,10 +297,12 @@ int main(int argc, char** argv) {
         savePng(out, "Image/add_one.png", lettering("+1", 56.f, hex(0xfff4a0), hex(0xff9a1a)));
 
         savePng(out, "Effect/BossIn/biankuang.png", warningStrip());
-        savePng(out, "Effect/BossIn/wenzi.png", lettering("WARNING", 96.f, hex(0xff5a4a), hex(0xb80a1a), 9.f, 6.f));
+        savePng(out, "Effect/BossIn/wenzi.png",
+                lettering("WARNING", 96.f, hex(0xff5a4a), hex(0xb80a1a), 9.f, 6.f));
 
         savePng(out, "Rating/ratingBg.png", ratingBanner());
-        savePng(out, "Rating/rating_doubles.png", lettering("SS", 120.f, hex(0xffe04a), hex(0xff7a1a), 10.f, -6.f));
+        savePng(out, "Rating/rating_doubles.png",
+                lettering("SS", 120.f, hex(0xffe04a), hex(0xff7a1a), 10.f, -6.f));
         savePng(out, "Rating/rating_s.png", lettering("S", 120.f, hex(0xffd84a), hex(0xe87a1a), 10.f));
         savePng(out, "Rating/rating_a.png", lettering("A", 120.f, hex(0x8ae8ff), hex(0x2a7ae8), 10.f));
         savePng(out, "Rating/rating_b.png", lettering("B", 120.f, hex(0x9aff8a), hex(0x2a9a3a), 10.f));
@@ -269,20 +313,23 @@ int main(int argc, char** argv) {
 
         savePng(out, "Image/SpecialSkillTips/Bg.png", skillBand());
         savePng(out, "Image/SpecialSkillTips/FrameDown.png", skillFrameDown());
-        savePng(out, "Image/SpecialSkillTips/text.png", lettering("FINAL STRIKE", 72.f, hex(0xfff4a0), hex(0xff5a1a), 8.f, 4.f));
+        savePng(out, "Image/SpecialSkillTips/text.png",
+                lettering("FINAL STRIKE", 72.f, hex(0xfff4a0), hex(0xff5a1a), 8.f, 4.f));
 
         savePng(out, "Effect/fallingStone/stone.png", stone());
         savePng(out, "Effect/fallingStone/stonetail.png", stoneTail());
         savePng(out, "Effect/fallingStone/warn.png", columnWarning());
         savePng(out, "particla/FallingStone/fire.png", flameLick(64, 804));
-        ParticleEmitter tail = burst(40, 0.4f, 120, {1.f, 0.8f, 0.4f, 0.9f}, {0.8f, 0.2f, 0.05f, 0.f}, 40, 12, "fire.png");
+        ParticleEmitter tail =
+            burst(40, 0.4f, 120, {1.f, 0.8f, 0.4f, 0.9f}, {0.8f, 0.2f, 0.05f, 0.f}, 40, 12, "fire.png");
         tail.duration = -1.f, tail.angle = 90.f, tail.angleVariance = 15.f, tail.emissionRate = 90.f;
         saveParticles(out, "particla/FallingStone/par_FallingStone_tail.plist", tail);
 
         const std::string hud = "ccsRes/resGameMain/";
         const float h = 55.f;
         savePng(out, hud + "btnPause.png", hudButton(hex(0x4a6ad8), pauseEmblem(40), hex(0xffffff), 80));
-        savePng(out, hud + "btnSkill.png", hudButton(hex(0xff5a1a), star(h, h + 2, 30, 13, 5), hex(0xfff0a0)));
+        savePng(out, hud + "btnSkill.png",
+                hudButton(hex(0xff5a1a), star(h, h + 2, 30, 13, 5), hex(0xfff0a0)));
         savePng(out, hud + "btnShield.png", hudButton(hex(0x2a9aff), shieldEmblem(h, 1.1f), hex(0xe0f6ff)));
         savePng(out, hud + "btnPack.png", hudButton(hex(0xc040ff), giftEmblem(h), hex(0xffe04a)));
         savePng(out, hud + "imgGiftFlash.png", tipsFlash());
