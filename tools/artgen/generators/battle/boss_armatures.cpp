@@ -305,7 +305,8 @@ void femaleGunner(Output& out) {
     rig.extraFrame("nps15.png", cannon(l, 100, 14));
     rig.extraFrame("nps24.png", flash());
     restLoop(rig);
-    strike(rig, "shoot", 15, 40, "shoot", 20.f);
+    // 1: aiming, with no events: the behaviour plays it between its own timed shots.
+    ready(rig, "aim", 40, false);
     // 2: the sweep, looping: the gun opens at "start" and closes at "stop".
     ArmatureAnimation& sweep = rig.animation("sweep", 60, true);
     sweep.tracks["body"] = {eased(at(0)), eased(at(30, 10.f, 0)), at(60)};

@@ -144,7 +144,8 @@ Canvas tailFirst(int frame) {
     float t = (frame + 1) / 16.f;
     Canvas s(w, h);
     float len = h * std::min(1.f, t * 1.6f);
-    float fade = t < 0.7f ? 1.f : 1.f - (t - 0.7f) / 0.3f;
+    // It thins out towards the end but never vanishes, so the last frame still shows.
+    float fade = t < 0.7f ? 1.f : 1.f - 0.8f * (t - 0.7f) / 0.3f;
     for (int k = 0; k < 3; ++k) {
         float half = 22.f - k * 7.f;
         Path p;
