@@ -53,6 +53,16 @@ void jetFlame(Canvas& c, float x, float y, float width, float length, Rgba hot, 
     c.draw(fire, 0, 0);
 }
 
+Shape shieldOutline(float cx, float cy, float k) {
+    Path p;
+    p.moveTo(cx, cy - 13 * k)
+        .lineTo(cx + 11 * k, cy - 8 * k)
+        .quadTo(cx + 11 * k, cy + 7 * k, cx, cy + 14 * k)
+        .quadTo(cx - 11 * k, cy + 7 * k, cx - 11 * k, cy - 8 * k)
+        .close();
+    return p.shape();
+}
+
 Canvas softDot(int size) {
     Canvas c(size, size);
     float h = size * 0.5f;

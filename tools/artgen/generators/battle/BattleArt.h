@@ -32,6 +32,9 @@ Paint metal(float x0, float x1, Rgba base);
 void jetFlame(Canvas& c, float x, float y, float width, float length, Rgba hot, Rgba outer, int frame,
               unsigned seed);
 
+// A heater shield centred on (cx, cy); `size` 1 is 22 wide and 27 tall.
+Shape shieldOutline(float cx, float cy, float size);
+
 // Soft round dot, a four-pointed sparkle, a smoky puff and a flame lick for particles: white, so
 // the emitter's colours tint them.
 Canvas softDot(int size);

@@ -136,6 +136,17 @@ Canvas flash() {
 
 // The shared figure: body at the origin, head above, arms from the shoulders; returns the rig
 // for the boss's own bones and animations.
+// Two horns rising from a head: from the inner root out to the tip and back to the outer root,
+// in fractions of the head's radius.
+void horns(Canvas& c, float cx, float cy, float r, Vec inner, Vec tip, Vec outer, Rgba colour) {
+    for (float dir : {-1.f, 1.f})
+        inked(c,
+              polygon({{cx + dir * r * inner.x, cy + r * inner.y},
+                       {cx + dir * r * tip.x, cy + r * tip.y},
+                       {cx + dir * r * outer.x, cy + r * outer.y}}),
+              solid(colour), kInk);
+}
+
 struct Figure {
     float torsoW, torsoH, headR, armLen, armThick;
 };
@@ -209,12 +220,7 @@ void boneWarrior(Output& out) {
     figure(
         rig, l, {170, 200, 52, 150, 34},
         [&](Canvas& c, float cx, float cy, float r) {
-            for (float dir : {-1.f, 1.f})
-                inked(c,
-                      polygon({{cx + dir * r * 0.5f, cy - r * 0.8f},
-                               {cx + dir * r * 1.3f, cy - r * 1.6f},
-                               {cx + dir * r * 0.9f, cy - r * 0.6f}}),
-                      solid(hex(0x6a5a4a)), kInk);
+            horns(c, cx, cy, r, {0.5f, -0.8f}, {1.3f, -1.6f}, {0.9f, -0.6f}, hex(0x6a5a4a));
             for (float dx : {-0.25f, 0.f, 0.25f})
                 c.fill(line(cx + dx * r, cy + r * 0.5f, cx + dx * r, cy + r * 0.8f, 3.f), kInk.colour);
         },
@@ -321,12 +327,7 @@ void fourEyes(Output& out) {
     figure(
         rig, l, {220, 180, 50, 110, 40},
         [&](Canvas& c, float cx, float cy, float r) {
-            for (float dir : {-1.f, 1.f})
-                inked(c,
-                      polygon({{cx + dir * r * 0.4f, cy - r * 0.7f},
-                               {cx + dir * r * 0.7f, cy - r * 1.5f},
-                               {cx + dir * r * 0.85f, cy - r * 0.5f}}),
-                      solid(l.trim), kInk);
+            horns(c, cx, cy, r, {0.4f, -0.7f}, {0.7f, -1.5f}, {0.85f, -0.5f}, l.trim);
         },
         true);
     const Rgba irises[] = {hex(0xff3a3a), hex(0x3aff8a), hex(0x3a9aff), hex(0xffb03a)};

@@ -66,16 +66,6 @@ Canvas badge(Rgba colour, const Shape& emblem, Rgba emblemColour) {
     return haloed(body, colour, 4.f, 1.2f);
 }
 
-Shape shieldEmblem(float c) {
-    Path p;
-    p.moveTo(c, c - 11)
-        .lineTo(c + 9, c - 7)
-        .quadTo(c + 9, c + 6, c, c + 12)
-        .quadTo(c - 9, c + 6, c - 9, c - 7)
-        .close();
-    return p.shape();
-}
-
 Shape boltEmblem(float c) {
     return polygon(
         {{c + 3, c - 12}, {c - 7, c + 2}, {c - 1, c + 2}, {c - 4, c + 12}, {c + 7, c - 3}, {c + 1, c - 3}});
@@ -135,7 +125,7 @@ int main(int argc, char** argv) {
             sheet.add("DropGold" + std::to_string(value) + ".png", coinFrame(*coins[value - 1], 0, false));
         }
         const float c = 28.f;
-        sheet.add("drop_item_shield.png", badge(hex(0x2a9aff), shieldEmblem(c), hex(0xe0f6ff)));
+        sheet.add("drop_item_shield.png", badge(hex(0x2a9aff), shieldOutline(c, c, 0.85f), hex(0xe0f6ff)));
         sheet.add("drop_item_skill.png", badge(hex(0xff5a1a), star(c, c + 1, 12, 5, 5), hex(0xfff0a0)));
         sheet.add("drop_item_super.png", badge(hex(0xc040ff), star(c, c + 1, 12, 5, 6), hex(0xffffff)));
         sheet.add("DropMagnet.png", badge(hex(0xe8343c), magnetEmblem(c), hex(0xe8eef8)));

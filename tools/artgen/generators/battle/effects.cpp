@@ -179,13 +179,7 @@ Canvas itemGlow(Rgba colour, bool shieldShape) {
                                                          {0.4f, faded(colour, 0.6f)},
                                                          {1.f, faded(colour, 0.f)}})));
     if (shieldShape) {
-        Path p;
-        p.moveTo(h, h - 26)
-            .lineTo(h + 22, h - 16)
-            .quadTo(h + 22, h + 14, h, h + 28)
-            .quadTo(h - 22, h + 14, h - 22, h - 16)
-            .close();
-        inked(c, p.shape(), shade(colour, {h - 6, h - 12}, 36), kInk);
+        inked(c, shieldOutline(h, h, 2.f), shade(colour, {h - 6, h - 12}, 36), kInk);
     } else {
         inked(c, star(h, h + 2, 28, 12, 5), shade(colour, {h - 6, h - 10}, 36), kInk);
     }

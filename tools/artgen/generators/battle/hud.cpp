@@ -193,16 +193,6 @@ Shape pauseEmblem(float h) {
     return united({roundedRect(h - 14, h - 18, 10, 36, 3), roundedRect(h + 4, h - 18, 10, 36, 3)});
 }
 
-Shape shieldEmblem(float h, float k) {
-    Path p;
-    p.moveTo(h, h - 26 * k)
-        .lineTo(h + 22 * k, h - 16 * k)
-        .quadTo(h + 22 * k, h + 12 * k, h, h + 28 * k)
-        .quadTo(h - 22 * k, h + 12 * k, h - 22 * k, h - 16 * k)
-        .close();
-    return p.shape();
-}
-
 Shape giftEmblem(float h) {
     return united({roundedRect(h - 22, h - 8, 44, 30, 4), roundedRect(h - 26, h - 18, 52, 12, 3)});
 }
@@ -330,7 +320,8 @@ int main(int argc, char** argv) {
         savePng(out, hud + "btnPause.png", hudButton(hex(0x4a6ad8), pauseEmblem(40), hex(0xffffff), 80));
         savePng(out, hud + "btnSkill.png",
                 hudButton(hex(0xff5a1a), star(h, h + 2, 30, 13, 5), hex(0xfff0a0)));
-        savePng(out, hud + "btnShield.png", hudButton(hex(0x2a9aff), shieldEmblem(h, 1.1f), hex(0xe0f6ff)));
+        savePng(out, hud + "btnShield.png",
+                hudButton(hex(0x2a9aff), shieldOutline(h, h, 2.2f), hex(0xe0f6ff)));
         savePng(out, hud + "btnPack.png", hudButton(hex(0xc040ff), giftEmblem(h), hex(0xffe04a)));
         savePng(out, hud + "imgGiftFlash.png", tipsFlash());
         savePng(out, hud + "imgTipsFlash.png", tipsFlash());
