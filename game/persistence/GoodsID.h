@@ -1,0 +1,9 @@
+#pragma once
+
+// The four counters the store keeps, as other code names them when it spends or grants them.
+enum GoodsID {
+    GoodsID_Gold = 1,
+    GoodsID_DaZhao = 2,  // screen-clear skill charges
+    GoodsID_HuDun = 3,   // shields
+    GoodsID_Life = 4,
+};

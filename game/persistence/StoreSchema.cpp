@@ -1,0 +1,129 @@
+#include "game/persistence/StoreSchema.h"
+
+#include <set>
+
+#include "engine/base/Log.h"
+#include "game/config/CsvMgr.h"
+#include "game/persistence/SqlStatement.h"
+#include "game/persistence/UpgradeLines.h"
+
+namespace {
+
+constexpr int kRoleCount = 3;
+constexpr int kCardCount = 9;
+constexpr int kGamePropertyCount = 23;
+
+std::vector<std::string> gamePropertyColumns() {
+    std::vector<std::string> columns;
+    for (int i = 0; i < kGamePropertyCount; ++i) columns.push_back("data" + std::to_string(i));
+    return columns;
+}
+
+std::vector<std::vector<int>> roleSeeds() {
+    std::vector<std::vector<int>> rows;
+    for (int id = 1; id <= kRoleCount; ++id) {
+        const csvRoleUpgrade_s* role = CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetByID(id);
+        if (!role) engine::logWarning("store: the role table has no role %d; it starts locked at grade 0", id);
+        rows.push_back({id, role ? role->roleGrade : 0, role ? role->isUnlock : 0});
+    }
+    return rows;
+}
+
+std::vector<std::vector<int>> cardSeeds() {
+    std::vector<std::vector<int>> rows;
+    for (int id = 1; id <= kCardCount; ++id) {
+        const csvCardAtkPConfig_s* card = CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetByID(id);
+        if (!card) engine::logWarning("store: the card table has no card %d; it starts locked", id);
+        rows.push_back({id, card ? card->lockState : 0});
+    }
+    return rows;
+}
+
+std::vector<std::vector<int>> gradeSeeds() {
+    std::vector<std::vector<int>> rows;
+    for (int i = 0; i < kUpgradeLineCount; ++i) rows.push_back({upgradeLines()[i].type, 0, upgradeLines()[i].firstMaxGrade});
+    return rows;
+}
+
+std::vector<std::vector<int>> noRows() { return {}; }
+
+std::string createStatement(const StoreTable& table) {
+    std::string sql = std::string("CREATE TABLE ") + table.name + "(";
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        if (i) sql += ", ";
+        sql += table.columns[i] + " INTEGER";
+        if (table.keyColumn && table.columns[i] == table.keyColumn) sql += " PRIMARY KEY";
+    }
+    return sql + ")";
+}
+
+// Runs one statement and returns its primary result code; the caller reports.
+int execute(sqlite3* db, const std::string& sql, const std::vector<int>& values = {}) {
+    SqlStatement statement(db, sql);
+    statement.bind(values).run();
+    return statement.errorCode();
+}
+
+int seedTable(sqlite3* db, const StoreTable& table) {
+    std::vector<std::vector<int>> rows = table.seedRows();
+    if (rows.empty()) return SQLITE_OK;
+    std::vector<int> values;
+    for (const auto& row : rows) values.insert(values.end(), row.begin(), row.end());
+    std::string sql = std::string("INSERT INTO ") + table.name + " VALUES " +
+                      sqlPlaceholderRows(static_cast<int>(rows.size()), static_cast<int>(table.columns.size()));
+    return execute(db, sql, values);
+}
+
+int createTablesInTransaction(sqlite3* db) {
+    std::set<std::string> existing;
+    SqlStatement names(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (names.nextRow()) existing.insert(names.columnText(0));
+    if (names.failed()) return names.errorCode();
+
+    for (const StoreTable& table : storeTables()) {
+        if (existing.count(table.name)) continue;
+        if (int rc = execute(db, createStatement(table))) return rc;
+        if (int rc = seedTable(db, table)) return rc;
+    }
+    // Only a new file is stamped; a file written by a newer game keeps its own number. A pragma
+    // takes no parameters, so the number is written out.
+    static_assert(kStoreSchemaVersion == 1, "stamp the new version below");
+    if (readStoreSchemaVersion(db) == 0) return execute(db, "PRAGMA user_version = 1");
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+const std::vector<StoreTable>& storeTables() {
+    static const std::vector<StoreTable> tables = {
+        {"userData_Table",
+         {"newUser", "life", "gold", "gem", "dazhao", "hudun", "optionRoleId"},
+         nullptr,
+         [] { return std::vector<std::vector<int>>{{0, 3, 20000, 0, 5, 5, 1}}; }},
+        {"gamePro_Table", gamePropertyColumns(), nullptr,
+         [] { return std::vector<std::vector<int>>{std::vector<int>(kGamePropertyCount, 0)}; }},
+        {"TaskState_Table", {"taskid", "state"}, nullptr, noRows},
+        {"dayTask_Table", {"taskid", "state"}, nullptr, noRows},
+        {"roleInfo_Table", {"id", "roleGrade", "isunlock"}, "id", roleSeeds},
+        {"gradeInfo_Table", {"type", "grade", "maxgrade"}, "type", gradeSeeds},
+        {"cardInfo_Table", {"id", "lockstate"}, "id", cardSeeds},
+        {"cardOption_Table",
+         {"type", "cardid", "cardStar"},
+         "type",
+         [] { return std::vector<std::vector<int>>{{1, 1, 1}, {2, 4, 1}, {3, 7, 1}}; }},
+    };
+    return tables;
+}
+
+int readStoreSchemaVersion(sqlite3* db) {
+    SqlStatement statement(db, "PRAGMA user_version");
+    return statement.nextRow() ? statement.columnInt(0) : -1;
+}
+
+int createMissingStoreTables(sqlite3* db) {
+    if (int rc = execute(db, "BEGIN IMMEDIATE")) return rc;
+    int rc = createTablesInTransaction(db);
+    if (rc == SQLITE_OK) rc = execute(db, "COMMIT");
+    if (rc != SQLITE_OK) execute(db, "ROLLBACK");
+    return rc;
+}
