@@ -35,6 +35,23 @@ Outcome outcomeOf(int rc) {
     }
 }
 
+// The first column of the first row, or the error text; returns the primary result code. The
+// statement is done when this returns, so the next pragma runs outside any transaction.
+int firstText(sqlite3* db, const char* sql, std::string& text) {
+    SqlStatement statement(db, sql);
+    text = statement.nextRow() ? statement.columnText(0) : "";
+    if (statement.failed()) text = statement.errorText();
+    return statement.errorCode();
+}
+
+// While a file is only being looked at, closing it must leave it as found: no checkpoint into a
+// damaged file and no deleting of its write-ahead log, which may hold the player's latest changes.
+void keepFilesAsFoundOnClose(sqlite3* db, bool keep) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+    int persist = keep ? 1 : 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+}
+
 Attempt failed(Attempt attempt, int rc, const std::string& reason) {
     sqlite3_close_v2(attempt.db);
     attempt.db = nullptr;
@@ -55,26 +72,23 @@ Attempt tryOpen(const std::string& path) {
         return failed(attempt, attempt.openResult, sqlite3_errstr(attempt.openResult));
     }
     sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
+    keepFilesAsFoundOnClose(attempt.db, true);
 
-    SqlStatement check(attempt.db, "PRAGMA quick_check");
-    if (check.nextRow() && check.columnText(0) != "ok") {
-        return failed(attempt, SQLITE_CORRUPT, "quick_check: " + check.columnText(0));
-    }
-    if (check.failed()) return failed(attempt, check.errorCode(), check.errorText());
+    std::string verdict;
+    if (int rc = firstText(attempt.db, "PRAGMA quick_check", verdict)) return failed(attempt, rc, verdict);
+    if (verdict != "ok") return failed(attempt, SQLITE_CORRUPT, "quick_check: " + verdict);
 
-    SqlStatement journal(attempt.db, "PRAGMA journal_mode = WAL");
-    if (journal.nextRow() && journal.columnText(0) != "wal") {
-        engine::logWarning("zuna.db: journal mode stays %s; WAL is not available here",
-                           journal.columnText(0).c_str());
-    }
-    if (journal.failed()) return failed(attempt, journal.errorCode(), journal.errorText());
+    std::string mode;
+    if (int rc = firstText(attempt.db, "PRAGMA journal_mode = WAL", mode)) return failed(attempt, rc, mode);
+    if (mode != "wal") engine::logWarning("zuna.db: journal mode stays %s; WAL is not available here", mode.c_str());
 
-    SqlStatement synchronous(attempt.db, "PRAGMA synchronous = FULL");
-    if (!synchronous.run()) return failed(attempt, synchronous.errorCode(), synchronous.errorText());
+    std::string ignored;
+    if (int rc = firstText(attempt.db, "PRAGMA synchronous = FULL", ignored)) return failed(attempt, rc, ignored);
 
     if (int rc = createMissingStoreTables(attempt.db)) {
         return failed(attempt, rc, std::string("creating the tables: ") + sqlite3_errstr(rc));
     }
+    keepFilesAsFoundOnClose(attempt.db, false);
     return attempt;
 }
 

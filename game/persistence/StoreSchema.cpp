@@ -74,11 +74,15 @@ int seedTable(sqlite3* db, const StoreTable& table) {
     return execute(db, sql, values);
 }
 
+int readTableNames(sqlite3* db, std::set<std::string>& names) {
+    SqlStatement statement(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (statement.nextRow()) names.insert(statement.columnText(0));
+    return statement.errorCode();
+}
+
 int createTablesInTransaction(sqlite3* db) {
     std::set<std::string> existing;
-    SqlStatement names(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    while (names.nextRow()) existing.insert(names.columnText(0));
-    if (names.failed()) return names.errorCode();
+    if (int rc = readTableNames(db, existing)) return rc;
 
     for (const StoreTable& table : storeTables()) {
         if (existing.count(table.name)) continue;
