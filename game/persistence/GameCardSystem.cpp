@@ -52,15 +52,19 @@ csvCardAtkPConfig_s* GameCardSystem::getCardConfigWithId(int cardId) const {
 
 int GameCardSystem::cardGoodsId(int cardStar) {
     switch (cardStar) {
-        case 2: return kGradeTwoGoods;
-        case 3: return kGradeThreeGoods;
-        default: return 0;
+        case 2:
+            return kGradeTwoGoods;
+        case 3:
+            return kGradeThreeGoods;
+        default:
+            return 0;
     }
 }
 
 int GameCardSystem::getCardPriceWithID(int cardId) const {
     const csvCardAtkPConfig_s* card = getCardConfigWithId(cardId);
-    const csvBuyList_s* goods = card ? CsvMgr::GetInst()->GetCsvBuyList()->GetByID(cardGoodsId(card->cardStar)) : nullptr;
+    const csvBuyList_s* goods =
+        card ? CsvMgr::GetInst()->GetCsvBuyList()->GetByID(cardGoodsId(card->cardStar)) : nullptr;
     return goods ? goods->goldPrice : 0;
 }
 

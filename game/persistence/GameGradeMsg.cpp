@@ -22,7 +22,9 @@ constexpr float kAttackPerGrade = 0.1f;
 constexpr double kGoldBonusShare[] = {0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
 constexpr int kGoldBonusGrades = sizeof kGoldBonusShare / sizeof kGoldBonusShare[0];
 
-bool addsAttack(int type) { return type == 2 || type == 4 || type == 5 || type == 6; }
+bool addsAttack(int type) {
+    return type == 2 || type == 4 || type == 5 || type == 6;
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ void GameGradeMsg::onUpgradeGoodsGranted(int goodsId, bool free) {
         return;
     }
     NewDataMgr* store = NewDataMgr::getInstance();
-    if (TaskCounters* tasks = store->getGameTaskSystem()) tasks->addTaskPropertyWithKey(TaskCounters::kUpgradesBought, 1);
+    if (TaskCounters* tasks = store->getGameTaskSystem())
+        tasks->addTaskPropertyWithKey(TaskCounters::kUpgradesBought, 1);
     upgradeobjectWithType();
     if (!free) payGoldForGoods(goodsId);
     CProtocolManager::sendNotificationMsg(msg::kToTaskbar, EProtocolID_RefreshGold);

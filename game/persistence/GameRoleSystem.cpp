@@ -29,7 +29,9 @@ constexpr int kCardTypesInFigureOrder[] = {3, 1, 2};
 
 }  // namespace
 
-GameRoleSystem::GameRoleSystem(sqlite3* db) : db_(db) { initRoleInfo(); }
+GameRoleSystem::GameRoleSystem(sqlite3* db) : db_(db) {
+    initRoleInfo();
+}
 
 void GameRoleSystem::initRoleInfo() {
     sqlEachRow(db_, "SELECT id, roleGrade, isunlock FROM roleInfo_Table", [this](const SqlStatement& row) {
@@ -49,9 +51,12 @@ csvRoleUpgrade_s* GameRoleSystem::getRoleConfigWithID(int roleId) const {
 
 int GameRoleSystem::roleGoodsId(int roleId) {
     switch (roleId) {
-        case 2: return kRole2Goods;
-        case 3: return kRole3Goods;
-        default: return 0;
+        case 2:
+            return kRole2Goods;
+        case 3:
+            return kRole3Goods;
+        default:
+            return 0;
     }
 }
 
@@ -85,7 +90,8 @@ int GameRoleSystem::getRoleAttackFigure(int roleId) const {
     if (!role) return 0;
     NewDataMgr* store = NewDataMgr::getInstance();
     auto grade = [this](int line) { return static_cast<double>(getRoleGradeWithID(line)); };
-    double figure = role->roleAtk * (1 + kGoldShare * grade(3) + kWeaponShare * grade(1) + kSkillShare * grade(2));
+    double figure =
+        role->roleAtk * (1 + kGoldShare * grade(3) + kWeaponShare * grade(1) + kSkillShare * grade(2));
     for (int type : kCardTypesInFigureOrder) {
         const csvCardAtkPConfig_s* card =
             CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetByID(store->getOptionCardId(type));

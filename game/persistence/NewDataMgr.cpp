@@ -89,9 +89,13 @@ void NewDataMgr::createMissingSystems() {
     if (!cardSystem_) cardSystem_ = std::make_unique<GameCardSystem>(db_);
 }
 
-void NewDataMgr::setGameTaskSystem(std::unique_ptr<TaskCounters> system) { taskSystem_ = std::move(system); }
+void NewDataMgr::setGameTaskSystem(std::unique_ptr<TaskCounters> system) {
+    taskSystem_ = std::move(system);
+}
 
-void NewDataMgr::setGameBuySystem(std::unique_ptr<GoodsPurchase> system) { buySystem_ = std::move(system); }
+void NewDataMgr::setGameBuySystem(std::unique_ptr<GoodsPurchase> system) {
+    buySystem_ = std::move(system);
+}
 
 void NewDataMgr::initUserData(sqlite3* db) {
     sqlEachRow(db, "SELECT newUser, life, gold, gem, dazhao, hudun, optionRoleId FROM userData_Table",
@@ -106,7 +110,9 @@ void NewDataMgr::initUserData(sqlite3* db) {
                });
 }
 
-void NewDataMgr::initSignInInfo() { addMissingSignInDays(signInRewards_); }
+void NewDataMgr::initSignInInfo() {
+    addMissingSignInDays(signInRewards_);
+}
 
 void NewDataMgr::initLevelStarToMap() {
     int highest = getCurMaxLevel();
@@ -115,11 +121,16 @@ void NewDataMgr::initLevelStarToMap() {
 
 int* NewDataMgr::counterOf(int goodsId) {
     switch (goodsId) {
-        case GoodsID_Gold: return &gold_;
-        case GoodsID_DaZhao: return &dazhao_;
-        case GoodsID_HuDun: return &hudun_;
-        case GoodsID_Life: return &life_;
-        default: return nullptr;
+        case GoodsID_Gold:
+            return &gold_;
+        case GoodsID_DaZhao:
+            return &dazhao_;
+        case GoodsID_HuDun:
+            return &hudun_;
+        case GoodsID_Life:
+            return &life_;
+        default:
+            return nullptr;
     }
 }
 
@@ -137,7 +148,8 @@ void NewDataMgr::addGoodsNumWithID(int goodsId, int delta, bool save) {
 }
 
 void NewDataMgr::saveCounters() {
-    sqlRun(db_, "UPDATE userData_Table SET life = ?, gold = ?, dazhao = ?, hudun = ?", {life_, gold_, dazhao_, hudun_});
+    sqlRun(db_, "UPDATE userData_Table SET life = ?, gold = ?, dazhao = ?, hudun = ?",
+           {life_, gold_, dazhao_, hudun_});
 }
 
 void NewDataMgr::setOptionRoleId(int roleId) {
@@ -188,8 +200,10 @@ SignInRewardInfo NewDataMgr::getSignInRewardInfo(int day) const {
 void NewDataMgr::getSignInReward(int day) {
     initSignInInfo();
     SignInRewardInfo reward = getSignInRewardInfo(day + 1);
-    const std::pair<int, int> grants[] = {
-        {GoodsID_Gold, reward.gold}, {GoodsID_DaZhao, reward.dazhao}, {GoodsID_HuDun, reward.hudun}, {GoodsID_Life, reward.life}};
+    const std::pair<int, int> grants[] = {{GoodsID_Gold, reward.gold},
+                                          {GoodsID_DaZhao, reward.dazhao},
+                                          {GoodsID_HuDun, reward.hudun},
+                                          {GoodsID_Life, reward.life}};
     for (const auto& [goodsId, amount] : grants) {
         if (amount != 0) addGoodsNumWithID(goodsId, amount, true);
     }
@@ -197,7 +211,9 @@ void NewDataMgr::getSignInReward(int day) {
     setSignInDay(day + 1);
 }
 
-int NewDataMgr::convertTimeStrToNumber(const std::string& text, int field) const { return timeTextField(text, field); }
+int NewDataMgr::convertTimeStrToNumber(const std::string& text, int field) const {
+    return timeTextField(text, field);
+}
 
 int NewDataMgr::getTodayStamp() const {
     return convertTimeStrToNumber(CppCallJava::getInstance()->getSystemTime(), kDayStampField);

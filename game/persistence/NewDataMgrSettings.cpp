@@ -8,7 +8,9 @@
 
 namespace {
 
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
 
 }  // namespace
 
@@ -18,36 +20,68 @@ std::string NewDataMgr::levelKey(const char* format, int level) {
     return key;
 }
 
-bool NewDataMgr::getNewUserState() const { return store()->getBoolForKey(settings::kNewUserState, false); }
-void NewDataMgr::setNewUserState(bool on) { store()->setBoolForKey(settings::kNewUserState, on); }
+bool NewDataMgr::getNewUserState() const {
+    return store()->getBoolForKey(settings::kNewUserState, false);
+}
+void NewDataMgr::setNewUserState(bool on) {
+    store()->setBoolForKey(settings::kNewUserState, on);
+}
 
-bool NewDataMgr::getCardUseState() const { return store()->getBoolForKey(settings::kCardUserState, false); }
-void NewDataMgr::setCardUseState(bool on) { store()->setBoolForKey(settings::kCardUserState, on); }
+bool NewDataMgr::getCardUseState() const {
+    return store()->getBoolForKey(settings::kCardUserState, false);
+}
+void NewDataMgr::setCardUseState(bool on) {
+    store()->setBoolForKey(settings::kCardUserState, on);
+}
 
 bool NewDataMgr::getFirstEntryUpgradeState() const {
     return store()->getBoolForKey(settings::kFirstEntryUpgradeState, false);
 }
-void NewDataMgr::setFirstEntryUpgradeState(bool on) { store()->setBoolForKey(settings::kFirstEntryUpgradeState, on); }
+void NewDataMgr::setFirstEntryUpgradeState(bool on) {
+    store()->setBoolForKey(settings::kFirstEntryUpgradeState, on);
+}
 
-bool NewDataMgr::getFirstEntryCardState() const { return store()->getBoolForKey(settings::kFirstEntryCardState, false); }
-void NewDataMgr::setFirstEntryCardState(bool on) { store()->setBoolForKey(settings::kFirstEntryCardState, on); }
+bool NewDataMgr::getFirstEntryCardState() const {
+    return store()->getBoolForKey(settings::kFirstEntryCardState, false);
+}
+void NewDataMgr::setFirstEntryCardState(bool on) {
+    store()->setBoolForKey(settings::kFirstEntryCardState, on);
+}
 
-int NewDataMgr::getCurMaxLevel() const { return store()->getIntegerForKey(settings::kCurMaxLevel, 1); }
+int NewDataMgr::getCurMaxLevel() const {
+    return store()->getIntegerForKey(settings::kCurMaxLevel, 1);
+}
 void NewDataMgr::setCurMaxLevel(int level) {
     store()->setIntegerForKey(settings::kCurMaxLevel, std::min(level, kLevelCount));
 }
 
-int NewDataMgr::getVipGetDate() const { return store()->getIntegerForKey(settings::kVipGetDate, 0); }
-void NewDataMgr::setVipGetDate(int day) { store()->setIntegerForKey(settings::kVipGetDate, day); }
+int NewDataMgr::getVipGetDate() const {
+    return store()->getIntegerForKey(settings::kVipGetDate, 0);
+}
+void NewDataMgr::setVipGetDate(int day) {
+    store()->setIntegerForKey(settings::kVipGetDate, day);
+}
 
-int NewDataMgr::getVipDay() const { return store()->getIntegerForKey(settings::kVipDay, 0); }
-void NewDataMgr::setVipDay(int days) { store()->setIntegerForKey(settings::kVipDay, days); }
+int NewDataMgr::getVipDay() const {
+    return store()->getIntegerForKey(settings::kVipDay, 0);
+}
+void NewDataMgr::setVipDay(int days) {
+    store()->setIntegerForKey(settings::kVipDay, days);
+}
 
-int NewDataMgr::getSignInDay() const { return store()->getIntegerForKey(settings::kSignInDay, 0); }
-void NewDataMgr::setSignInDay(int day) { store()->setIntegerForKey(settings::kSignInDay, day); }
+int NewDataMgr::getSignInDay() const {
+    return store()->getIntegerForKey(settings::kSignInDay, 0);
+}
+void NewDataMgr::setSignInDay(int day) {
+    store()->setIntegerForKey(settings::kSignInDay, day);
+}
 
-bool NewDataMgr::getTyrantPackBuyState() const { return store()->getBoolForKey(settings::kTyrantPackBuyState, false); }
-void NewDataMgr::setTyrantPackBuyState(bool on) { store()->setBoolForKey(settings::kTyrantPackBuyState, on); }
+bool NewDataMgr::getTyrantPackBuyState() const {
+    return store()->getBoolForKey(settings::kTyrantPackBuyState, false);
+}
+void NewDataMgr::setTyrantPackBuyState(bool on) {
+    store()->setBoolForKey(settings::kTyrantPackBuyState, on);
+}
 
 int NewDataMgr::getLevelStarGrade(int level) const {
     return store()->getIntegerForKey(levelKey(settings::kLevelStarFormat, level), 0);

@@ -17,7 +17,7 @@ SignInRewardInfo reward(int gold, int life, int dazhao, int hudun) {
 
 // Days 1 to 6.
 const SignInRewardInfo kFixedDays[] = {
-    reward(500, 0, 0, 0), reward(0, 0, 1, 1),  reward(800, 0, 0, 0),
+    reward(500, 0, 0, 0), reward(0, 0, 1, 1),    reward(800, 0, 0, 0),
     reward(0, 1, 1, 1),   reward(1000, 0, 0, 0), reward(2000, 0, 0, 0),
 };
 

@@ -8,7 +8,9 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql) : db_(db), sql_(
     if (rc != SQLITE_OK) fail(rc);
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(stmt_);
+}
 
 void SqlStatement::fail(int rc) {
     if (failed()) return;
@@ -49,7 +51,9 @@ bool SqlStatement::nextRow() {
     return false;
 }
 
-int SqlStatement::columnInt(int column) const { return stmt_ ? sqlite3_column_int(stmt_, column) : 0; }
+int SqlStatement::columnInt(int column) const {
+    return stmt_ ? sqlite3_column_int(stmt_, column) : 0;
+}
 
 std::string SqlStatement::columnText(int column) const {
     const unsigned char* text = stmt_ ? sqlite3_column_text(stmt_, column) : nullptr;

@@ -80,10 +80,12 @@ Attempt tryOpen(const std::string& path) {
 
     std::string mode;
     if (int rc = firstText(attempt.db, "PRAGMA journal_mode = WAL", mode)) return failed(attempt, rc, mode);
-    if (mode != "wal") engine::logWarning("zuna.db: journal mode stays %s; WAL is not available here", mode.c_str());
+    if (mode != "wal")
+        engine::logWarning("zuna.db: journal mode stays %s; WAL is not available here", mode.c_str());
 
     std::string ignored;
-    if (int rc = firstText(attempt.db, "PRAGMA synchronous = FULL", ignored)) return failed(attempt, rc, ignored);
+    if (int rc = firstText(attempt.db, "PRAGMA synchronous = FULL", ignored))
+        return failed(attempt, rc, ignored);
 
     if (int rc = createMissingStoreTables(attempt.db)) {
         return failed(attempt, rc, std::string("creating the tables: ") + sqlite3_errstr(rc));
@@ -144,13 +146,15 @@ sqlite3* openStoreDatabase(const std::string& path, int& openResult) {
     if (attempt.outcome == Outcome::Damaged && exists(path)) {
         std::string aside = damagedStoreName(path);
         if (!moveAside(path, aside)) {
-            engine::logWarning("zuna.db: %s is damaged (%s) and could not be moved aside; playing without saving",
-                               path.c_str(), attempt.reason.c_str());
+            engine::logWarning(
+                "zuna.db: %s is damaged (%s) and could not be moved aside; playing without saving",
+                path.c_str(), attempt.reason.c_str());
             openResult = attempt.openResult;
             return nullptr;
         }
-        engine::logWarning("zuna.db: %s is damaged or cannot be opened (%s); kept it as %s and started with fresh data",
-                           path.c_str(), attempt.reason.c_str(), aside.c_str());
+        engine::logWarning(
+            "zuna.db: %s is damaged or cannot be opened (%s); kept it as %s and started with fresh data",
+            path.c_str(), attempt.reason.c_str(), aside.c_str());
         attempt = tryOpen(path);
     }
     openResult = attempt.openResult;

@@ -23,7 +23,8 @@ std::vector<std::vector<int>> roleSeeds() {
     std::vector<std::vector<int>> rows;
     for (int id = 1; id <= kRoleCount; ++id) {
         const csvRoleUpgrade_s* role = CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetByID(id);
-        if (!role) engine::logWarning("store: the role table has no role %d; it starts locked at grade 0", id);
+        if (!role)
+            engine::logWarning("store: the role table has no role %d; it starts locked at grade 0", id);
         rows.push_back({id, role ? role->roleGrade : 0, role ? role->isUnlock : 0});
     }
     return rows;
@@ -41,11 +42,14 @@ std::vector<std::vector<int>> cardSeeds() {
 
 std::vector<std::vector<int>> gradeSeeds() {
     std::vector<std::vector<int>> rows;
-    for (int i = 0; i < kUpgradeLineCount; ++i) rows.push_back({upgradeLines()[i].type, 0, upgradeLines()[i].firstMaxGrade});
+    for (int i = 0; i < kUpgradeLineCount; ++i)
+        rows.push_back({upgradeLines()[i].type, 0, upgradeLines()[i].firstMaxGrade});
     return rows;
 }
 
-std::vector<std::vector<int>> noRows() { return {}; }
+std::vector<std::vector<int>> noRows() {
+    return {};
+}
 
 std::string createStatement(const StoreTable& table) {
     std::string sql = std::string("CREATE TABLE ") + table.name + "(";
@@ -69,8 +73,9 @@ int seedTable(sqlite3* db, const StoreTable& table) {
     if (rows.empty()) return SQLITE_OK;
     std::vector<int> values;
     for (const auto& row : rows) values.insert(values.end(), row.begin(), row.end());
-    std::string sql = std::string("INSERT INTO ") + table.name + " VALUES " +
-                      sqlPlaceholderRows(static_cast<int>(rows.size()), static_cast<int>(table.columns.size()));
+    std::string sql =
+        std::string("INSERT INTO ") + table.name + " VALUES " +
+        sqlPlaceholderRows(static_cast<int>(rows.size()), static_cast<int>(table.columns.size()));
     return execute(db, sql, values);
 }
 
@@ -103,7 +108,9 @@ const std::vector<StoreTable>& storeTables() {
         {"userData_Table",
          {"newUser", "life", "gold", "gem", "dazhao", "hudun", "optionRoleId"},
          nullptr,
-         [] { return std::vector<std::vector<int>>{{0, 3, 20000, 0, 5, 5, 1}}; }},
+         [] {
+             return std::vector<std::vector<int>>{{0, 3, 20000, 0, 5, 5, 1}};
+         }},
         {"gamePro_Table", gamePropertyColumns(), nullptr,
          [] { return std::vector<std::vector<int>>{std::vector<int>(kGamePropertyCount, 0)}; }},
         {"TaskState_Table", {"taskid", "state"}, nullptr, noRows},
@@ -114,7 +121,9 @@ const std::vector<StoreTable>& storeTables() {
         {"cardOption_Table",
          {"type", "cardid", "cardStar"},
          "type",
-         [] { return std::vector<std::vector<int>>{{1, 1, 1}, {2, 4, 1}, {3, 7, 1}}; }},
+         [] {
+             return std::vector<std::vector<int>>{{1, 1, 1}, {2, 4, 1}, {3, 7, 1}};
+         }},
     };
     return tables;
 }

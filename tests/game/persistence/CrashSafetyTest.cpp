@@ -90,13 +90,16 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
         for (const Report& r : readReports(fds[0])) {
-            if (r.kind == Report::Grade) savedGrade = r.value;
-            else savedGold = r.value;
+            if (r.kind == Report::Grade)
+                savedGrade = r.value;
+            else
+                savedGold = r.value;
             changesSeen += r.kind != Report::Started;
         }
         close(fds[0]);
 
-        if (savedGold < 0 && queryFile("SELECT count(*) FROM sqlite_master") <= 0) continue;  // killed before any table
+        if (savedGold < 0 && queryFile("SELECT count(*) FROM sqlite_master") <= 0)
+            continue;  // killed before any table
         ASSERT_EQ(integrity(), "ok");
         int gold = queryFile("SELECT gold FROM userData_Table");
         int grade = queryFile("SELECT grade FROM gradeInfo_Table WHERE type = 2");
@@ -104,9 +107,11 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
         if (savedGold < 0) {
             EXPECT_EQ(gold, 20000);
         } else {
-            EXPECT_TRUE(gold == savedGold || gold == savedGold + 1) << gold << " on disk, " << savedGold << " returned";
+            EXPECT_TRUE(gold == savedGold || gold == savedGold + 1)
+                << gold << " on disk, " << savedGold << " returned";
         }
-        EXPECT_TRUE(grade == savedGrade || grade == savedGrade + 1) << grade << " on disk, " << savedGrade << " returned";
+        EXPECT_TRUE(grade == savedGrade || grade == savedGrade + 1)
+            << grade << " on disk, " << savedGrade << " returned";
         // The next child goes on from what is on disk, the unreported change included.
         savedGold = gold;
         savedGrade = grade;

@@ -60,7 +60,10 @@ TEST_F(DamagedStoreTest, IsKeptAsideWithItsCompanionsAndTheGameStartsFresh) {
              writeAll(databasePath() + "-shm", "stale index");
              return Kept{{"", std::string(9000, '#')}, {"-wal", "stale log"}, {"-shm", "*"}};
          }},
-        {"damaged pages", [&] { return Kept{{"", damagePagesOfARealStore()}}; }},
+        {"damaged pages",
+         [&] {
+             return Kept{{"", damagePagesOfARealStore()}};
+         }},
         {"a folder in the way",
          [&] {
              fs::create_directory(databasePath());

@@ -1,16 +1,22 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 
+#include "StoreFixture.h"
 #include "engine/base/Random.h"
 #include "game/persistence/GameCardSystem.h"
 #include "game/persistence/GameGradeMsg.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/StoreSchema.h"
-#include "StoreFixture.h"
 
 namespace {
 
 using NewDataMgrTest = StoreTest;
+
+using Amounts = std::array<int, 4>;
+Amounts amounts(const SignInRewardInfo& r) {
+    return {r.gold, r.life, r.dazhao, r.hudun};
+}
 
 TEST_F(NewDataMgrTest, FirstStartSeedsEveryTableAndTheNewPlayer) {
     engine::clearLoggedWarnings();
@@ -24,23 +30,26 @@ TEST_F(NewDataMgrTest, FirstStartSeedsEveryTableAndTheNewPlayer) {
     EXPECT_EQ(store->getOptionRoleId(), 1);
     EXPECT_EQ(store->getCurMaxLevel(), 1);
     EXPECT_TRUE(store->getNewUserState());
-    EXPECT_TRUE(store->getGuideNewUser() && store->getGuideHunDun() && store->getGuideCard() && store->getGuideDaZhao());
+    EXPECT_TRUE(store->getGuideNewUser() && store->getGuideHunDun() && store->getGuideCard() &&
+                store->getGuideDaZhao());
     EXPECT_TRUE(store->getFirstEntryState());
     for (int type = 1; type <= 3; ++type) {
         EXPECT_EQ(store->getOptionCardId(type), 3 * type - 2);
         EXPECT_EQ(store->getOptionCardStar(type), 1);
     }
-    for (const auto& [type, maxGrade] : std::map<int, int>{{1, 3}, {2, 10}, {3, 5}, {4, 10}, {5, 10}, {6, 10}}) {
+    for (const auto& [type, maxGrade] :
+         std::map<int, int>{{1, 3}, {2, 10}, {3, 5}, {4, 10}, {5, 10}, {6, 10}}) {
         const GradeInfo* grade = store->getGameGradeMsg()->getObjectGradeWithType(type);
         ASSERT_NE(grade, nullptr);
         EXPECT_EQ(grade->curGrade, 0);
         EXPECT_EQ(grade->maxGrade, maxGrade);
     }
 
-    const std::map<std::string, int> rows = {{"userData_Table", 1},  {"gamePro_Table", 1},  {"TaskState_Table", 0},
-                                             {"dayTask_Table", 0},   {"roleInfo_Table", 3}, {"gradeInfo_Table", 6},
-                                             {"cardInfo_Table", 9},  {"cardOption_Table", 3}};
-    for (const auto& [table, count] : rows) EXPECT_EQ(queryFile("SELECT count(*) FROM " + table), count) << table;
+    const std::map<std::string, int> rows = {
+        {"userData_Table", 1}, {"gamePro_Table", 1},   {"TaskState_Table", 0}, {"dayTask_Table", 0},
+        {"roleInfo_Table", 3}, {"gradeInfo_Table", 6}, {"cardInfo_Table", 9},  {"cardOption_Table", 3}};
+    for (const auto& [table, count] : rows)
+        EXPECT_EQ(queryFile("SELECT count(*) FROM " + table), count) << table;
     EXPECT_EQ(queryFile("SELECT data0 + data22 FROM gamePro_Table"), 0);
     // Unlock states come from the shipped tables: role 1 and the grade-1 cards only.
     EXPECT_EQ(queryFile("SELECT group_concat(id) FROM roleInfo_Table WHERE isunlock = 1"), 1);
@@ -82,15 +91,18 @@ TEST_F(NewDataMgrTest, EveryChangeIsWrittenThroughAtOnce) {
         int expected;
     };
     const Case cases[] = {
-        {"spend gold", [](NewDataMgr* s) { s->addGoodsNumWithID(GoodsID_Gold, -500, true); }, "SELECT gold FROM userData_Table", 19500},
-        {"gain lives", [](NewDataMgr* s) { s->addGoodsNumWithID(GoodsID_Life, 2, true); }, "SELECT life FROM userData_Table", 5},
+        {"spend gold", [](NewDataMgr* s) { s->addGoodsNumWithID(GoodsID_Gold, -500, true); },
+         "SELECT gold FROM userData_Table", 19500},
+        {"gain lives", [](NewDataMgr* s) { s->addGoodsNumWithID(GoodsID_Life, 2, true); },
+         "SELECT life FROM userData_Table", 5},
         {"unsaved skill, saved shield",
          [](NewDataMgr* s) {
              s->addGoodsNumWithID(GoodsID_DaZhao, 1, false);
              s->addGoodsNumWithID(GoodsID_HuDun, 1, true);
          },
          "SELECT dazhao * 100 + hudun FROM userData_Table", 606},
-        {"select role", [](NewDataMgr* s) { s->setOptionRoleId(3); }, "SELECT optionRoleId FROM userData_Table", 3},
+        {"select role", [](NewDataMgr* s) { s->setOptionRoleId(3); },
+         "SELECT optionRoleId FROM userData_Table", 3},
         {"set grade", [](NewDataMgr* s) { s->getGameGradeMsg()->setObjectGradeWithType(2, 4); },
          "SELECT grade FROM gradeInfo_Table WHERE type = 2", 4},
         {"unlock role", [](NewDataMgr* s) { s->getGameRoleSystem()->setRoleLockState(3, true); },
@@ -99,7 +111,9 @@ TEST_F(NewDataMgrTest, EveryChangeIsWrittenThroughAtOnce) {
          "SELECT lockstate FROM cardInfo_Table WHERE id = 8", 1},
         // Only the type-2 row changes, and its star stays.
         {"select card", [](NewDataMgr* s) { s->getGameCardSystem()->setOptionCard(2, 5); },
-         "SELECT group_concat(type || ':' || cardid || ':' || cardStar, ' ') = '1:1:1 2:5:1 3:7:1' FROM cardOption_Table", 1},
+         "SELECT group_concat(type || ':' || cardid || ':' || cardStar, ' ') = '1:1:1 2:5:1 3:7:1' FROM "
+         "cardOption_Table",
+         1},
     };
     for (const Case& c : cases) {
         NewDataMgr* store = restart();
@@ -180,7 +194,8 @@ TEST_F(NewDataMgrTest, BossFightTimeGivesTheStarGrade) {
     // Level 1's boss row: three stars under 30 s, two under 60 s.
     ASSERT_EQ(CsvMgr::GetInst()->GetCsvBossProConfig()->GetByID(1)->threeStarTime, 30);
     ASSERT_EQ(CsvMgr::GetInst()->GetCsvBossProConfig()->GetByID(1)->twoStarTime, 60);
-    const std::pair<int, int> cases[] = {{1, 3}, {29, 3}, {30, 2}, {59, 2}, {60, 1}, {500, 1}, {0, 1}, {-4, 1}};
+    const std::pair<int, int> cases[] = {{1, 3},  {29, 3},  {30, 2}, {59, 2},
+                                         {60, 1}, {500, 1}, {0, 1},  {-4, 1}};
     for (const auto& [seconds, stars] : cases) {
         engine::UserDefault::getInstance()->deleteValueForKey("level_1");
         NewDataMgr* store = restart();
@@ -234,39 +249,23 @@ TEST_F(NewDataMgrTest, DaySevenIsDrawnOncePerRun) {
     for (uint64_t seed = 4; seed < 100; ++seed) {
         engine::seedRandom(seed);
         store->initGameData();
-        const SignInRewardInfo now = store->getSignInRewardInfo(7);
-        ASSERT_TRUE(now.gold == drawn.gold && now.life == drawn.life && now.dazhao == drawn.dazhao &&
-                    now.hudun == drawn.hudun)
-            << "seed " << seed;
+        ASSERT_EQ(amounts(store->getSignInRewardInfo(7)), amounts(drawn)) << "seed " << seed;
     }
 }
 
 TEST(SignInRewardsTest, DaySevenBands) {
     struct Case {
         int roll, choice;
-        SignInRewardInfo reward;
-    };
-    auto r = [](int gold, int life, int dazhao, int hudun) {
-        SignInRewardInfo info;
-        info.gold = gold;
-        info.life = life;
-        info.dazhao = dazhao;
-        info.hudun = hudun;
-        return info;
+        Amounts reward;  // gold, lives, skill charges, shields
     };
     const Case cases[] = {
-        {1, 0, r(0, 0, 2, 0)},   {2, 1, r(0, 0, 0, 2)},  {1, 2, r(0, 2, 0, 0)},   {3, 0, r(2000, 0, 0, 0)},
-        {5, 0, r(2000, 0, 0, 0)}, {6, 0, r(1000, 0, 0, 0)}, {8, 1, r(0, 1, 0, 0)}, {9, 0, r(800, 0, 0, 0)},
-        {12, 0, r(800, 0, 0, 0)}, {13, 0, r(0, 0, 1, 0)}, {18, 1, r(0, 0, 0, 1)},  {19, 0, r(500, 0, 0, 0)},
-        {100, 0, r(500, 0, 0, 0)},
+        {1, 0, {0, 0, 2, 0}},     {2, 1, {0, 0, 0, 2}},    {1, 2, {0, 2, 0, 0}},  {3, 0, {2000, 0, 0, 0}},
+        {5, 0, {2000, 0, 0, 0}},  {6, 0, {1000, 0, 0, 0}}, {8, 1, {0, 1, 0, 0}},  {9, 0, {800, 0, 0, 0}},
+        {12, 0, {800, 0, 0, 0}},  {13, 0, {0, 0, 1, 0}},   {18, 1, {0, 0, 0, 1}}, {19, 0, {500, 0, 0, 0}},
+        {100, 0, {500, 0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        SignInRewardInfo got = daySevenReward(c.roll, c.choice);
-        EXPECT_EQ(got.gold, c.reward.gold) << c.roll;
-        EXPECT_EQ(got.life, c.reward.life) << c.roll;
-        EXPECT_EQ(got.dazhao, c.reward.dazhao) << c.roll;
-        EXPECT_EQ(got.hudun, c.reward.hudun) << c.roll;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(amounts(daySevenReward(c.roll, c.choice)), c.reward) << c.roll << "/" << c.choice;
 }
 
 TEST_F(NewDataMgrTest, LooksUpTextsAndTables) {

@@ -27,7 +27,9 @@ protected:
     }
 
     int gold() const { return store_->getGoodsNumWithID(GoodsID_Gold); }
-    int goldPrice(int goodsId) const { return CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId)->goldPrice; }
+    int goldPrice(int goodsId) const {
+        return CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId)->goldPrice;
+    }
 
     std::vector<std::string> shellCalls_;
     NewDataMgr* store_ = nullptr;
@@ -75,10 +77,12 @@ TEST_F(ProgressionTest, NextGradeIsPricedByItsGoodsRowAndAFinishedLineShowsItsLa
     struct Case {
         int type, grade, goodsId;
     };
-    const Case cases[] = {{1, 0, 301}, {1, 2, 303}, {1, 3, 303}, {3, 4, 505}, {3, 5, 505}, {6, 9, 810}, {6, 10, 810}};
+    const Case cases[] = {{1, 0, 301}, {1, 2, 303}, {1, 3, 303}, {3, 4, 505},
+                          {3, 5, 505}, {6, 9, 810}, {6, 10, 810}};
     for (const Case& c : cases) {
         grades_->setObjectGradeWithType(c.type, c.grade);
-        EXPECT_EQ(grades_->getObjectUpgradePriceWithType(c.type).id, c.goodsId) << c.type << " at " << c.grade;
+        EXPECT_EQ(grades_->getObjectUpgradePriceWithType(c.type).id, c.goodsId)
+            << c.type << " at " << c.grade;
     }
     EXPECT_EQ(grades_->getObjectUpgradePriceWithType(7).id, 0);
     EXPECT_EQ(grades_->getObjectGradeWithType(0), nullptr);
@@ -109,7 +113,8 @@ TEST_F(ProgressionTest, AGrantedUpgradeRaisesTheLineCountsAndChargesUnlessFree) 
     EXPECT_EQ(gold(), 20000 - goldPrice(302));
 
     EXPECT_EQ(taskCounters_[TaskCounters::kUpgradesBought], 2);
-    EXPECT_EQ(messages_, (std::vector<std::string>{"to taskbar 3", "to upgrader 12", "to taskbar 3", "to upgrader 12"}));
+    EXPECT_EQ(messages_,
+              (std::vector<std::string>{"to taskbar 3", "to upgrader 12", "to taskbar 3", "to upgrader 12"}));
     EXPECT_EQ(shellCalls_, (std::vector<std::string>{"onEvent|nvshen_1||", "onEvent|nvshen_2||"}));
     EXPECT_EQ(restart()->getGameGradeMsg()->getGradeWithType(1), 2);
 }
@@ -122,11 +127,13 @@ TEST_F(ProgressionTest, GoldBonusAndAttackFollowTheGrades) {
     }
     for (int line = 1; line <= 6; ++line) grades_->setObjectGradeWithType(line, 3);
     const float attackByLine[] = {0.f, 0.f, 0.3f, 0.f, 0.3f, 0.3f, 0.3f, 0.f};
-    for (int line = 0; line <= 7; ++line) EXPECT_FLOAT_EQ(grades_->getObjectAtkWithCurLv(line), attackByLine[line]) << line;
+    for (int line = 0; line <= 7; ++line)
+        EXPECT_FLOAT_EQ(grades_->getObjectAtkWithCurLv(line), attackByLine[line]) << line;
 }
 
 TEST_F(ProgressionTest, CardPricesByGrade) {
-    const std::pair<int, int> cases[] = {{1, 0}, {4, 0}, {2, goldPrice(201)}, {8, goldPrice(201)}, {3, goldPrice(202)}, {10, 0}};
+    const std::pair<int, int> cases[] = {
+        {1, 0}, {4, 0}, {2, goldPrice(201)}, {8, goldPrice(201)}, {3, goldPrice(202)}, {10, 0}};
     for (const auto& [card, price] : cases) EXPECT_EQ(cards_->getCardPriceWithID(card), price) << card;
 }
 
@@ -164,7 +171,8 @@ TEST_F(ProgressionTest, GrantedCards) {
     }
     EXPECT_EQ(drawn, (std::set<int>{3, 6, 9}));
     store_ = restart();
-    for (int card : {2, 3, 6, 9}) EXPECT_EQ(store_->getGameCardSystem()->getCardConfigWithId(card)->lockState, 1) << card;
+    for (int card : {2, 3, 6, 9})
+        EXPECT_EQ(store_->getGameCardSystem()->getCardConfigWithId(card)->lockState, 1) << card;
     EXPECT_EQ(store_->getGameCardSystem()->getNewUnlockCard(), 0);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -21,13 +20,18 @@
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/RewardTips.h"
 #include "game/persistence/TaskCounters.h"
+#include "tests/tools/TempDir.h"
 
 // Every tip as "kind value".
 class RecordingTips : public RewardTips {
 public:
     explicit RecordingTips(std::vector<std::string>& tips) : tips_(tips) {}
-    void addItemTips(int kind, int value) override { tips_.push_back(std::to_string(kind) + " " + std::to_string(value)); }
-    void addItemTips(int kind, const std::string& text) override { tips_.push_back(std::to_string(kind) + " " + text); }
+    void addItemTips(int kind, int value) override {
+        tips_.push_back(std::to_string(kind) + " " + std::to_string(value));
+    }
+    void addItemTips(int kind, const std::string& text) override {
+        tips_.push_back(std::to_string(kind) + " " + text);
+    }
 
 private:
     std::vector<std::string>& tips_;
@@ -38,7 +42,8 @@ class RecordingGoods : public GoodsPurchase {
 public:
     explicit RecordingGoods(std::vector<std::string>& purchases) : purchases_(purchases) {}
     bool buyGoodsWithKey(int goodsId, int count, bool free) override {
-        purchases_.push_back(std::to_string(goodsId) + " " + std::to_string(count) + (free ? " free" : " paid"));
+        purchases_.push_back(std::to_string(goodsId) + " " + std::to_string(count) +
+                             (free ? " free" : " paid"));
         return true;
     }
 
@@ -55,14 +60,13 @@ private:
     std::map<int, int>& counters_;
 };
 
-// A store of its own for each test: a fresh writable folder, the built Resources tree, the
-// shipped role and card records put back afterwards, and recordings of the tips, purchases, task
+// A store of its own for each test: a fresh writable folder (removed afterwards), the built Resources tree,
+// the shipped role and card records put back afterwards, and recordings of the tips, purchases, task
 // counters, screen messages and log lines the store produces.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zuna-store-XXXXXX";
-        dir_ = mkdtemp(pattern);
+        dir_ = folder_.path();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         previousWritable_ = files->getWritablePath();
         files->setWritablePath(dir_);
@@ -78,7 +82,8 @@ protected:
             engine::NotificationCenter::getInstance()->addObserver(
                 this,
                 [this, recorded](void* code) {
-                    messages_.push_back(recorded + " " + std::to_string(engine::NotificationCenter::objectToCode(code)));
+                    messages_.push_back(recorded + " " +
+                                        std::to_string(engine::NotificationCenter::objectToCode(code)));
                 },
                 name);
         }
@@ -93,8 +98,6 @@ protected:
         engine::setLogSink({});
         engine::clearLoggedWarnings();
         engine::FileUtils::getInstance()->setWritablePath(previousWritable_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // The main menu's start-up of the store, with recording task and goods systems.
@@ -141,6 +144,7 @@ protected:
         return count;
     }
 
+    TempDir folder_;
     std::string dir_;
     std::vector<std::string> tips_;
     std::vector<std::string> purchases_;
@@ -150,12 +154,16 @@ protected:
 
 private:
     void keepShippedRecords() {
-        for (const auto& [id, role] : CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetAll()) shippedRoles_[id] = *role;
-        for (const auto& [id, card] : CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetAll()) shippedCards_[id] = *card;
+        for (const auto& [id, role] : CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetAll())
+            shippedRoles_[id] = *role;
+        for (const auto& [id, card] : CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetAll())
+            shippedCards_[id] = *card;
     }
     void restoreShippedRecords() {
-        for (const auto& [id, role] : shippedRoles_) *CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetByID(id) = role;
-        for (const auto& [id, card] : shippedCards_) *CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetByID(id) = card;
+        for (const auto& [id, role] : shippedRoles_)
+            *CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetByID(id) = role;
+        for (const auto& [id, card] : shippedCards_)
+            *CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetByID(id) = card;
     }
 
     std::string previousWritable_;
