@@ -9,16 +9,24 @@
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 unsigned Node::nextOrderOfArrival_ = 1;
+std::uint64_t Node::transformClock_ = 0;
 
 namespace {
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
-EventDispatcher* eventDispatcher() { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* actionManager() {
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* eventDispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 }  // namespace
 
 Node::Node() = default;
@@ -35,15 +43,22 @@ Node::~Node() {
         child->release();
     }
     if (userObject_) userObject_->release();
+    setPhysicsBody(nullptr);
 }
 
-Node* Node::create() { return createAndInit<Node>(); }
+Node* Node::create() {
+    return createAndInit<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- children ----
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) return;
@@ -73,6 +88,7 @@ void Node::insertChild(Node* child, int z) {
     child->orderOfArrival_ = nextOrderOfArrival_++;
     child->parent_ = this;
     child->transformUpdated_ = true;
+    child->stampTransform();
     reorderDirty_ = true;
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
@@ -94,6 +110,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    child->stampTransform();
     child->release();
 }
 
@@ -115,6 +132,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
+        child->stampTransform();
         child->release();
     }
 }
@@ -184,6 +202,7 @@ void Node::setUserObject(Ref* object) {
 void Node::markTransformDirty() {
     transformDirty_ = true;
     transformUpdated_ = true;
+    stampTransform();
     onTransformChanged();
 }
 
@@ -211,7 +230,9 @@ void Node::setContentSize(const Size& size) {
     markTransformDirty();
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float sx, float sy) {
     if (scaleX_ == sx && scaleY_ == sy) return;
@@ -220,8 +241,12 @@ void Node::setScale(float sx, float sy) {
     markTransformDirty();
 }
 
-void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
-void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
+void Node::setScaleX(float sx) {
+    setScale(sx, scaleY_);
+}
+void Node::setScaleY(float sy) {
+    setScale(scaleX_, sy);
+}
 
 void Node::setRotation(float degrees) {
     if (rotation_ == degrees) return;
@@ -284,9 +309,13 @@ Rect Node::getBoundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -296,7 +325,28 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
+
+// ---- physics ----
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_) return;
+    if (body && body->getNode()) {
+        logWarning("setPhysicsBody: the body already belongs to another node");
+        return;
+    }
+    if (physicsBody_) {
+        physicsBody_->detachFromNode();
+        physicsBody_->release();
+    }
+    physicsBody_ = body;
+    if (!body) return;
+    body->retain();
+    body->attachToNode(this);
+    if (running_) body->joinWorldOfNode();
+}
 
 // ---- colour and opacity ----
 
@@ -350,6 +400,7 @@ void Node::onEnter() {
     for (Node* c : kids) c->release();
     resume();
     running_ = true;
+    if (physicsBody_) physicsBody_->joinWorldOfNode();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -371,6 +422,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
+    if (physicsBody_) physicsBody_->leaveWorld();
     std::vector<Node*> kids = children_;
     for (Node* c : kids) c->retain();
     for (Node* c : kids) {
@@ -397,11 +449,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actionManager()->getActionByTag(tag, this); }
+void Node::stopAllActions() {
+    actionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    actionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actionManager()->getActionByTag(tag, this);
+}
 std::size_t Node::getNumberOfRunningActions() const {
     return actionManager()->getNumberOfRunningActionsInTarget(this);
 }
@@ -412,7 +474,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
     scheduler()->scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -424,11 +488,17 @@ void Node::scheduleOnce(SchedulerFunc fn, float delay, const std::string& key) {
     scheduler()->schedule(std::move(fn), this, 0.f, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllTimersForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler()->unscheduleAllTimersForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler()->isScheduled(key, this);
+}
 
 void Node::pause() {
     scheduler()->pauseTarget(this);
@@ -462,7 +532,8 @@ void Node::draw(Renderer&, const AffineTransform&) {}
 void Node::assignDrawOrder(unsigned& counter) {
     sortAllChildren();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->assignDrawOrder(counter);
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->assignDrawOrder(counter);
     drawOrderIndex_ = counter++;
     for (; i < children_.size(); ++i) children_[i]->assignDrawOrder(counter);
 }
