@@ -137,9 +137,7 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
             scene->assignDrawOrder(counter);
         }
     }
-    auto rank = [](const EventListener* l) {
-        return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2);
-    };
+    auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2); };
     std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
         int ra = rank(a), rb = rank(b);
         if (ra != rb) return ra < rb;
@@ -160,8 +158,8 @@ bool EventDispatcher::canHear(const EventListener* l) {
     return !n || n->isRunning();
 }
 
-void EventDispatcher::dispatchToListeners(
-    EventListener::Type type, const std::function<void(const std::vector<EventListener*>&)>& deliver) {
+void EventDispatcher::dispatchToListeners(EventListener::Type type,
+                                          const std::function<void(const std::vector<EventListener*>&)>& deliver) {
     if (!enabled_) return;
     ++dispatching_;
     std::vector<EventListener*> sorted = sortedListeners(type);
@@ -195,8 +193,7 @@ void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
                 event.setCurrentTarget(l->getSceneGraphNode());
                 if (code == EventTouch::Code::Moved && l->onTouchMoved) l->onTouchMoved(touch, &event);
                 if (code == EventTouch::Code::Ended && l->onTouchEnded) l->onTouchEnded(touch, &event);
-                if (code == EventTouch::Code::Cancelled && l->onTouchCancelled)
-                    l->onTouchCancelled(touch, &event);
+                if (code == EventTouch::Code::Cancelled && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
                 if (l->swallow_) break;
             }
             if (event.isStopped()) break;
@@ -219,9 +216,7 @@ void EventDispatcher::touchMoved(int id, const Vec2& location) {
     dispatchTouch(EventTouch::Code::Moved, it->second);
 }
 
-void EventDispatcher::touchEnded(int id, const Vec2& location) {
-    finishTouch(id, location, EventTouch::Code::Ended);
-}
+void EventDispatcher::touchEnded(int id, const Vec2& location) { finishTouch(id, location, EventTouch::Code::Ended); }
 
 void EventDispatcher::touchCancelled(int id, const Vec2& location) {
     finishTouch(id, location, EventTouch::Code::Cancelled);
@@ -249,13 +244,9 @@ void EventDispatcher::cancelAllTouches() {
     for (auto& t : touches) touchCancelled(t.first, t.second);
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    dispatchKey(key, true);
-}
+void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, true); }
 
-void EventDispatcher::keyReleased(KeyCode key) {
-    dispatchKey(key, false);
-}
+void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, false); }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     dispatchToListeners(EventListener::Type::Keyboard, [&](const std::vector<EventListener*>& sorted) {

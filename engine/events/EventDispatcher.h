@@ -42,9 +42,9 @@ public:
     bool hasActiveTouch() const { return !activeTouches_.empty(); }
 
     // Hands the listeners of one type, in delivery order, to `deliver`, which calls them itself
-    // (other kinds of events, such as physics contacts). They stay retained meanwhile, and
-    // listeners added or removed meanwhile take effect afterwards; since one call may remove or
-    // pause another listener, `deliver` asks canHear() before each call.
+    // (touches, keys, physics contacts). They stay retained meanwhile, and listeners added or
+    // removed meanwhile take effect afterwards; since one call may remove or pause another
+    // listener, `deliver` asks canHear() before each call.
     void dispatchToListeners(EventListener::Type type,
                              const std::function<void(const std::vector<EventListener*>&)>& deliver);
     // Registered, enabled, not paused, and (for a scene-graph listener) its node on the stage.
