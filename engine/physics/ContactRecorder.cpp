@@ -2,8 +2,6 @@
 
 #include <chipmunk/chipmunk.h>
 
-#include "engine/physics/PhysicsBody.h"
-
 namespace engine {
 namespace {
 
@@ -41,15 +39,13 @@ unsigned char ContactRecorder::onBegin(cpArbiter* arbiter, cpSpace*, void* data)
     CP_ARBITER_GET_SHAPES(arbiter, cpA, cpB);
     auto* a = static_cast<PhysicsShape*>(cpShapeGetUserData(cpA));
     auto* b = static_cast<PhysicsShape*>(cpShapeGetUserData(cpB));
-    const PhysicsBody& bodyA = *a->getBody();
-    const PhysicsBody& bodyB = *b->getBody();
-    if (bodyA.reportsContactWith(bodyB)) {
+    if (a->masks_.reportsContactWith(b->masks_)) {
         bool multiPart = a->parts_.size() > 1 || b->parts_.size() > 1;
         if (multiPart) cpArbiterSetUserData(arbiter, kCountedPart);
         if (!multiPart || self->firstTouch(a, b)) self->contacts_.push_back({a, b});
     }
     // Refusing the pair here makes Chipmunk ignore it until the shapes separate.
-    return bodyA.collidesWith(bodyB);
+    return a->masks_.collidesWith(b->masks_);
 }
 
 void ContactRecorder::onSeparate(cpArbiter* arbiter, cpSpace*, void* data) {

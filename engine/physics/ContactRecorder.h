@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Ref.h"
 #include "engine/physics/PhysicsShape.h"
 
 struct cpArbiter;
@@ -18,9 +17,10 @@ namespace engine {
 // the world hands the contacts out after it.
 class ContactRecorder {
 public:
+    // The world keeps both shapes alive until the contact has been handed out.
     struct Contact {
-        RefPtr<PhysicsShape> a;
-        RefPtr<PhysicsShape> b;
+        PhysicsShape* a;
+        PhysicsShape* b;
     };
 
     void install(cpSpace* space);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +26,13 @@ namespace {
 // A dynamic body whose shapes give it no mass still needs one to be simulated.
 constexpr double kMassWithoutShapes = 1.0;
 
+void integrateWithoutGravity(cpBody* cp, cpVect, cpFloat damping, cpFloat dt) {
+    cpBodyUpdateVelocity(cp, cpvzero, damping, dt);
+}
+
 // Per-body gravity, linear damping and the lasting force, in place of Chipmunk's own step.
 void integrateVelocity(cpBody* cp, cpVect gravity, cpFloat damping, cpFloat dt) {
-    const auto* body = static_cast<const PhysicsBody*>(cpBodyGetUserData(cp));
+    const auto* body = static_cast<const PhysicsBody*>(cp->userData);
     cpVect accel = body->isGravityEnabled() ? gravity : cpvzero;
     const Vec2& force = body->getForce();
     if (force.x != 0.f || force.y != 0.f)
@@ -38,9 +43,12 @@ void integrateVelocity(cpBody* cp, cpVect gravity, cpFloat damping, cpFloat dt) 
 
 }  // namespace
 
-PhysicsBody::PhysicsBody() : body_(cpBodyNew(kMassWithoutShapes, INFINITY)) {
+PhysicsBody::PhysicsBody()
+    : body_(cpBodyInit(reinterpret_cast<cpBody*>(chipmunkBody_), kMassWithoutShapes, INFINITY)) {
+    static_assert(sizeof(cpBody) == kChipmunkBodySize && alignof(cpBody) <= 8,
+                  "the Chipmunk body no longer fits the space kept for it");
     cpBodySetUserData(body_, this);
-    cpBodySetVelocityUpdateFunc(body_, integrateVelocity);
+    cpBodySetPositionUpdateFunc(body_, integratePosition);
 }
 
 // Node and world both hold a body while it is with them, so it dies with neither.
@@ -50,7 +58,7 @@ PhysicsBody::~PhysicsBody() {
         for (auto& part : s->parts_) cpShapeSetBody(part.shape, nullptr);
         s->release();
     }
-    cpBodyFree(body_);
+    cpBodyDestroy(body_);
 }
 
 PhysicsBody* PhysicsBody::create() {
@@ -115,6 +123,36 @@ void PhysicsBody::removeAllShapes() {
     while (!shapes_.empty()) removeShape(shapes_.back());
 }
 
+// Chipmunk's own position step, noting for the world which bodies it moved while the body is at
+// hand: the nodes follow after the step without a second pass over every body.
+void PhysicsBody::integratePosition(cpBody* cp, double dt) {
+    cpVect p = cp->p;
+    cpFloat a = cp->a;
+    cpBodyUpdatePosition(cp, dt);
+    if (cp->p.x == p.x && cp->p.y == p.y && cp->a == a) return;
+    // Reached through the space rather than this object, whose own fields may not be in cache.
+    static_cast<PhysicsWorld*>(cpSpaceGetUserData(cp->space))
+        ->poseSync_.bodyMoved(static_cast<PhysicsBody*>(cp->userData), fromCp(cp->p), cp->a);
+}
+
+void PhysicsBody::chooseVelocityStep() {
+    bool plain = linearDamping_ == 0.f && force_ == Vec2();
+    if (plain)
+        cpBodySetVelocityUpdateFunc(body_, gravityEnabled_ ? cpBodyUpdateVelocity : integrateWithoutGravity);
+    else
+        cpBodySetVelocityUpdateFunc(body_, integrateVelocity);
+}
+
+void PhysicsBody::setGravityEnable(bool enable) {
+    gravityEnabled_ = enable;
+    chooseVelocityStep();
+}
+
+void PhysicsBody::resetForces() {
+    force_ = Vec2();
+    chooseVelocityStep();
+}
+
 // ---- node and world ----
 
 void PhysicsBody::attachToNode(Node* node) {
@@ -139,6 +177,12 @@ void PhysicsBody::joinWorldOfNode() {
 
 void PhysicsBody::leaveWorld() {
     if (world_) world_->removeBody(this);
+}
+
+void PhysicsBody::onNodeMoved() {
+    if (nodeMoved_) return;
+    nodeMoved_ = true;
+    if (world_) world_->poseSync_.nodeMoved(this);
 }
 
 // ---- mass and motion ----
@@ -204,6 +248,7 @@ void PhysicsBody::setLinearDamping(float damping) {
         return;
     }
     linearDamping_ = damping;
+    chooseVelocityStep();
 }
 
 void PhysicsBody::setVelocity(const Vec2& velocity) {
@@ -225,6 +270,7 @@ void PhysicsBody::applyForce(const Vec2& force) {
         return;
     }
     force_ = total;
+    chooseVelocityStep();
 }
 
 void PhysicsBody::applyImpulse(const Vec2& impulse) {
@@ -240,11 +286,13 @@ void PhysicsBody::applyImpulse(const Vec2& impulse) {
 // ---- pose ----
 
 void PhysicsBody::syncFromNodeIfMoved() const {
-    if (node_ && newestTransformStamp(node_) > syncedStamp_) syncFromNode(NodeFrame::of(node_));
+    if (node_ && (nodeMoved_ || newestTransformStamp(node_->getParent()) > syncedStamp_))
+        syncFromNode(NodeFrame::of(node_));
 }
 
 void PhysicsBody::syncFromNode(const NodeFrame& frame) const {
     syncedStamp_ = Node::getTransformClock();
+    nodeMoved_ = false;
     cpVect p = toCp(frame.worldPosition(node_->getPosition()));
     double angle = toCpAngle(frame.rotation + node_->getRotation());
     if (!isFinite(p) || !isFinite(angle)) {
@@ -255,27 +303,16 @@ void PhysicsBody::syncFromNode(const NodeFrame& frame) const {
     }
     cpBodySetPosition(body_, p);
     cpBodySetAngle(body_, angle);
-    rememberSyncedPose();
     if (!dynamic_ && world_) world_->reindexStatic(const_cast<PhysicsBody*>(this));
 }
 
-void PhysicsBody::syncToNode(const NodeFrame& frame) {
-    node_->setPosition(frame.localPosition(fromCp(cpBodyGetPosition(body_))));
-    if (rotationEnabled_) node_->setRotation(fromCpAngle(cpBodyGetAngle(body_)) - frame.rotation);
+void PhysicsBody::syncToNode(const NodeFrame& frame, const Vec2& position, double angle) {
+    // Already marked, so that these writes do not report the node as moved by the game.
+    nodeMoved_ = true;
+    node_->setPosition(frame.localPosition(position));
+    if (rotationEnabled_) node_->setRotation(fromCpAngle(angle) - frame.rotation);
     syncedStamp_ = Node::getTransformClock();
-    rememberSyncedPose();
-}
-
-bool PhysicsBody::movedSinceSync() const {
-    cpVect p = cpBodyGetPosition(body_);
-    return p.x != syncedX_ || p.y != syncedY_ || cpBodyGetAngle(body_) != syncedAngle_;
-}
-
-void PhysicsBody::rememberSyncedPose() const {
-    cpVect p = cpBodyGetPosition(body_);
-    syncedX_ = p.x;
-    syncedY_ = p.y;
-    syncedAngle_ = cpBodyGetAngle(body_);
+    nodeMoved_ = false;
 }
 
 Vec2 PhysicsBody::getPosition() const {
@@ -321,23 +358,26 @@ void PhysicsBody::setRotation(float degrees) {
 void PhysicsBody::applyFilter() {
     // Chipmunk only pairs shapes that pass its filter, so it is given every bit that matters to
     // either test; the begin callback then tells contact from collision.
-    cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, category_, collision_ | contactTest_);
-    for (PhysicsShape* s : shapes_)
+    cpShapeFilter filter =
+        cpShapeFilterNew(CP_NO_GROUP, masks_.category, masks_.collision | masks_.contactTest);
+    for (PhysicsShape* s : shapes_) {
+        s->masks_ = masks_;
         for (auto& part : s->parts_) cpShapeSetFilter(part.shape, filter);
+    }
 }
 
 void PhysicsBody::setCategoryBitmask(std::uint32_t mask) {
-    category_ = mask;
+    masks_.category = mask;
     applyFilter();
 }
 
 void PhysicsBody::setCollisionBitmask(std::uint32_t mask) {
-    collision_ = mask;
+    masks_.collision = mask;
     applyFilter();
 }
 
 void PhysicsBody::setContactTestBitmask(std::uint32_t mask) {
-    contactTest_ = mask;
+    masks_.contactTest = mask;
     applyFilter();
 }
 

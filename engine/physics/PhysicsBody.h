@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/physics/PhysicsMasks.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsShape.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 class Node;
 class PhysicsWorld;
 struct NodeFrame;
+struct PhysicsBodyGroup;
 
 // A rigid body carried by a node (Node::setPhysicsBody). It joins the physics world of the scene
 // when its node enters that scene and leaves when the node exits. Node and body stay in step
@@ -57,7 +59,7 @@ public:
     // Unless set, the moment comes from the shapes and the mass.
     void setMoment(float moment);
     float getMoment() const { return static_cast<float>(moment_); }
-    void setGravityEnable(bool enable) { gravityEnabled_ = enable; }
+    void setGravityEnable(bool enable);
     bool isGravityEnabled() const { return gravityEnabled_; }
     void setRotationEnable(bool enable);
     bool isRotationEnabled() const { return rotationEnabled_; }
@@ -69,7 +71,7 @@ public:
     Vec2 getVelocity() const;
     // A force that keeps acting, step after step, until resetForces(); forces add up.
     void applyForce(const Vec2& force);
-    void resetForces() { force_ = Vec2(); }
+    void resetForces();
     const Vec2& getForce() const { return force_; }
     // Changes the velocity at once by impulse / mass.
     void applyImpulse(const Vec2& impulse);
@@ -82,23 +84,14 @@ public:
     float getRotation() const;
     void setRotation(float degrees);
 
-    // ---- masks ----
-    // Two bodies report a contact only when each one's category shares a bit with the other's
-    // contact-test mask, and push each other apart only when each one's category shares a bit
-    // with the other's collision mask. Either can hold without the other.
+    // ---- masks (see PhysicsMasks) ----
     void setCategoryBitmask(std::uint32_t mask);
-    std::uint32_t getCategoryBitmask() const { return category_; }
+    std::uint32_t getCategoryBitmask() const { return masks_.category; }
     void setCollisionBitmask(std::uint32_t mask);
-    std::uint32_t getCollisionBitmask() const { return collision_; }
+    std::uint32_t getCollisionBitmask() const { return masks_.collision; }
     void setContactTestBitmask(std::uint32_t mask);
-    std::uint32_t getContactTestBitmask() const { return contactTest_; }
-
-    bool reportsContactWith(const PhysicsBody& other) const {
-        return (category_ & other.contactTest_) && (other.category_ & contactTest_);
-    }
-    bool collidesWith(const PhysicsBody& other) const {
-        return (category_ & other.collision_) && (other.category_ & collision_);
-    }
+    std::uint32_t getContactTestBitmask() const { return masks_.contactTest; }
+    const PhysicsMasks& getMasks() const { return masks_; }
 
     ~PhysicsBody() override;
 
@@ -106,9 +99,13 @@ private:
     friend class Node;
     friend class PhysicsShape;
     friend class PhysicsWorld;
+    friend class PoseSync;
 
     PhysicsBody();
     static PhysicsBody* withShape(PhysicsShape* shape);
+    static void integratePosition(cpBody* body, double dt);
+    // Chipmunk's own velocity step serves bodies with nothing of their own to add.
+    void chooseVelocityStep();
 
     void attachToNode(Node* node);
     void detachFromNode();
@@ -116,37 +113,42 @@ private:
     void leaveWorld();
     void updateMassAndMoment();
     void applyFilter();
+    // Called by the node on every change of its transform.
+    void onNodeMoved();
     // Takes the node's pose when the node (or a parent) moved since the last exchange.
     void syncFromNodeIfMoved() const;
     void syncFromNode(const NodeFrame& frame) const;
-    // Gives the node the body's pose (after a step moved the body).
-    void syncToNode(const NodeFrame& frame);
-    bool movedSinceSync() const;
-    void rememberSyncedPose() const;
+    // Gives the node the pose a step moved the body to.
+    void syncToNode(const NodeFrame& frame, const Vec2& position, double angle);
 
-    cpBody* body_;
-    std::vector<PhysicsShape*> shapes_;
-    Node* node_ = nullptr;
+    // What every step reads sits next to the Chipmunk body, which lives inside this object:
+    // with thousands of bodies a step is bound by memory, not by arithmetic.
     PhysicsWorld* world_ = nullptr;
-    std::size_t worldIndex_ = 0;
-    // The node's transform clock at the last exchange of poses with the node.
+    Node* node_ = nullptr;
+    // The transform clock at the last exchange of poses with the node, and whether the node
+    // itself moved since (the node tells).
     mutable std::uint64_t syncedStamp_ = 0;
-    // The body's pose at that exchange.
-    mutable double syncedX_ = 0.0, syncedY_ = 0.0, syncedAngle_ = 0.0;
-
+    mutable bool nodeMoved_ = true;
     bool dynamic_ = true;
     bool gravityEnabled_ = true;
     bool rotationEnabled_ = true;
+    float linearDamping_ = 0.f;
+    Vec2 force_;
+    static constexpr std::size_t kChipmunkBodySize = 272;
+    alignas(8) unsigned char chipmunkBody_[kChipmunkBodySize] = {};
+    cpBody* body_;
+
+    std::size_t worldIndex_ = 0;
+    // The bodies of the world with the same parent node (re-parenting takes the node off the
+    // stage first).
+    PhysicsBodyGroup* group_ = nullptr;
+    std::size_t groupSlot_ = 0;
+    std::vector<PhysicsShape*> shapes_;
+    PhysicsMasks masks_;
     bool massSet_ = false;
     bool momentSet_ = false;
     double mass_ = 1.0;
     double moment_ = 1.0;
-    float linearDamping_ = 0.f;
-    Vec2 force_;
-
-    std::uint32_t category_ = 0xFFFFFFFF;
-    std::uint32_t collision_ = 0xFFFFFFFF;
-    std::uint32_t contactTest_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsShape.h"
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include <cmath>
+#include <cstring>
+#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
@@ -28,7 +31,25 @@ PhysicsShape::PhysicsShape(Type type, const PhysicsMaterial& material)
     : type_(type), material_(material), serial_(g_nextSerial++) {}
 
 PhysicsShape::~PhysicsShape() {
-    for (Part& p : parts_) cpShapeFree(p.shape);
+    for (Part& p : parts_) cpShapeDestroy(p.shape);
+}
+
+PhysicsShape* PhysicsShape::allocate(Type type, const PhysicsMaterial& material, std::size_t chipmunkBytes) {
+    static_assert(sizeof(PhysicsShape) % alignof(cpPolyShape) == 0,
+                  "the shapes after the object must stay aligned");
+    auto* memory = static_cast<unsigned char*>(::operator new(sizeof(PhysicsShape) + chipmunkBytes));
+    auto* shape = new (memory) PhysicsShape(type, material);
+    shape->storage_ = memory + sizeof(PhysicsShape);
+    // Chipmunk expects the zeroed memory its own allocator gives.
+    std::memset(shape->storage_, 0, chipmunkBytes);
+    shape->autorelease();
+    return shape;
+}
+
+void* PhysicsShape::carve(std::size_t bytes) {
+    void* part = storage_ + storageUsed_;
+    storageUsed_ += bytes;
+    return part;
 }
 
 void PhysicsShape::addPart(cpShape* shape, double area) {
@@ -43,9 +64,10 @@ PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& ma
         logWarning("physics: a circle of radius %g is not usable; no shape made", radius);
         return nullptr;
     }
-    auto* s = new PhysicsShape(Type::Circle, material);
-    s->addPart(cpCircleShapeNew(nullptr, radius, toCp(offset)), cpAreaForCircle(0.0, radius));
-    s->autorelease();
+    PhysicsShape* s = allocate(Type::Circle, material, sizeof(cpCircleShape));
+    auto* circle = cpCircleShapeInit(static_cast<cpCircleShape*>(s->carve(sizeof(cpCircleShape))), nullptr,
+                                     radius, toCp(offset));
+    s->addPart(reinterpret_cast<cpShape*>(circle), cpAreaForCircle(0.0, radius));
     return s;
 }
 
@@ -79,9 +101,10 @@ PhysicsShape* PhysicsShape::createHull(Type type, const std::vector<Vec2>& point
         logWarning("physics: a polygon of %zu points has no area; no shape made", points.size());
         return nullptr;
     }
-    auto* s = new PhysicsShape(type, material);
-    s->addPart(cpPolyShapeNewRaw(nullptr, count, verts.data(), 0.0), area);
-    s->autorelease();
+    PhysicsShape* s = allocate(type, material, sizeof(cpPolyShape));
+    auto* poly = cpPolyShapeInitRaw(static_cast<cpPolyShape*>(s->carve(sizeof(cpPolyShape))), nullptr, count,
+                                    verts.data(), 0.0);
+    s->addPart(reinterpret_cast<cpShape*>(poly), area);
     return s;
 }
 
@@ -97,13 +120,14 @@ PhysicsShape* PhysicsShape::createEdgeBox(const Size& size, const PhysicsMateria
     const cpVect corners[4] = {toCp(offset + Vec2(-hw, -hh)), toCp(offset + Vec2(hw, -hh)),
                                toCp(offset + Vec2(hw, hh)), toCp(offset + Vec2(-hw, hh))};
     double radius = border * 0.5;
-    auto* s = new PhysicsShape(Type::EdgeBox, material);
+    PhysicsShape* s = allocate(Type::EdgeBox, material, 4 * sizeof(cpSegmentShape));
     for (int i = 0; i < 4; ++i) {
         const cpVect& a = corners[i];
         const cpVect& b = corners[(i + 1) % 4];
-        s->addPart(cpSegmentShapeNew(nullptr, a, b, radius), cpAreaForSegment(a, b, radius));
+        auto* side = cpSegmentShapeInit(static_cast<cpSegmentShape*>(s->carve(sizeof(cpSegmentShape))),
+                                        nullptr, a, b, radius);
+        s->addPart(reinterpret_cast<cpShape*>(side), cpAreaForSegment(a, b, radius));
     }
-    s->autorelease();
     return s;
 }
 

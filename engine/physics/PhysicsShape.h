@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/physics/PhysicsMasks.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 struct cpShape;
@@ -55,6 +56,11 @@ private:
     };
 
     PhysicsShape(Type type, const PhysicsMaterial& material);
+    // The Chipmunk shapes live right after the object, in the same allocation, so that a step
+    // reads a shape, its masks and its owner together.
+    static PhysicsShape* allocate(Type type, const PhysicsMaterial& material, std::size_t chipmunkBytes);
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    void* carve(std::size_t bytes);
     static PhysicsShape* createHull(Type type, const std::vector<Vec2>& points,
                                     const PhysicsMaterial& material, const Vec2& offset);
     void addPart(cpShape* shape, double area);
@@ -62,11 +68,15 @@ private:
     double momentForMass(double mass) const;
     void applySurface();
 
+    // Read for every contact that begins: first, with a copy of the body's masks.
+    PhysicsMasks masks_;
+    PhysicsBody* body_ = nullptr;
+    std::vector<Part> parts_;
     Type type_;
     PhysicsMaterial material_;
-    std::vector<Part> parts_;
     double area_ = 0.0;
-    PhysicsBody* body_ = nullptr;
+    unsigned char* storage_ = nullptr;
+    std::size_t storageUsed_ = 0;
     // Running number: pairs of shapes are told apart by it, never by their addresses.
     std::uint64_t serial_;
 };

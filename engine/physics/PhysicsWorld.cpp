@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/physics/NodeFrame.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsDebugDraw.h"
@@ -18,7 +17,8 @@ using physics::fromCp;
 using physics::isFinite;
 using physics::toCp;
 
-PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), space_(newChipmunkSpace()) {
+PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), space_(newChipmunkSpace()), poseSync_(this) {
+    cpSpaceSetUserData(space_, this);
     recorder_.install(space_);
 }
 
@@ -54,13 +54,19 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
     body->world_ = this;
     body->worldIndex_ = bodies_.size();
     bodies_.push_back(body);
+    poseSync_.add(body);
     cpSpaceAddBody(space_, body->body_);
     for (PhysicsShape* s : body->shapes_) addShape(s);
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
+    if (keepingForContacts_) {
+        keptForContacts_.emplace_back(body);
+        keptForContacts_.emplace_back(body->node_);
+    }
     for (PhysicsShape* s : body->shapes_) removeShape(s);
     cpSpaceRemoveBody(space_, body->body_);
+    poseSync_.remove(body);
     PhysicsBody* last = bodies_.back();
     bodies_[body->worldIndex_] = last;
     last->worldIndex_ = body->worldIndex_;
@@ -74,6 +80,7 @@ void PhysicsWorld::addShape(PhysicsShape* shape) {
 }
 
 void PhysicsWorld::removeShape(PhysicsShape* shape) {
+    if (keepingForContacts_) keptForContacts_.emplace_back(shape);
     for (auto& part : shape->parts_) cpSpaceRemoveShape(space_, part.shape);
 }
 
@@ -97,28 +104,14 @@ void PhysicsWorld::step(float dt) {
     // A listener may drop the last reference to the scene (and so to this world).
     RefPtr<Scene> keepAlive(scene_);
     stepping_ = true;
-    syncBodiesFromNodes();
+    poseSync_.bodiesFromNodes();
     cpSpaceStep(space_, seconds);
-    syncNodesFromBodies();
+    keepingForContacts_ = true;
+    poseSync_.nodesFromBodies();
     dispatchContacts();
+    keepingForContacts_ = false;
+    keptForContacts_.clear();
     stepping_ = false;
-}
-
-void PhysicsWorld::syncBodiesFromNodes() {
-    NodeFrameCache frames;
-    for (PhysicsBody* body : bodies_) {
-        if (newestTransformStamp(body->node_) > body->syncedStamp_)
-            body->syncFromNode(frames.frameOf(body->node_));
-    }
-}
-
-void PhysicsWorld::syncNodesFromBodies() {
-    NodeFrameCache frames;
-    // Indexed: a node's transform hook may add or remove bodies.
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        PhysicsBody* body = bodies_[i];
-        if (body->dynamic_ && body->movedSinceSync()) body->syncToNode(frames.frameOf(body->node_));
-    }
 }
 
 void PhysicsWorld::dispatchContacts() {
@@ -140,8 +133,6 @@ void PhysicsWorld::dispatchContacts() {
             if (listeners.empty()) return;
             for (const ContactRecorder::Contact& c : contacts) {
                 if (!stillHere(c.a) || !stillHere(c.b)) continue;
-                // Kept for the whole delivery, so a listener may remove both nodes and still use them.
-                RefPtr<Node> nodeA(c.a->getBody()->node_), nodeB(c.b->getBody()->node_);
                 PhysicsContact contact(c.a, c.b);
                 for (EventListenerPhysicsContact* l : listeners) {
                     if (!stillHere(c.a) || !stillHere(c.b)) break;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/physics/ChipmunkSpace.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/PoseSync.h"
 
 namespace engine {
 
@@ -58,14 +60,17 @@ private:
     void removeShape(PhysicsShape* shape);
     void reindexStatic(PhysicsBody* body);
 
-    void syncBodiesFromNodes();
-    void syncNodesFromBodies();
     void dispatchContacts();
 
     Scene* scene_;
     cpSpace* space_;
     ContactRecorder recorder_;
     std::vector<PhysicsBody*> bodies_;
+    PoseSync poseSync_;
+    // What leaves the world between the end of a step and the last contact handed out stays
+    // alive until then: bodies, their shapes and their nodes.
+    std::vector<RefPtr<Ref>> keptForContacts_;
+    bool keepingForContacts_ = false;
     std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     float speed_ = 1.f;
     bool autoStep_ = true;

@@ -187,6 +187,11 @@ void Node::setUserObject(Ref* object) {
 
 // ---- transform ----
 
+void Node::stampTransform() {
+    transformStamp_ = ++transformClock_;
+    if (physicsBody_) physicsBody_->onNodeMoved();
+}
+
 void Node::markTransformDirty() {
     transformDirty_ = true;
     transformUpdated_ = true;

@@ -217,6 +217,9 @@ protected:
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
 
+    // Next to the position: a physics step writes thousands of positions and is bound by memory.
+    std::uint64_t transformStamp_ = 0;
+    PhysicsBody* physicsBody_ = nullptr;
     Vec2 position_;
     Vec2 anchorPoint_;
     Size contentSize_;
@@ -242,11 +245,9 @@ protected:
     bool hasAdditionalTransform_ = false;
     AffineTransform modelTransform_;
     unsigned drawOrderIndex_ = 0;
-    std::uint64_t transformStamp_ = 0;
-    PhysicsBody* physicsBody_ = nullptr;
 
 private:
-    void stampTransform() { transformStamp_ = ++transformClock_; }
+    void stampTransform();
 
     static unsigned nextOrderOfArrival_;
     static std::uint64_t transformClock_;
