@@ -4,9 +4,11 @@
 
 namespace engine {
 
+// The root (the scene) is left out: the world is the scene's own space, so moving or zooming the
+// whole scene moves nothing in it.
 std::uint64_t newestTransformStamp(const Node* node) {
     std::uint64_t newest = 0;
-    for (const Node* n = node; n; n = n->getParent())
+    for (const Node* n = node; n && n->getParent(); n = n->getParent())
         if (n->getTransformStamp() > newest) newest = n->getTransformStamp();
     return newest;
 }
@@ -16,8 +18,10 @@ NodeFrame NodeFrame::of(const Node* node) {
     f.parent = node->getParent();
     if (!f.parent) return f;
     f.stamp = newestTransformStamp(f.parent);
-    f.toWorld = f.parent->getNodeToWorldTransform();
-    for (const Node* n = f.parent; n; n = n->getParent()) f.rotation += n->getRotation();
+    for (const Node* n = f.parent; n->getParent(); n = n->getParent()) {
+        f.toWorld = n->getNodeToParentTransform().concat(f.toWorld);
+        f.rotation += n->getRotation();
+    }
     const AffineTransform& t = f.toWorld;
     f.identity = t.a == 1.f && t.b == 0.f && t.c == 0.f && t.d == 1.f && t.tx == 0.f && t.ty == 0.f;
     if (!f.identity) f.toLocal = t.inverse();

@@ -8,8 +8,8 @@ namespace engine {
 
 class Node;
 
-// Where a node's parent sits in the world: what turns the node's position and rotation into
-// world ones and back.
+// Where a node's parent sits in the world (the space of the scene at the root): what turns the
+// node's position and rotation into world ones and back.
 struct NodeFrame {
     const Node* parent = nullptr;
     std::uint64_t stamp = 0;  // newest transform change on the parent's chain
@@ -24,7 +24,7 @@ struct NodeFrame {
     Vec2 localPosition(const Vec2& world) const { return identity ? world : toLocal.apply(world); }
 };
 
-// The newest transform change of the node and all its ancestors.
+// The newest transform change of the node and its ancestors below the root.
 std::uint64_t newestTransformStamp(const Node* node);
 
 // Reuses the frame of the last parent asked for while nothing on its chain changed: sibling

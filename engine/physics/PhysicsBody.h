@@ -76,7 +76,7 @@ public:
     // Changes the velocity at once by impulse / mass.
     void applyImpulse(const Vec2& impulse);
 
-    // ---- pose, in world space ----
+    // ---- pose, in the world (the space of the scene) ----
     // The position of the node's anchor point, and the node's rotation as the world sees it
     // (degrees clockwise, its parents' rotations included). Setting them moves the node.
     Vec2 getPosition() const;

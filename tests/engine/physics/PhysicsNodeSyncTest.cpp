@@ -105,5 +105,17 @@ TEST_F(PhysicsNodeSyncTest, NestedNodesConvertThroughWorldSpace) {
     EXPECT_NEAR(gun->getRotation(), 90.f, 1e-3f);
 }
 
+TEST_F(PhysicsNodeSyncTest, TheWorldIsTheScenesSpaceSoMovingTheSceneMovesNothingInIt) {
+    PhysicsBody* body = PhysicsBody::createCircle(5);
+    body->setVelocity(Vec2(60, 0));
+    Node* node = addBody("bullet", body, Vec2(100, 100));
+    scene->setPosition(Vec2(30, -40));
+    scene->setScale(0.5f);
+    scene->setRotation(10);
+    steps(60);
+    expectNear(body->getPosition(), Vec2(160, 100), 1e-2f);
+    expectNear(node->getPosition(), Vec2(160, 100), 1e-2f);
+}
+
 }  // namespace
 }  // namespace engine::test
