@@ -26,6 +26,8 @@ cpVect toCp(const engine::Vec2& v) {
 
 class BareStage {
 public:
+    using Handle = cpBody*;
+
     BareStage() : space(engine::newChipmunkSpace()) {
         cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
         handler->beginFunc = onBegin;
@@ -60,6 +62,13 @@ public:
         cpShapeFree(shape);
         cpBodyFree(body);
     }
+    static engine::Vec2 position(cpBody* body) {
+        cpVect p = cpBodyGetPosition(body);
+        return engine::Vec2(static_cast<float>(p.x), static_cast<float>(p.y));
+    }
+    static void moveTo(cpBody* body, const engine::Vec2& position) {
+        cpBodySetPosition(body, toCp(position));
+    }
     void step() { cpSpaceStep(space, kFrame); }
 
     cpSpace* space;
@@ -86,69 +95,14 @@ private:
 };
 
 void BM_PhysicsBareChipmunk(benchmark::State& state) {
-    CrossingScenario scenario(static_cast<int>(state.range(0)));
     BareStage stage;
-    std::vector<cpBody*> bullets, planes;
-    for (const BulletSpec& b : scenario.bullets) bullets.push_back(stage.addBullet(b));
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
-    float time = 0;
-    auto frame = [&] {
-        time += kFrame;
-        for (std::size_t i = 0; i < planes.size(); ++i)
-            cpBodySetPosition(planes[i], toCp(CrossingScenario::planePosition(scenario.planes[i], time)));
-        for (cpBody* bullet : bullets) {
-            cpVect c = cpBodyGetPosition(bullet);
-            engine::Vec2 p(static_cast<float>(c.x), static_cast<float>(c.y));
-            if (scenario.wrap(p)) cpBodySetPosition(bullet, toCp(p));
-        }
-        stage.step();
-    };
-    for (int i = 0; i < 30; ++i) frame();
-    stage.contacts = 0;
-    for (auto _ : state) frame();
-    state.counters["contacts/frame"] =
-        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
-    state.counters["per_body"] =
-        benchmark::Counter(static_cast<double>(bullets.size() + planes.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    runCrossing(state, stage);
 }
 BENCHMARK(BM_PhysicsBareChipmunk)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsBareChipmunkChurn(benchmark::State& state) {
-    ChurnScenario scenario;
     BareStage stage;
-    std::vector<cpBody*> planes;
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
-    std::vector<cpBody*> bullets, kept;
-    int spawned = 0;
-    float time = 0;
-    auto frame = [&] {
-        time += kFrame;
-        for (std::size_t i = 0; i < planes.size(); ++i)
-            cpBodySetPosition(planes[i], toCp(CrossingScenario::planePosition(scenario.planes[i], time)));
-        for (int i = 0; i < ChurnScenario::kSpawnsPerFrame; ++i)
-            bullets.push_back(stage.addBullet(scenario.spawn(spawned++)));
-        kept.clear();
-        for (cpBody* bullet : bullets) {
-            cpVect c = cpBodyGetPosition(bullet);
-            if (ChurnScenario::offScreen(engine::Vec2(static_cast<float>(c.x), static_cast<float>(c.y))))
-                stage.remove(bullet);
-            else
-                kept.push_back(bullet);
-        }
-        bullets.swap(kept);
-        stage.step();
-    };
-    for (int i = 0; i < 150; ++i) frame();
-    stage.contacts = 0;
-    std::size_t live = 0;
-    for (auto _ : state) {
-        frame();
-        live += bullets.size();
-    }
-    state.counters["live"] = benchmark::Counter(static_cast<double>(live) / state.iterations());
-    state.counters["contacts/frame"] =
-        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
+    runChurn(state, stage);
 }
 BENCHMARK(BM_PhysicsBareChipmunkChurn)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -108,5 +110,70 @@ struct ChurnScenario {
     Lcg rng;
     std::vector<PlaneSpec> planes;
 };
+
+// The frame loops, run over a stage: our engine or bare Chipmunk. A stage offers addBullet,
+// addPlane (returning a handle), position, moveTo, remove, step and a contacts counter.
+template <typename Stage>
+void runCrossing(benchmark::State& state, Stage& stage) {
+    CrossingScenario scenario(static_cast<int>(state.range(0)));
+    std::vector<typename Stage::Handle> bullets, planes;
+    for (const BulletSpec& b : scenario.bullets) bullets.push_back(stage.addBullet(b));
+    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
+    float time = 0;
+    auto frame = [&] {
+        time += kFrame;
+        for (std::size_t i = 0; i < planes.size(); ++i)
+            stage.moveTo(planes[i], CrossingScenario::planePosition(scenario.planes[i], time));
+        for (auto bullet : bullets) {
+            engine::Vec2 p = stage.position(bullet);
+            if (scenario.wrap(p)) stage.moveTo(bullet, p);
+        }
+        stage.step();
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    stage.contacts = 0;
+    for (auto _ : state) frame();
+    state.counters["contacts/frame"] =
+        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
+    state.counters["per_body"] =
+        benchmark::Counter(static_cast<double>(bullets.size() + planes.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+template <typename Stage>
+void runChurn(benchmark::State& state, Stage& stage) {
+    ChurnScenario scenario;
+    std::vector<typename Stage::Handle> planes, bullets, kept;
+    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
+    int spawned = 0;
+    float time = 0;
+    auto frame = [&] {
+        time += kFrame;
+        for (std::size_t i = 0; i < planes.size(); ++i)
+            stage.moveTo(planes[i], CrossingScenario::planePosition(scenario.planes[i], time));
+        for (int i = 0; i < ChurnScenario::kSpawnsPerFrame; ++i)
+            bullets.push_back(stage.addBullet(scenario.spawn(spawned++)));
+        kept.clear();
+        for (auto bullet : bullets) {
+            if (ChurnScenario::offScreen(stage.position(bullet)))
+                stage.remove(bullet);
+            else
+                kept.push_back(bullet);
+        }
+        bullets.swap(kept);
+        stage.step();
+    };
+    // Until the stream has filled the screen.
+    for (int i = 0; i < 150; ++i) frame();
+    stage.contacts = 0;
+    std::size_t live = 0;
+    for (auto _ : state) {
+        frame();
+        live += bullets.size();
+    }
+    state.counters["live"] = benchmark::Counter(static_cast<double>(live) / state.iterations());
+    state.counters["contacts/frame"] =
+        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
+}
 
 }  // namespace bench

@@ -2,8 +2,6 @@
 // hand as the battle does.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "PhysicsBenchScenario.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
@@ -21,6 +19,8 @@ using namespace bench;
 
 class EngineStage {
 public:
+    using Handle = Node*;
+
     EngineStage() {
         Director* director = Director::getInstance();
         director->reset();
@@ -59,6 +59,9 @@ public:
         body->setContactTestBitmask(kPlaneContactTest);
         return add(body, spec.base);
     }
+    static Vec2 position(Node* node) { return node->getPosition(); }
+    static void moveTo(Node* node, const Vec2& position) { node->setPosition(position); }
+    static void remove(Node* node) { node->removeFromParent(); }
     // One frame of the battle: the step, then the pool drained as the director does.
     void step() {
         world->step(kFrame);
@@ -80,68 +83,14 @@ private:
 };
 
 void BM_PhysicsEngine(benchmark::State& state) {
-    CrossingScenario scenario(static_cast<int>(state.range(0)));
     EngineStage stage;
-    std::vector<Node*> bullets, planes;
-    for (const BulletSpec& b : scenario.bullets) bullets.push_back(stage.addBullet(b));
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
-    float time = 0;
-    auto frame = [&] {
-        time += kFrame;
-        for (std::size_t i = 0; i < planes.size(); ++i)
-            planes[i]->setPosition(CrossingScenario::planePosition(scenario.planes[i], time));
-        for (Node* bullet : bullets) {
-            Vec2 p = bullet->getPosition();
-            if (scenario.wrap(p)) bullet->setPosition(p);
-        }
-        stage.step();
-    };
-    for (int i = 0; i < 30; ++i) frame();
-    stage.contacts = 0;
-    for (auto _ : state) frame();
-    state.counters["contacts/frame"] =
-        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
-    state.counters["per_body"] =
-        benchmark::Counter(static_cast<double>(bullets.size() + planes.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    runCrossing(state, stage);
 }
 BENCHMARK(BM_PhysicsEngine)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsEngineChurn(benchmark::State& state) {
-    ChurnScenario scenario;
     EngineStage stage;
-    std::vector<Node*> planes;
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
-    std::vector<Node*> bullets, kept;
-    int spawned = 0;
-    float time = 0;
-    auto frame = [&] {
-        time += kFrame;
-        for (std::size_t i = 0; i < planes.size(); ++i)
-            planes[i]->setPosition(CrossingScenario::planePosition(scenario.planes[i], time));
-        for (int i = 0; i < ChurnScenario::kSpawnsPerFrame; ++i)
-            bullets.push_back(stage.addBullet(scenario.spawn(spawned++)));
-        kept.clear();
-        for (Node* bullet : bullets) {
-            if (ChurnScenario::offScreen(bullet->getPosition()))
-                bullet->removeFromParent();
-            else
-                kept.push_back(bullet);
-        }
-        bullets.swap(kept);
-        stage.step();
-    };
-    // Until the stream has filled the screen.
-    for (int i = 0; i < 150; ++i) frame();
-    stage.contacts = 0;
-    std::size_t live = 0;
-    for (auto _ : state) {
-        frame();
-        live += bullets.size();
-    }
-    state.counters["live"] = benchmark::Counter(static_cast<double>(live) / state.iterations());
-    state.counters["contacts/frame"] =
-        benchmark::Counter(static_cast<double>(stage.contacts) / state.iterations());
+    runChurn(state, stage);
 }
 BENCHMARK(BM_PhysicsEngineChurn)->Unit(benchmark::kMillisecond);
 
