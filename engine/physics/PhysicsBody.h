@@ -91,7 +91,6 @@ public:
     std::uint32_t getCollisionBitmask() const { return masks_.collision; }
     void setContactTestBitmask(std::uint32_t mask);
     std::uint32_t getContactTestBitmask() const { return masks_.contactTest; }
-    const PhysicsMasks& getMasks() const { return masks_; }
 
     ~PhysicsBody() override;
 

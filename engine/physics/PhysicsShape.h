@@ -41,7 +41,6 @@ public:
     void setDensity(float density);
     void setRestitution(float restitution);
     void setFriction(float friction);
-    float getArea() const { return static_cast<float>(area_); }
 
     ~PhysicsShape() override;
 
