@@ -55,9 +55,12 @@ Scene* spriteScene(Texture2D* tex, const std::vector<Placement>& where, bool wit
         s->setPosition(p.x, p.y);
         s->setRotation(p.angle);
         if (withActions) {
-            s->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1.f, Vec2(20, 0)), MoveBy::create(1.f, Vec2(-20, 0)))));
-            s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.f))));
-            s->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.7f, 120), FadeTo::create(0.7f, 255))));
+            s->runAction(RepeatForever::create(
+                Sequence::create(MoveBy::create(1.f, Vec2(20, 0)), MoveBy::create(1.f, Vec2(-20, 0)))));
+            s->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 1.f))));
+            s->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.7f, 120), FadeTo::create(0.7f, 255))));
         }
         scene->addChild(s);
     }
@@ -73,8 +76,8 @@ void BM_SpritesUpdate(benchmark::State& state) {
     Director* d = Director::getInstance();
     d->setRenderer(nullptr);
     for (auto _ : state) d->mainLoop(kFrame);
-    state.counters["ns_per_sprite"] =
-        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_sprite"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     d->reset();
 }
 
@@ -94,7 +97,8 @@ void BM_SpritesBareSDL(benchmark::State& state) {
     RefPtr<Texture2D> tex(sprite16());
     SoftwareTarget target;
     const Image& img = tex->getImage();
-    SDL_Texture* sdlTex = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+    SDL_Texture* sdlTex =
+        SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
     SDL_UpdateTexture(sdlTex, nullptr, img.pixels.data(), 16 * 4);
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTex, SDL_ScaleModeLinear);

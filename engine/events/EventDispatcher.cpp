@@ -123,13 +123,20 @@ void EventDispatcher::compact() {
 }
 
 std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
-    if (Scene* scene = Director::getInstance()->getRunningScene()) {
-        unsigned counter = 1;
-        scene->assignDrawOrder(counter);
-    }
     std::vector<EventListener*> out;
-    for (EventListener* l : listeners_)
-        if (l->type_ == type && l->registered_) out.push_back(l);
+    int sceneGraphListeners = 0;
+    for (EventListener* l : listeners_) {
+        if (l->type_ != type || !l->registered_) continue;
+        out.push_back(l);
+        if (l->fixedPriority_ == 0) ++sceneGraphListeners;
+    }
+    // Walking the whole scene is only worth it when there is an order to find.
+    if (sceneGraphListeners > 1) {
+        if (Scene* scene = Director::getInstance()->getRunningScene()) {
+            unsigned counter = 1;
+            scene->assignDrawOrder(counter);
+        }
+    }
     auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2); };
     std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
         int ra = rank(a), rb = rank(b);
@@ -144,48 +151,54 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
     return out;
 }
 
-namespace {
-// A scene-graph listener only hears input while its node is on the running stage.
-bool canHear(const EventListener* l) {
+// A scene-graph listener only hears while its node is on the running stage.
+bool EventDispatcher::canHear(const EventListener* l) {
     if (!l->isRegistered() || !l->isEnabled() || l->isPaused()) return false;
     Node* n = l->getSceneGraphNode();
     return !n || n->isRunning();
 }
-}  // namespace
 
-void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
+void EventDispatcher::dispatchToListeners(EventListener::Type type,
+                                          const std::function<void(const std::vector<EventListener*>&)>& deliver) {
     if (!enabled_) return;
     ++dispatching_;
-    std::vector<EventListener*> sorted = sortedListeners(EventListener::Type::TouchOneByOne);
+    std::vector<EventListener*> sorted = sortedListeners(type);
     for (EventListener* l : sorted) l->retain();
-    EventTouch event(code);
-    for (EventListener* base : sorted) {
-        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
-        if (!l->isRegistered()) continue;
-        auto claimedIt = std::find(l->claimed_.begin(), l->claimed_.end(), touch);
-        bool claimed = claimedIt != l->claimed_.end();
-        if (code == EventTouch::Code::Began) {
-            if (!canHear(l) || !l->onTouchBegan) continue;
-            event.setCurrentTarget(l->getSceneGraphNode());
-            if (l->onTouchBegan(touch, &event)) {
-                if (l->isRegistered()) l->claimed_.push_back(touch);
-                if (l->swallow_) break;
-            }
-        } else {
-            if (!claimed) continue;
-            if (code == EventTouch::Code::Ended || code == EventTouch::Code::Cancelled) l->claimed_.erase(claimedIt);
-            if (!canHear(l)) continue;
-            event.setCurrentTarget(l->getSceneGraphNode());
-            if (code == EventTouch::Code::Moved && l->onTouchMoved) l->onTouchMoved(touch, &event);
-            if (code == EventTouch::Code::Ended && l->onTouchEnded) l->onTouchEnded(touch, &event);
-            if (code == EventTouch::Code::Cancelled && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
-            if (l->swallow_) break;
-        }
-        if (event.isStopped()) break;
-    }
+    deliver(sorted);
     for (EventListener* l : sorted) l->release();
     --dispatching_;
     compact();
+}
+
+void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
+    dispatchToListeners(EventListener::Type::TouchOneByOne, [&](const std::vector<EventListener*>& sorted) {
+        EventTouch event(code);
+        for (EventListener* base : sorted) {
+            auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+            if (!l->isRegistered()) continue;
+            auto claimedIt = std::find(l->claimed_.begin(), l->claimed_.end(), touch);
+            bool claimed = claimedIt != l->claimed_.end();
+            if (code == EventTouch::Code::Began) {
+                if (!canHear(l) || !l->onTouchBegan) continue;
+                event.setCurrentTarget(l->getSceneGraphNode());
+                if (l->onTouchBegan(touch, &event)) {
+                    if (l->isRegistered()) l->claimed_.push_back(touch);
+                    if (l->swallow_) break;
+                }
+            } else {
+                if (!claimed) continue;
+                if (code == EventTouch::Code::Ended || code == EventTouch::Code::Cancelled)
+                    l->claimed_.erase(claimedIt);
+                if (!canHear(l)) continue;
+                event.setCurrentTarget(l->getSceneGraphNode());
+                if (code == EventTouch::Code::Moved && l->onTouchMoved) l->onTouchMoved(touch, &event);
+                if (code == EventTouch::Code::Ended && l->onTouchEnded) l->onTouchEnded(touch, &event);
+                if (code == EventTouch::Code::Cancelled && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
+                if (l->swallow_) break;
+            }
+            if (event.isStopped()) break;
+        }
+    });
 }
 
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
@@ -236,22 +249,17 @@ void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, true); }
 void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, false); }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
-    if (!enabled_) return;
-    ++dispatching_;
-    std::vector<EventListener*> sorted = sortedListeners(EventListener::Type::Keyboard);
-    for (EventListener* l : sorted) l->retain();
-    EventKeyboard event(key, pressed);
-    for (EventListener* base : sorted) {
-        auto* l = static_cast<EventListenerKeyboard*>(base);
-        auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
-        if (!canHear(l) || !handler) continue;
-        event.setCurrentTarget(l->getSceneGraphNode());
-        handler(key, &event);
-        if (event.isStopped()) break;
-    }
-    for (EventListener* l : sorted) l->release();
-    --dispatching_;
-    compact();
+    dispatchToListeners(EventListener::Type::Keyboard, [&](const std::vector<EventListener*>& sorted) {
+        EventKeyboard event(key, pressed);
+        for (EventListener* base : sorted) {
+            auto* l = static_cast<EventListenerKeyboard*>(base);
+            auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+            if (!canHear(l) || !handler) continue;
+            event.setCurrentTarget(l->getSceneGraphNode());
+            handler(key, &event);
+            if (event.isStopped()) break;
+        }
+    });
 }
 
 }  // namespace engine

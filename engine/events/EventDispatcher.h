@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
     // Ends every touch in progress as cancelled (the window lost focus, a scene was replaced).
     void cancelAllTouches();
     bool hasActiveTouch() const { return !activeTouches_.empty(); }
+
+    // Hands the listeners of one type, in delivery order, to `deliver`, which calls them itself
+    // (touches, keys, physics contacts). They stay retained meanwhile, and listeners added or
+    // removed meanwhile take effect afterwards; since one call may remove or pause another
+    // listener, `deliver` asks canHear() before each call.
+    void dispatchToListeners(EventListener::Type type,
+                             const std::function<void(const std::vector<EventListener*>&)>& deliver);
+    // Registered, enabled, not paused, and (for a scene-graph listener) its node on the stage.
+    static bool canHear(const EventListener* listener);
 
 private:
     std::vector<EventListener*> sortedListeners(EventListener::Type type);

@@ -9,11 +9,13 @@
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 unsigned Node::nextOrderOfArrival_ = 1;
+std::uint64_t Node::transformClock_ = 0;
 
 namespace {
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
@@ -35,6 +37,7 @@ Node::~Node() {
         child->release();
     }
     if (userObject_) userObject_->release();
+    setPhysicsBody(nullptr);
 }
 
 Node* Node::create() { return createAndInit<Node>(); }
@@ -73,6 +76,7 @@ void Node::insertChild(Node* child, int z) {
     child->orderOfArrival_ = nextOrderOfArrival_++;
     child->parent_ = this;
     child->transformUpdated_ = true;
+    child->stampTransform();
     reorderDirty_ = true;
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
@@ -94,6 +98,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    child->stampTransform();
     child->release();
 }
 
@@ -115,6 +120,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
+        child->stampTransform();
         child->release();
     }
 }
@@ -181,9 +187,15 @@ void Node::setUserObject(Ref* object) {
 
 // ---- transform ----
 
+void Node::stampTransform() {
+    transformStamp_ = ++transformClock_;
+    if (physicsBody_) physicsBody_->onNodeMoved();
+}
+
 void Node::markTransformDirty() {
     transformDirty_ = true;
     transformUpdated_ = true;
+    stampTransform();
     onTransformChanged();
 }
 
@@ -298,6 +310,25 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
 
+// ---- physics ----
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody_) return;
+    if (body && body->getNode()) {
+        logWarning("setPhysicsBody: the body already belongs to another node");
+        return;
+    }
+    if (physicsBody_) {
+        physicsBody_->detachFromNode();
+        physicsBody_->release();
+    }
+    physicsBody_ = body;
+    if (!body) return;
+    body->retain();
+    body->attachToNode(this);
+    if (running_) body->joinWorldOfNode();
+}
+
 // ---- colour and opacity ----
 
 void Node::setOpacity(uint8_t opacity) {
@@ -350,6 +381,7 @@ void Node::onEnter() {
     for (Node* c : kids) c->release();
     resume();
     running_ = true;
+    if (physicsBody_) physicsBody_->joinWorldOfNode();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -371,6 +403,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
+    if (physicsBody_) physicsBody_->leaveWorld();
     std::vector<Node*> kids = children_;
     for (Node* c : kids) c->retain();
     for (Node* c : kids) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Action;
+class PhysicsBody;
 class Renderer;
 class Scene;
 class Touch;
@@ -123,6 +125,17 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertTouchToNodeSpace(const Touch* touch) const;
 
+    // Every transform change stamps the node with the next value of one clock, so that a
+    // follower (a physics body) can tell whether the node or any parent moved since it looked.
+    std::uint64_t getTransformStamp() const { return transformStamp_; }
+    static std::uint64_t getTransformClock() { return transformClock_; }
+
+    // ---- physics ----
+    // The node keeps the body; the body joins the physics world of the scene while the node is
+    // on it. Replacing the body starts new contacts for whatever the new one touches.
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
+
     // ---- colour and opacity ----
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return realOpacity_; }
@@ -204,6 +217,9 @@ protected:
     void* userData_ = nullptr;
     Ref* userObject_ = nullptr;
 
+    // Next to the position: a physics step writes thousands of positions and is bound by memory.
+    std::uint64_t transformStamp_ = 0;
+    PhysicsBody* physicsBody_ = nullptr;
     Vec2 position_;
     Vec2 anchorPoint_;
     Size contentSize_;
@@ -231,7 +247,10 @@ protected:
     unsigned drawOrderIndex_ = 0;
 
 private:
+    void stampTransform();
+
     static unsigned nextOrderOfArrival_;
+    static std::uint64_t transformClock_;
 };
 
 }  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <chipmunk/chipmunk.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsContact.h"
+#include "engine/physics/PhysicsDebugDraw.h"
+#include "engine/physics/PhysicsValues.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+using physics::fromCp;
+using physics::isFinite;
+using physics::toCp;
+
+PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), space_(newChipmunkSpace()), poseSync_(this) {
+    cpSpaceSetUserData(space_, this);
+    recorder_.install(space_);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    while (!bodies_.empty()) removeBody(bodies_.back());
+    cpSpaceFree(space_);
+}
+
+void PhysicsWorld::setGravity(const Vec2& gravity) {
+    if (!isFinite(gravity)) {
+        logWarning("physics: a gravity that is not finite was refused");
+        return;
+    }
+    cpSpaceSetGravity(space_, toCp(gravity));
+}
+
+Vec2 PhysicsWorld::getGravity() const {
+    return fromCp(cpSpaceGetGravity(space_));
+}
+
+void PhysicsWorld::setSpeed(float speed) {
+    if (!isFinite(speed) || speed < 0.f) {
+        logWarning("physics: world speed %g refused", speed);
+        return;
+    }
+    speed_ = speed;
+}
+
+// ---- bodies and shapes ----
+
+void PhysicsWorld::addBody(PhysicsBody* body) {
+    body->retain();
+    body->world_ = this;
+    body->worldIndex_ = bodies_.size();
+    bodies_.push_back(body);
+    poseSync_.add(body);
+    cpSpaceAddBody(space_, body->body_);
+    for (PhysicsShape* s : body->shapes_) addShape(s);
+}
+
+void PhysicsWorld::removeBody(PhysicsBody* body) {
+    if (keepingForContacts_) {
+        keptForContacts_.emplace_back(body);
+        keptForContacts_.emplace_back(body->node_);
+    }
+    for (PhysicsShape* s : body->shapes_) removeShape(s);
+    cpSpaceRemoveBody(space_, body->body_);
+    poseSync_.remove(body);
+    PhysicsBody* last = bodies_.back();
+    bodies_[body->worldIndex_] = last;
+    last->worldIndex_ = body->worldIndex_;
+    bodies_.pop_back();
+    body->world_ = nullptr;
+    body->release();
+}
+
+void PhysicsWorld::addShape(PhysicsShape* shape) {
+    for (auto& part : shape->parts_) cpSpaceAddShape(space_, part.shape);
+}
+
+void PhysicsWorld::removeShape(PhysicsShape* shape) {
+    if (keepingForContacts_) keptForContacts_.emplace_back(shape);
+    for (auto& part : shape->parts_) cpSpaceRemoveShape(space_, part.shape);
+}
+
+void PhysicsWorld::reindexStatic(PhysicsBody* body) {
+    cpSpaceReindexShapesForBody(space_, body->body_);
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::step(float dt) {
+    if (!isFinite(dt) || dt < 0.f) {
+        logWarning("physics: a step of %g s was refused", dt);
+        return;
+    }
+    if (stepping_) {
+        logWarning("physics: the world was asked to step inside its own step; ignored");
+        return;
+    }
+    double seconds = static_cast<double>(dt) * speed_;
+    if (seconds <= 0.0) return;
+    // A listener may drop the last reference to the scene (and so to this world).
+    RefPtr<Scene> keepAlive(scene_);
+    stepping_ = true;
+    poseSync_.bodiesFromNodes();
+    cpSpaceStep(space_, seconds);
+    keepingForContacts_ = true;
+    poseSync_.nodesFromBodies();
+    dispatchContacts();
+    keepingForContacts_ = false;
+    keptForContacts_.clear();
+    stepping_ = false;
+}
+
+void PhysicsWorld::dispatchContacts() {
+    std::vector<ContactRecorder::Contact> contacts = recorder_.take();
+    if (contacts.empty()) return;
+    auto stillHere = [this](const PhysicsShape* shape) {
+        const PhysicsBody* body = shape->getBody();
+        return body && body->world_ == this && body->node_;
+    };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchToListeners(
+        EventListener::Type::PhysicsContact, [&](const std::vector<EventListener*>& all) {
+            std::vector<EventListenerPhysicsContact*> listeners;
+            for (EventListener* l : all) {
+                Node* node = l->getSceneGraphNode();
+                if (!node || node->getScene() == scene_)
+                    listeners.push_back(static_cast<EventListenerPhysicsContact*>(l));
+            }
+            if (listeners.empty()) return;
+            for (const ContactRecorder::Contact& c : contacts) {
+                if (!stillHere(c.a) || !stillHere(c.b)) continue;
+                PhysicsContact contact(c.a, c.b);
+                for (EventListenerPhysicsContact* l : listeners) {
+                    if (!stillHere(c.a) || !stillHere(c.b)) break;
+                    if (!EventDispatcher::canHear(l) || !l->onContactBegin) continue;
+                    contact.setCurrentTarget(l->getSceneGraphNode());
+                    l->onContactBegin(contact);
+                    if (contact.isStopped()) break;
+                }
+            }
+        });
+}
+
+// ---- debug drawing ----
+
+void PhysicsWorld::setDebugDrawEnabled(bool enabled) {
+    if (enabled == isDebugDrawEnabled()) return;
+    debugDraw_ = enabled ? std::make_unique<PhysicsDebugDraw>() : nullptr;
+}
+
+void PhysicsWorld::drawDebug(Renderer& renderer, const AffineTransform& sceneTransform) {
+    if (debugDraw_) debugDraw_->draw(space_, renderer, sceneTransform);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Node;
+class PhysicsBody;
+class PhysicsWorld;
+
+// The bodies of a world whose nodes share one parent: a move of that parent (or of anything
+// above it) moves them all.
+struct PhysicsBodyGroup {
+    const Node* parent = nullptr;
+    std::uint64_t checkedStamp = 0;
+    std::vector<PhysicsBody*> bodies;
+    std::size_t index = 0;
+};
+
+// Keeps the bodies of a world and their nodes in step around each step, touching only what
+// moved: with thousands of bodies a step is bound by memory, so no pass visits every body.
+class PoseSync {
+public:
+    explicit PoseSync(PhysicsWorld* world);
+    ~PoseSync();
+
+    void add(PhysicsBody* body);
+    void remove(PhysicsBody* body);
+    // A node of a body of this world moved (the body tells, once until the next sync).
+    void nodeMoved(PhysicsBody* body);
+    // A step moved a body.
+    void bodyMoved(PhysicsBody* body, const Vec2& position, double angle) {
+        movedBodies_.push_back({body, position, angle});
+    }
+
+    // Before a step: bodies take the poses of nodes that moved, directly or through a parent.
+    void bodiesFromNodes();
+    // After a step: nodes take the poses of the bodies it moved.
+    void nodesFromBodies();
+
+private:
+    struct MovedBody {
+        PhysicsBody* body;
+        Vec2 position;
+        double angle;
+    };
+
+    PhysicsWorld* world_;
+    std::vector<std::unique_ptr<PhysicsBodyGroup>> groups_;
+    std::vector<RefPtr<PhysicsBody>> movedNodes_;
+    std::vector<MovedBody> movedBodies_;
+};
+
+}  // namespace engine

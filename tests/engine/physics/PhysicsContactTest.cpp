@@ -1,0 +1,162 @@
+// When contacts begin, who hears them, and changing the world from inside a contact.
+#include "PhysicsFixture.h"
+
+namespace engine::test {
+namespace {
+
+class PhysicsContactTest : public PhysicsFixture {
+protected:
+    // A body that reports every contact and pushes nothing.
+    static PhysicsBody* sensor(PhysicsBody* body) {
+        body->setCategoryBitmask(1);
+        body->setContactTestBitmask(1);
+        body->setCollisionBitmask(0);
+        body->setGravityEnable(false);
+        return body;
+    }
+    Node* addSensor(const std::string& name, const Vec2& position, float size = 20) {
+        return addBody(name, sensor(PhysicsBody::createBox(Size(size, size))), position);
+    }
+};
+
+TEST_F(PhysicsContactTest, AnOverlapBeginsOnceAndARebuiltBodyBeginsAgain) {
+    listen();
+    Node* laser = addSensor("laser", Vec2(0, 0));
+    addSensor("plane", Vec2(5, 5));
+    steps(10);
+    EXPECT_EQ(contacts.size(), 1u);
+
+    // The same shape and masks on a new body: a new contact while still overlapping.
+    laser->setPhysicsBody(sensor(PhysicsBody::createBox(Size(20, 20))));
+    steps(10);
+    EXPECT_EQ(contacts.size(), 2u);
+
+    // So does a new shape on the same body.
+    PhysicsBody* body = laser->getPhysicsBody();
+    body->removeAllShapes();
+    body->addShape(PhysicsShape::createCircle(10));
+    steps(10);
+    EXPECT_EQ(contacts.size(), 3u);
+
+    // And clearing the masks, then giving them back.
+    body->setContactTestBitmask(0);
+    body->setCollisionBitmask(0);
+    steps(1);
+    body->setContactTestBitmask(1);
+    steps(10);
+    EXPECT_EQ(contacts.size(), 4u);
+}
+
+TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterContactOfThem) {
+    // Three units on one spot: three contacts begin in the same step.
+    addSensor("a", Vec2(0, 0));
+    addSensor("b", Vec2(1, 0));
+    Node* survivor = addSensor("c", Vec2(2, 0));
+    std::vector<std::string> heardLater;
+    int calls = 0;
+    listen([&](PhysicsContact& c) {
+        ++calls;
+        Node* a = c.getShapeA()->getBody()->getNode();
+        Node* b = c.getShapeB()->getBody()->getNode();
+        a->removeFromParent();
+        b->removeFromParent();
+        // Both are still usable until the callback returns.
+        EXPECT_FALSE(a->isRunning());
+        EXPECT_FALSE(b->isRunning());
+    });
+    auto* later = EventListenerPhysicsContact::create();
+    later->onContactBegin = [&](PhysicsContact& c) {
+        heardLater.push_back(nameOf(c.getShapeA()) + "+" + nameOf(c.getShapeB()));
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(later, 5);
+    steps(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(heardLater.empty());
+    ASSERT_EQ(world->getBodies().size(), 1u);
+    EXPECT_EQ(world->getBodies()[0]->getNode(), survivor);
+    steps(5);
+    EXPECT_EQ(calls, 1);
+    Director::getInstance()->getEventDispatcher()->removeEventListener(later);
+}
+
+TEST_F(PhysicsContactTest, ABodyAddedInsideACallbackTakesPartFromTheNextStep) {
+    addSensor("mine", Vec2(0, 0));
+    addSensor("plane", Vec2(5, 0));
+    bool spawned = false;
+    listen([&](PhysicsContact&) {
+        if (spawned) return;
+        spawned = true;
+        addSensor("shard", Vec2(0, 5));
+        EXPECT_EQ(world->getBodies().size(), 3u);
+    });
+    steps(1);
+    EXPECT_EQ(contacts.size(), 1u);
+    steps(1);
+    EXPECT_EQ(contacts.size(), 3u);
+}
+
+TEST_F(PhysicsContactTest, AnEdgeBoxReportsEachCrossingOnceEvenAtACorner) {
+    // The inner screen edge: a hollow rectangle 50 points outside a 720 x 1280 screen.
+    PhysicsBody* edge = sensor(PhysicsBody::createEdgeBox(Size(820, 1380), kDefaultPhysicsMaterial, 20));
+    edge->setRotationEnable(false);
+    addBody("edge", edge, Vec2(360, 640));
+    listen();
+    // Inside the hollow, nothing touches.
+    addSensor("inside", Vec2(360, 640), 10);
+    steps(2);
+    EXPECT_TRUE(contacts.empty());
+    // Leaving diagonally through the bottom-left corner touches two sides at once.
+    PhysicsBody* runner = sensor(PhysicsBody::createCircle(5));
+    runner->setVelocity(Vec2(-300, -300));
+    addBody("runner", runner, Vec2(-20, -20));
+    steps(30);
+    EXPECT_EQ(contacts.size(), 1u);
+    // Coming back in is a new crossing.
+    runner->setVelocity(Vec2(300, 300));
+    steps(60);
+    EXPECT_EQ(contacts.size(), 2u);
+}
+
+TEST_F(PhysicsContactTest, OnlyListenersWhoseNodeIsOnThisWorldsStageHear) {
+    addSensor("a", Vec2(0, 0));
+    addSensor("b", Vec2(5, 0));
+    Node* holder = Node::create();
+    scene->addChild(holder);
+    int heardByHolder = 0, heardElsewhere = 0;
+    auto* mine = EventListenerPhysicsContact::create();
+    mine->onContactBegin = [&](PhysicsContact&) { return ++heardByHolder > 0; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(mine, holder);
+    RefPtr<Scene> other(Scene::createWithPhysics());
+    auto* foreign = EventListenerPhysicsContact::create();
+    foreign->onContactBegin = [&](PhysicsContact&) { return ++heardElsewhere > 0; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(foreign,
+                                                                                          other.get());
+    steps(1);
+    EXPECT_EQ(heardByHolder, 1);
+    EXPECT_EQ(heardElsewhere, 0);
+
+    holder->removeFromParent();
+    addSensor("c", Vec2(0, 5));
+    steps(1);
+    EXPECT_EQ(heardByHolder, 1);
+}
+
+TEST_F(PhysicsContactTest, TheListenersAnswerDoesNotOverrideTheMasks) {
+    auto* refuser = EventListenerPhysicsContact::create();
+    refuser->onContactBegin = [](PhysicsContact&) { return false; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(refuser, scene);
+    PhysicsBody* wall = PhysicsBody::createBox(Size(40, 400));
+    wall->setDynamic(false);
+    wall->setContactTestBitmask(1);
+    addBody("wall", wall, Vec2(0, 0));
+    PhysicsBody* ball = PhysicsBody::createCircle(10);
+    ball->setContactTestBitmask(1);
+    ball->setVelocity(Vec2(600, 0));
+    Node* node = addBody("ball", ball, Vec2(-100, 0));
+    steps(30);
+    EXPECT_LT(node->getPositionX(), -20.f);
+}
+
+}  // namespace
+}  // namespace engine::test
