@@ -23,7 +23,7 @@ const char* CommandLine::usage() {
            "  --scale F           window (or screenshot) size as a multiple of 720 x 1280\n"
            "  --resources DIR     the Resources folder to load assets from\n"
            "  --data-dir DIR      where the saved game and settings live\n"
-           "  --demo NAME         show an engine demo instead of the game (core, media)\n"
+           "  --demo NAME         show an engine demo instead of the game (core, media, physics)\n"
            "  --drag X1,Y1,X2,Y2,F1,F2\n"
            "                      headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2\n"
            "                      (design coordinates; may be given several times)\n"

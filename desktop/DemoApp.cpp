@@ -2,6 +2,7 @@
 
 #include "demo/CoreDemo.h"
 #include "demo/MediaDemo.h"
+#include "demo/PhysicsDemo.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/scene/Scene.h"
@@ -11,11 +12,12 @@ using namespace engine;
 namespace {
 Scene* createDemo(const std::string& name) {
     if (name == "media") return createMediaDemoScene();
+    if (name == "physics") return createPhysicsDemoScene();
     return createCoreDemoScene();
 }
 }  // namespace
 
-bool DemoApp::isKnownDemo(const std::string& name) { return name == "core" || name == "media"; }
+bool DemoApp::isKnownDemo(const std::string& name) { return name == "core" || name == "media" || name == "physics"; }
 
 bool DemoApp::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
