@@ -31,9 +31,7 @@ Director::Director()
     // exit, and a label drawn for the first time in the last frame has just autoreleased a
     // texture.
     AutoreleasePool::getInstance();
-    // The action manager steps before every other update, like engine work should.
-    ActionManager* am = actionManager_.get();
-    scheduler_->scheduleUpdate(am, kPrioritySystem, false, [am](float dt) { am->update(dt); });
+    scheduleActionManager();
 }
 
 Director::~Director() {
@@ -62,18 +60,27 @@ void Director::replaceScene(Scene* scene) {
     nextScene_ = scene;
 }
 
+void Director::endRunningScene() {
+    if (!runningScene_) return;
+    Scene* old = runningScene_;
+    runningScene_ = nullptr;
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+    old->release();
+}
+
+void Director::scheduleActionManager() {
+    // The action manager steps before every other update, like engine work should.
+    ActionManager* am = actionManager_.get();
+    scheduler_->scheduleUpdate(am, kPrioritySystem, false, [am](float dt) { am->update(dt); });
+}
+
 void Director::setNextScene() {
     Scene* next = nextScene_;
     nextScene_ = nullptr;
     eventDispatcher_->cancelAllTouches();
-    if (runningScene_) {
-        Scene* old = runningScene_;
-        runningScene_ = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-        old->release();
-    }
+    endRunningScene();
     runningScene_ = next;
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
@@ -99,15 +106,14 @@ void Director::reset() {
         nextScene_->release();
         nextScene_ = nullptr;
     }
-    if (runningScene_) {
-        Scene* old = runningScene_;
-        runningScene_ = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-        old->release();
-    }
+    endRunningScene();
     eventDispatcher_->cancelAllTouches();
+    // Whatever outlived the scene (timers of other objects, fixed-priority listeners, actions
+    // of nodes kept elsewhere) goes too; only the action manager's own step stays.
+    scheduler_->unscheduleAll();
+    scheduleActionManager();
+    actionManager_->removeAllActions();
+    eventDispatcher_->removeAllEventListeners();
     AutoreleasePool::getInstance()->drain();
     scheduler_->setTimeScale(1.f);
     endRequested_ = false;

@@ -72,6 +72,7 @@ public:
     std::uint64_t getTotalFrames() const { return totalFrames_; }
 
     // Ends the running scene and clears every timer, action and listener (tests, shutdown).
+    // The time scale goes back to 1.
     void reset();
 
     ~Director();
@@ -79,6 +80,8 @@ public:
 private:
     Director();
     void setNextScene();
+    void endRunningScene();
+    void scheduleActionManager();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
