@@ -171,6 +171,7 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                 if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
             }
         }
+        if (options.afterLastFrame) options.afterLastFrame();
         director->reset();
         director->setRenderer(nullptr);
     }

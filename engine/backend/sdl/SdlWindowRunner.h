@@ -21,6 +21,8 @@ public:
         std::string screenshot;
         // Called once per frame before the frame runs.
         std::function<void(std::uint64_t)> beforeFrame;
+        // Called once after the last frame, while the game is still as that frame left it.
+        std::function<void()> afterLastFrame;
     };
 
     static int run(Application& app, const Options& options);
