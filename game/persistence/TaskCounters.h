@@ -1,12 +1,19 @@
 #pragma once
 
-// What the progression systems need of the task system: advancing a play counter. Until the task
-// system is installed this default counts nothing and says so in the log.
+// What the rest of the game needs of the task system: the play counters. Until the task system
+// is installed this default keeps nothing and says so in the log.
 class TaskCounters {
 public:
-    // The counters the role, card and upgrade systems advance.
+    // The counters other systems read or advance.
+    static constexpr int kFastestBossFight = 12;  // whole seconds, 0 until a boss falls
+    static constexpr int kDeaths = 16;
+    static constexpr int kLevelsWon = 17;
     static constexpr int kUpgradesBought = 21;
 
     virtual ~TaskCounters() = default;
     virtual void addTaskPropertyWithKey(int counter, int delta);
+    virtual int getTaskPropertyWithKey(int counter) const;
+    virtual void setTaskPropertyWithKey(int counter, int value);
+    // Writes the counters to the database.
+    virtual void saveGamePropertyData();
 };
