@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/persistence/GameRoleSystem.h"
+#include "game/persistence/NewDataMgr.h"
+
 namespace {
 
 bool parseNumber(const char* text, double& out) {
@@ -12,6 +15,16 @@ bool parseNumber(const char* text, double& out) {
     out = std::strtod(text, &end);
     return end && *end == '\0';
 }
+
+bool parseWholeNumber(const char* text, int lo, int hi, int& out) {
+    double n = 0;
+    if (!parseNumber(text, n) || n < lo || n > hi || n != static_cast<double>(static_cast<int>(n)))
+        return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+constexpr int kTutorialLevel = 0;
 
 }  // namespace
 
@@ -24,6 +37,10 @@ const char* CommandLine::usage() {
            "  --resources DIR     the Resources folder to load assets from\n"
            "  --data-dir DIR      where the saved game and settings live\n"
            "  --demo NAME         show an engine demo instead of the game (core, media, physics)\n"
+           "  --start battle      skip the splash and the menu: straight into a battle\n"
+           "  --level L           with --start battle: the level, 0 (the tutorial) to 16 (default 1)\n"
+           "  --role R            with --start battle: the role, 1 to 3 (default 1)\n"
+           "  --report FILE       write a JSON report of the run at exit\n"
            "  --drag X1,Y1,X2,Y2,F1,F2\n"
            "                      headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2\n"
            "                      (design coordinates; may be given several times)\n"
@@ -31,6 +48,8 @@ const char* CommandLine::usage() {
 }
 
 bool CommandLine::parse(int argc, char** argv, std::string& error) {
+    bool levelGiven = false;
+    bool roleGiven = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         auto value = [&](const char*& out) {
@@ -75,7 +94,8 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
             Drag d{};
             unsigned long long f1 = 0, f2 = 0;
             char tail = 0;
-            if (std::sscanf(v, "%f,%f,%f,%f,%llu,%llu%c", &d.fromX, &d.fromY, &d.toX, &d.toY, &f1, &f2, &tail) != 6 ||
+            if (std::sscanf(v, "%f,%f,%f,%f,%llu,%llu%c", &d.fromX, &d.fromY, &d.toX, &d.toY, &f1, &f2,
+                            &tail) != 6 ||
                 f2 <= f1) {
                 error = "--drag needs X1,Y1,X2,Y2,F1,F2 with F1 < F2";
                 return false;
@@ -86,10 +106,42 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         } else if (!std::strcmp(arg, "--demo")) {
             if (!value(v)) return false;
             demo = v;
+        } else if (!std::strcmp(arg, "--start")) {
+            if (!value(v)) return false;
+            if (std::strcmp(v, "battle") != 0) {
+                error = "--start knows only battle";
+                return false;
+            }
+            startBattle = true;
+        } else if (!std::strcmp(arg, "--level")) {
+            if (!value(v)) return false;
+            if (!parseWholeNumber(v, kTutorialLevel, NewDataMgr::kLevelCount, level)) {
+                error = "--level needs a level from 0 to 16";
+                return false;
+            }
+            levelGiven = true;
+        } else if (!std::strcmp(arg, "--role")) {
+            if (!value(v)) return false;
+            if (!parseWholeNumber(v, 1, GameRoleSystem::kRoleCount, role)) {
+                error = "--role needs a role from 1 to 3";
+                return false;
+            }
+            roleGiven = true;
+        } else if (!std::strcmp(arg, "--report")) {
+            if (!value(v)) return false;
+            report = v;
         } else {
             error = std::string("unknown option ") + arg;
             return false;
         }
+    }
+    if ((levelGiven || roleGiven) && !startBattle) {
+        error = "--level and --role go with --start battle";
+        return false;
+    }
+    if (startBattle && !demo.empty()) {
+        error = "--start battle and --demo exclude each other";
+        return false;
     }
     return true;
 }

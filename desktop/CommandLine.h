@@ -13,7 +13,13 @@ struct CommandLine {
     float scale = 0.f;  // 0: fit the window to the desktop (headless screenshots: 1)
     std::string resources;
     std::string dataDir;
-    std::string demo;  // empty: the game
+    std::string demo;    // empty: the game
+    std::string report;  // a JSON report written at exit
+
+    // --start battle: skip the splash and the menu and enter the battle of this level and role.
+    bool startBattle = false;
+    int level = 1;
+    int role = 1;
 
     // A scripted drag for headless runs: the finger goes down at `from` on frame `startFrame`,
     // moves evenly and lifts at `to` on frame `endFrame`.

@@ -6,7 +6,9 @@
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
+#include "DesktopGame.h"
 #include "DesktopShell.h"
+#include "RunReport.h"
 #include "ScriptedInput.h"
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
@@ -18,7 +20,23 @@
 
 namespace {
 constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+
+std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
+    if (!cl.demo.empty()) return std::make_unique<DemoApp>(cl.demo);
+    DesktopGame::BattleStart start;
+    start.enabled = cl.startBattle;
+    start.level = cl.level;
+    start.role = cl.role;
+    return std::make_unique<DesktopGame>(start);
 }
+
+// The report describes the run as it ended, so it is written before the engine is shut down.
+bool reportIfAsked(const CommandLine& cl) {
+    if (cl.report.empty()) return true;
+    return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl;
@@ -41,7 +59,7 @@ int main(int argc, char** argv) {
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
     DesktopShell::install();
 
-    std::unique_ptr<engine::Application> app = std::make_unique<DemoApp>(cl.demo.empty() ? "core" : cl.demo);
+    std::unique_ptr<engine::Application> app = makeApp(cl);
 
     int rc = 0;
     if (cl.headless) {
@@ -54,6 +72,7 @@ int main(int argc, char** argv) {
         if (rc == 0 && !cl.screenshot.empty() &&
             !engine::writeSoftwareScreenshot(cl.screenshot, cl.scale > 0 ? cl.scale : 1.f))
             rc = 1;
+        if (!reportIfAsked(cl)) rc = 1;
         engine::Director::getInstance()->reset();
     } else {
         // Headless runs keep the silent player; a window gets sound.
@@ -62,7 +81,11 @@ int main(int argc, char** argv) {
         options.scale = cl.scale;
         options.frames = cl.frames;
         options.screenshot = cl.screenshot;
-        rc = engine::SdlWindowRunner::run(*app, options);
+        options.afterLastFrame = [&cl, &rc] {
+            if (!reportIfAsked(cl)) rc = 1;
+        };
+        const int windowRc = engine::SdlWindowRunner::run(*app, options);
+        if (windowRc != 0) rc = windowRc;
     }
     return rc;
 }

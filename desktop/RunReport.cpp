@@ -1,0 +1,104 @@
+#include "RunReport.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "game/app/GameSceneMgr.h"
+#include "game/battle/GameData.h"
+#include "game/battle/UIController.h"
+#include "game/persistence/NewDataMgr.h"
+
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+void writeBossRecords(Writer& out, const std::vector<BossGrade>& records) {
+    out.StartArray();
+    for (const BossGrade& record : records) {
+        out.StartObject();
+        out.Key("bossType");
+        out.Int(record.bossType);
+        out.Key("rating");
+        out.Int(record.rating);
+        out.EndObject();
+    }
+    out.EndArray();
+}
+
+// The recorded result of the last battle, or the battle still in progress.
+void writeBattle(Writer& out) {
+    const BattleResult& result = UIController::getInstance()->getLastResult();
+    const GameData* data = GameData::getInstance();
+    out.Key("result");
+    if (result.recorded) {
+        out.String(result.won ? "won" : "lost");
+    } else {
+        out.Null();
+    }
+    out.Key("level");
+    out.Int(result.recorded ? result.level : NewDataMgr::getInstance()->getCurLevel());
+    out.Key("score");
+    out.Int(result.recorded ? result.score : data->getScoreNum());
+    out.Key("goldPickedUp");
+    out.Int(result.recorded ? result.gold : data->getGoldNum());
+    out.Key("goldBonus");
+    out.Int(result.goldBonus);
+    out.Key("stars");
+    out.Int(result.stars);
+    out.Key("bossRecords");
+    writeBossRecords(out, result.recorded ? result.bossRecords : data->getBossRecords());
+}
+
+// Null when the run never loaded the store.
+void writeStore(Writer& out) {
+    const NewDataMgr* store = NewDataMgr::getInstance();
+    if (!store->getDatabase()) {
+        out.Null();
+        return;
+    }
+    out.StartObject();
+    out.Key("lives");
+    out.Int(store->getGoodsNumWithID(GoodsID_Life));
+    out.Key("gold");
+    out.Int(store->getGoodsNumWithID(GoodsID_Gold));
+    out.Key("skills");
+    out.Int(store->getGoodsNumWithID(GoodsID_DaZhao));
+    out.Key("shields");
+    out.Int(store->getGoodsNumWithID(GoodsID_HuDun));
+    out.Key("maxLevel");
+    out.Int(store->getCurMaxLevel());
+    out.EndObject();
+}
+
+}  // namespace
+
+std::string runReportJson(std::uint64_t frames) {
+    rapidjson::StringBuffer buffer;
+    Writer out(buffer);
+    out.StartObject();
+    out.Key("frames");
+    out.Uint64(frames);
+    out.Key("scene");
+    out.Int(GameSceneMgr::getInstance()->getCurScen());
+    out.Key("battle");
+    out.StartObject();
+    writeBattle(out);
+    out.EndObject();
+    out.Key("store");
+    writeStore(out);
+    out.Key("warnings");
+    out.StartArray();
+    for (const std::string& warning : engine::loggedWarnings()) out.String(warning.c_str(), warning.size());
+    out.EndArray();
+    out.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool writeRunReport(const std::string& path, std::uint64_t frames) {
+    const std::string text = runReportJson(frames);
+    if (engine::FileUtils::writeFileAtomically(path, text.data(), text.size())) return true;
+    engine::logError("the report cannot be written to %s", path.c_str());
+    return false;
+}

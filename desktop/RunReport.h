@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The JSON report of a scripted run: frames run, the final scene, how the battle went, the
+// store's counters and the warnings logged. False (with a log line) when it cannot be written.
+bool writeRunReport(const std::string& path, std::uint64_t frames);
+
+// The report's text.
+std::string runReportJson(std::uint64_t frames);

@@ -1,0 +1,41 @@
+#include "game/app/GameSceneMgr.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "game/app/GameFristScene.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameRoleScene.h"
+#include "game/persistence/NewDataMgr.h"
+
+GameSceneMgr* GameSceneMgr::getInstance() {
+    static GameSceneMgr* instance = new GameSceneMgr();
+    return instance;
+}
+
+void GameSceneMgr::changeScene(GameSceneType type) {
+    engine::Director* director = engine::Director::getInstance();
+    // A battle left in slow motion must not slow down the next scene.
+    director->getScheduler()->setTimeScale(1.f);
+    switch (type) {
+        case GameSceneType_Frist:
+            director->runWithScene(GameFristScene::createScene());
+            break;
+        case GameSceneType_Role:
+            director->replaceScene(GameRoleScene::createScene());
+            break;
+        case GameSceneType_Battle:
+            director->replaceScene(PhysicsLayer::createScene());
+            NewDataMgr::getInstance()->setFirstEntryState(false);
+            break;
+        case GameSceneType_Loading:
+            GameInterfaceMgr::getInstance()->closeAllInterface();
+            // There is no loading scene yet: the battle's pictures load when they are first
+            // used, so the battle starts straight away and is recorded as the current scene.
+            changeScene(GameSceneType_Battle);
+            return;
+        default:
+            break;
+    }
+    setCurScen(type);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The game's sounds, all Ogg Vorbis files under "Music/".
+namespace sounds {
+
+constexpr const char* kMenuMusic = "Music/Music_Bg.ogg";
+constexpr const char* kBattleMusic = "Music/Music_Bg_Play.ogg";
+constexpr const char* kBossIn = "Music/Music_BossIn.ogg";
+
+// Every effect, in the order the loading screen preloads them (the two music tracks are not
+// among them).
+const std::vector<std::string>& preloadedEffects();
+
+// The role selection and unlock voices: each one cuts off whatever effect still sounds.
+bool isRoleVoice(const std::string& file);
+
+}  // namespace sounds

@@ -1,0 +1,99 @@
+#include "game/battle/CalculateRating.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/GameData.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/UIController.h"
+#include "game/persistence/NewDataMgr.h"
+#include "game/persistence/TaskCounters.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kTimerKey = "CalculateRating";
+
+struct RatingLook {
+    const char* letter;
+    const char* word;
+    int score;
+};
+// By rating, best first.
+const RatingLook kLooks[] = {
+    {"Rating/rating_doubles.png", "Rating/perfect.png", 20000},
+    {"Rating/rating_s.png", "Rating/cool.png", 15000},
+    {"Rating/rating_a.png", "Rating/great.png", 10000},
+    {"Rating/rating_b.png", "Rating/good.png", 7000},
+};
+
+}  // namespace
+
+void CalculateRating::startRating() {
+    schedule([this](float dt) { updateTime(dt); }, kTick, kTimerKey);
+}
+
+void CalculateRating::updateTime(float) {
+    elapsed_ += 1.f;
+}
+
+BossRating CalculateRating::getRating() const {
+    const bool hurt = GameData::getInstance()->getIsHurtByBoss();
+    const float t = elapsed_;
+    if (t <= 10) return hurt ? BossRating_Great : BossRating_Perfect;
+    if (t < 20) return hurt ? BossRating_Great : BossRating_Cool;
+    if (t < 30) return BossRating_Great;
+    return BossRating_Good;
+}
+
+int CalculateRating::scoreOf(BossRating rating) {
+    return kLooks[rating].score;
+}
+
+void CalculateRating::SurvivalTimeRecord() {
+    TaskCounters* tasks = NewDataMgr::getInstance()->getGameTaskSystem();
+    if (!tasks) return;
+    const int seconds = static_cast<int>(elapsed_);
+    const int fastest = tasks->getTaskPropertyWithKey(TaskCounters::kFastestBossFight);
+    if (fastest == 0 || fastest > seconds)
+        tasks->setTaskPropertyWithKey(TaskCounters::kFastestBossFight, seconds);
+}
+
+void CalculateRating::showRating() {
+    if (shown_) return;
+    shown_ = true;
+    const BossRating rating = getRating();
+    SurvivalTimeRecord();
+    unschedule(kTimerKey);
+    GameData::getInstance()->addBossRecord(bossType_, rating, elapsed_);
+    GameData::getInstance()->addScore(scoreOf(rating));
+    showBanner(rating);
+}
+
+void CalculateRating::showBanner(BossRating rating) {
+    PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
+    Sprite* banner = Sprite::create("Rating/ratingBg.png");
+    if (!layer || !banner) return;
+    const Size win = Director::getInstance()->getWinSize();
+    const float y = win.height * 0.65f;
+    banner->setPosition(Vec2(-win.width * 0.5f, y));
+    layer->addChild(banner);
+    const Size b = banner->getContentSize();
+    if (Sprite* letter = Sprite::create(kLooks[rating].letter)) {
+        letter->setPosition(Vec2(b.width * 0.75f, b.height * 0.65f));
+        letter->setOpacity(0);
+        banner->addChild(letter);
+        letter->runAction(Spawn::create(
+            Sequence::create(DelayTime::create(1.5f), EaseSineIn::create(ScaleBy::create(0.2f, 2.f)),
+                             ScaleBy::create(0.2f, 0.5f)),
+            Sequence::create(DelayTime::create(1.5f), FadeIn::create(0.2f))));
+    }
+    if (Sprite* word = Sprite::create(kLooks[rating].word)) {
+        word->setPosition(Vec2(b.width * 0.3f, b.height * 0.35f));
+        banner->addChild(word);
+    }
+    banner->runAction(Sequence::create(
+        EaseElasticIn::create(MoveTo::create(1.f, Vec2(win.width * 0.5f, y))), DelayTime::create(3.f),
+        MoveTo::create(0.2f, Vec2(win.width * 1.5f, y)), RemoveSelf::create()));
+}

@@ -1,0 +1,191 @@
+#include "game/battle/GameData.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/CloudLayer.h"
+#include "game/battle/GameMainLayer.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/PhysicsUnit.h"
+#include "game/battle/UIController.h"
+#include "game/planes/MainPlane.h"
+#include "game/planes/PlaneFactory.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFarthestTarget = 100000.f;
+
+PhysicsWorld* runningWorld() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->getPhysicsWorld() : nullptr;
+}
+
+}  // namespace
+
+GameData* GameData::getInstance() {
+    static GameData instance;
+    return &instance;
+}
+
+GameData::GameData()
+    : windowSize_(Director::getInstance()->getWinSize()), planeFactory_(std::make_unique<PlaneFactory>()) {}
+
+GameData::~GameData() = default;
+
+void GameData::GameStart() {
+    golds_ = 0;
+    scoreNum_ = 0;
+    resetGameData();
+}
+
+void GameData::resetGameData() {
+    updateSpeed_ = kNormalScrollSpeed;
+    mainPlane_ = nullptr;
+    isBossDead_ = false;
+    isJustShowMainPlane_ = false;
+    isGamePlaying_ = true;
+    isRewardValid_ = true;
+    enemies_.clear();
+    bossRecords_.clear();
+}
+
+void GameData::addGoldNum(const int& n) {
+    golds_ += n;
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->updateUIGold(n);
+}
+
+void GameData::addScore(const int& n) {
+    scoreNum_ += n;
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->updateUIScore(scoreNum_);
+}
+
+void GameData::AddEnemyPlane(PhysicsUnit* enemy) {
+    enemies_.push_back(enemy);
+}
+
+void GameData::DelEnemyPlane(PhysicsUnit* enemy) {
+    auto it = std::find(enemies_.begin(), enemies_.end(), enemy);
+    if (it != enemies_.end()) enemies_.erase(it);
+}
+
+void GameData::setAllEnemyPlaneInvincible(bool invincible) {
+    for (PhysicsUnit* enemy : enemies_) enemy->setInvincible(invincible ? 1 : 0);
+}
+
+Vec2 GameData::getNearTargetByPos(const Vec2& pos) const {
+    Vec2 nearest;
+    float best = kFarthestTarget;
+    for (PhysicsUnit* enemy : enemies_) {
+        const Vec2 at = enemy->convertToWorldSpaceAR(Vec2());
+        const float distance = at.distance(pos);
+        if (distance < best) {
+            best = distance;
+            nearest = at;
+        }
+    }
+    return nearest;
+}
+
+float GameData::getDistance(const Vec2& pos) const {
+    const Vec2 from = mainPlane_ ? mainPlane_->getPosition() : Vec2(windowSize_.width * 0.5f, 0.f);
+    return pos.distance(from);
+}
+
+void GameData::SortByDis() {
+    for (std::size_t i = 0; i < enemies_.size(); ++i) {
+        for (std::size_t j = i + 1; j < enemies_.size(); ++j) {
+            if (getDistance(enemies_[j]->getPosition()) < getDistance(enemies_[i]->getPosition()))
+                std::swap(enemies_[i], enemies_[j]);
+        }
+    }
+}
+
+PhysicsUnit* GameData::getEnemyPlaneByMaxHp() const {
+    PhysicsUnit* strongest = nullptr;
+    for (PhysicsUnit* enemy : enemies_) {
+        if (enemy->getIsInvincible()) continue;
+        if (!strongest || enemy->getMaxHp() > strongest->getMaxHp()) strongest = enemy;
+    }
+    return strongest;
+}
+
+void GameData::GamePause() {
+    if (paused_) return;
+    paused_ = true;
+    Director* director = Director::getInstance();
+    // This also pauses the action manager's own update; update() below steps it instead, so
+    // that only the actions paused here stay frozen.
+    pausedSchedulerTargets_ = director->getScheduler()->pauseAllTargets();
+    for (Node* node : director->getActionManager()->pauseAllRunningActions())
+        pausedActionTargets_.emplace_back(node);
+    if (PhysicsWorld* world = runningWorld()) world->setSpeed(0.f);
+    director->getScheduler()->scheduleUpdate(this, 0, false, [this](float dt) { update(dt); });
+}
+
+void GameData::GameResume() {
+    if (!paused_) return;
+    paused_ = false;
+    Director* director = Director::getInstance();
+    director->getScheduler()->unscheduleUpdate(this);
+    director->getScheduler()->resumeTargets(pausedSchedulerTargets_);
+    for (const RefPtr<Node>& node : pausedActionTargets_)
+        director->getActionManager()->resumeTarget(node.get());
+    if (PhysicsWorld* world = runningWorld()) world->setSpeed(1.f);
+    pausedSchedulerTargets_.clear();
+    pausedActionTargets_.clear();
+}
+
+void GameData::update(float dt) {
+    Director::getInstance()->getActionManager()->update(dt);
+}
+
+void GameData::GameSlowDown(float t, bool toBlack) {
+    Director::getInstance()->getScheduler()->setTimeScale(kSlowMotionScale);
+    PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
+    if (layer) {
+        // Action time is scaled time: t x 0.3 of it passes in t real seconds.
+        layer->runAction(Sequence::create(DelayTime::create(t * kSlowMotionScale),
+                                          CallFunc::create([this] { GameResumeScale(); })));
+        if (toBlack) layer->ToBlack(t);
+    }
+}
+
+void GameData::GameResumeScale() {
+    Director::getInstance()->getScheduler()->setTimeScale(1.f);
+}
+
+void GameData::GameSpeedUp() {
+    updateSpeed_ = kDashScrollSpeed;
+    if (CloudLayer* clouds = UIController::getInstance()->getCloudLayer()) clouds->setIsSpeedUp();
+}
+
+void GameData::GameOver(bool win) {
+    gameResult_ = win;
+    if (!isGamePlaying_) return;
+    isGamePlaying_ = false;
+    if (!win) return;
+    if (mainPlane_) {
+        // The plane flies out and its callback records the result.
+        mainPlane_->FlyUp();
+    } else {
+        finishWonLevel();
+    }
+}
+
+void GameData::finishWonLevel() {
+    updateSpeed_ = kFlyOutScrollSpeed;
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer())
+        hud->setUserItemNumWhenGameEnd(true);
+    UIController::getInstance()->ShowResultLayer(true);
+}
+
+void GameData::addBossRecord(int bossType, BossRating rating, float seconds) {
+    bossRecords_.push_back(BossGrade{bossType, rating});
+    survivalTime_ = seconds;
+}

@@ -1,0 +1,84 @@
+#include "game/battle/UIController.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Node.h"
+#include "game/app/GameSceneMgr.h"
+#include "game/app/StatisticsHelp.h"
+#include "game/battle/CloudLayer.h"
+#include "game/battle/GameData.h"
+#include "game/battle/GameMainLayer.h"
+#include "game/battle/MenuLayer.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/RollingBg.h"
+#include "game/effects/EffectsManager.h"
+#include "game/menus/GameInterfaceMgr.h"
+#include "game/persistence/GameGradeMsg.h"
+#include "game/persistence/NewDataMgr.h"
+#include "game/persistence/TaskCounters.h"
+
+namespace {
+
+template <typename Layer>
+void forgetIfIn(Layer*& entry, const engine::Node* scene) {
+    if (entry && entry->getScene() == scene) entry = nullptr;
+}
+
+}  // namespace
+
+UIController* UIController::getInstance() {
+    static UIController instance;
+    return &instance;
+}
+
+UIController::UIController() : windowSize_(engine::Director::getInstance()->getWinSize()) {}
+
+void UIController::forgetLayersOf(const engine::Node* scene) {
+    forgetIfIn(mainUILayer_, scene);
+    forgetIfIn(cloudLayer_, scene);
+    forgetIfIn(physicsLayer_, scene);
+    forgetIfIn(menuLayer_, scene);
+    forgetIfIn(effectsLayer_, scene);
+    forgetIfIn(gameBgMgr_, scene);
+}
+
+void UIController::ShowResultLayer(bool win) {
+    if (!resultPending_) {
+        engine::log("the result of this battle is recorded already");
+        return;
+    }
+    resultPending_ = false;
+    NewDataMgr* store = NewDataMgr::getInstance();
+    GameData* data = GameData::getInstance();
+    TaskCounters* tasks = store->getGameTaskSystem();
+    const int level = store->getCurLevel();
+
+    lastResult_ = BattleResult();
+    lastResult_.recorded = true;
+    lastResult_.won = win;
+    lastResult_.level = level;
+    lastResult_.score = data->getScoreNum();
+    lastResult_.gold = data->getGoldNum();
+    lastResult_.bossRecords = data->getBossRecords();
+
+    if (win) {
+        if (tasks) tasks->addTaskPropertyWithKey(TaskCounters::kLevelsWon, 1);
+        const int gold = data->getGoldNum();
+        const GameGradeMsg* grades = store->getGameGradeMsg();
+        lastResult_.goldBonus = grades ? grades->getRewardGoldWithLv(static_cast<float>(gold)) : 0;
+        store->addGoodsNumWithID(GoodsID_Gold, gold + lastResult_.goldBonus, true);
+        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_ResultSuccess,
+                                                            false, nullptr);
+        const int top = store->getCurMaxLevel();
+        store->conversionLevelGrade(level, static_cast<int>(data->getSurvivlaTime()));
+        store->setLevelFinishState(level, true);
+        if (level >= top) store->setCurMaxLevel(top + 1);
+        lastResult_.stars = store->getLevelStarGrade(level);
+    } else {
+        StatisticsHelp::failLevel(level);
+        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_ResultFail, false,
+                                                            nullptr);
+    }
+    if (tasks) tasks->saveGamePropertyData();
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
+}

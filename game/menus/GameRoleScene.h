@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+// The main menu, for now a title screen: it loads the store, says how the last battle ended and
+// enters the battle of the current level on a tap. Role selection and the menu screens come
+// with the menus.
+class GameRoleScene : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static GameRoleScene* create();
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+
+private:
+    void initInterface();
+    void addText(const std::string& text, float size, const engine::Vec2& position);
+    void playButtonPro();
+};

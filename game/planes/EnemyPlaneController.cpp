@@ -1,0 +1,13 @@
+#include "game/planes/EnemyPlaneController.h"
+
+#include "engine/base/Log.h"
+
+EnemyPlaneController* EnemyPlaneController::getInstance() {
+    static EnemyPlaneController* instance = new EnemyPlaneController();
+    return instance;
+}
+
+void EnemyPlaneController::startLevelWithConfigFile(int level, bool firstPlay) {
+    level_ = level;
+    engine::log("level %d%s: the waves are not built yet", level, firstPlay ? " (first play)" : "");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The level runner: it reads the level files and sends the waves. The waves come with the
+// enemies; until then it only knows which level it runs, and a level never ends by itself.
+class EnemyPlaneController {
+public:
+    static EnemyPlaneController* getInstance();
+
+    void startLevelWithConfigFile(int level, bool firstPlay);
+    void exitGame() {}
+    void mainPlaneDeathPause() {}
+    void mainPlaneDeathResume() {}
+    // Level 0 is the tutorial.
+    bool isGuideLevel() const { return level_ == 0; }
+
+private:
+    EnemyPlaneController() = default;
+
+    int level_ = -1;
+};
