@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "artkit/Noise.h"
+#include "artkit/Text.h"
 
 namespace battleart {
 
@@ -23,6 +24,23 @@ Canvas glowingOrb(int size, float radius, Rgba colour, float inkWidth) {
           Ink{hex(0x140c24, 0.85f), inkWidth});
     gloss(body, {c - radius * 0.3f, c - radius * 0.4f}, radius * 0.35f, radius * 0.22f, 0.8f);
     return haloed(body, colour, radius * 0.45f + 1.5f, 1.3f);
+}
+
+Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, float inkWidth, float tracking) {
+    const FontFace& font = defaultFont();
+    float w = font.measure(text, size, tracking) + inkWidth * 2 + 16;
+    int cw = static_cast<int>(w), ch = static_cast<int>(size * 1.25f + inkWidth * 2);
+    float baseline = size * 0.95f + inkWidth;
+    Shape glyphs = font.centredText(text, size, cw * 0.5f, baseline, tracking).shape();
+    Canvas c(cw, ch);
+    c.fill(outline(glyphs, inkWidth * 2), hex(0x140c24));
+    c.fill(glyphs, linearGradient({0, baseline - size * 0.8f}, {0, baseline},
+                                  Gradient({{0.f, lighter(top, 0.4f)}, {0.45f, top}, {1.f, bottom}})));
+    Canvas shine(cw, ch);
+    shine.fill(rect(0, baseline - size * 0.78f, static_cast<float>(cw), size * 0.22f), rgba(1, 1, 1, 0.45f));
+    shine.maskWith(glyphs);
+    c.draw(shine, 0, 0);
+    return c;
 }
 
 Paint metal(float x0, float x1, Rgba base) {

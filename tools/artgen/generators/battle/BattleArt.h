@@ -42,6 +42,11 @@ Canvas sparkle(int size);
 Canvas smokePuff(int size, unsigned seed);
 Canvas flameLick(int size, unsigned seed);
 
+// Bold lettering: a gradient fill from top to bottom colour inside a thick ink line, a lighter
+// inner rim and a gloss band; the canvas fits the text.
+Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, float inkWidth = 8.f,
+                 float tracking = 2.f);
+
 // A burning emitter of `count` particles from one point; the caller tunes it further.
 ParticleEmitter burst(int count, float life, float speed, ParticleColor start, ParticleColor finish,
                       float startSize, float finishSize, const std::string& texture);

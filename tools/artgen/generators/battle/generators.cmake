@@ -10,3 +10,4 @@ artgen_generator(gen_battle_effects ${CMAKE_CURRENT_LIST_DIR}/effects.cpp ${BATT
 artgen_generator(gen_battle_hud ${CMAKE_CURRENT_LIST_DIR}/hud.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_enemy_armatures ${CMAKE_CURRENT_LIST_DIR}/enemy_armatures.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)
 artgen_generator(gen_battle_boss_armatures ${CMAKE_CURRENT_LIST_DIR}/boss_armatures.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)
+artgen_generator(gen_battle_overlays ${CMAKE_CURRENT_LIST_DIR}/overlays.cpp ${BATTLE_ART})

@@ -14,25 +14,6 @@ using namespace battleart;
 
 namespace {
 
-// Bold lettering: a gradient fill inside a thick ink line, a lighter inner rim and a gloss band.
-Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, float inkWidth = 8.f,
-                 float tracking = 2.f) {
-    const FontFace& font = defaultFont();
-    float w = font.measure(text, size, tracking) + inkWidth * 2 + 16;
-    int cw = static_cast<int>(w), ch = static_cast<int>(size * 1.25f + inkWidth * 2);
-    float baseline = size * 0.95f + inkWidth;
-    Shape glyphs = font.centredText(text, size, cw * 0.5f, baseline, tracking).shape();
-    Canvas c(cw, ch);
-    c.fill(outline(glyphs, inkWidth * 2), hex(0x140c24));
-    c.fill(glyphs, linearGradient({0, baseline - size * 0.8f}, {0, baseline},
-                                  Gradient({{0.f, lighter(top, 0.4f)}, {0.45f, top}, {1.f, bottom}})));
-    Canvas shine(cw, ch);
-    shine.fill(rect(0, baseline - size * 0.78f, static_cast<float>(cw), size * 0.22f), rgba(1, 1, 1, 0.45f));
-    shine.maskWith(glyphs);
-    c.draw(shine, 0, 0);
-    return c;
-}
-
 Canvas whiteBar(int w, int h) {
     Canvas c(w, h);
     c.fill(roundedRect(0.5f, 0.5f, w - 1.f, h - 1.f, h * 0.5f - 0.5f), hex(0xffffff));
