@@ -7,9 +7,18 @@
 using engine::AudioPlayer;
 using engine::UserDefault;
 
+std::unique_ptr<NewAudio>& NewAudio::instance() {
+    static std::unique_ptr<NewAudio> audio;
+    return audio;
+}
+
 NewAudio* NewAudio::getInstance() {
-    static NewAudio* instance = new NewAudio();
-    return instance;
+    if (!instance()) instance().reset(new NewAudio());
+    return instance().get();
+}
+
+void NewAudio::destroyInstance() {
+    instance().reset();
 }
 
 bool NewAudio::getMusicState() const {

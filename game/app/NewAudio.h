@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioPlayer.h"
@@ -12,6 +13,8 @@
 class NewAudio {
 public:
     static NewAudio* getInstance();
+    // Forgets the flags, the track and the handles (tests start again from a new launch).
+    static void destroyInstance();
 
     // The stored settings (true on a fresh installation), not the flags in memory.
     bool getMusicState() const;
@@ -30,6 +33,7 @@ public:
 
 private:
     NewAudio() = default;
+    static std::unique_ptr<NewAudio>& instance();
 
     bool musicOn_ = false;
     bool soundOn_ = false;

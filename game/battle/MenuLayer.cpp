@@ -48,6 +48,8 @@ void MenuLayer::TestMenus() {
 
 void MenuLayer::addTestMenu(const std::string& text, const Vec2& position, std::function<void()> callback) {
     ui::Button* item = ui::Button::create("menu/menuN.png", "menu/menuD.png", "menu/menuD.png");
+    // From the left edge of the screen, so that the whole entry shows.
+    item->setAnchorPoint(Vec2(0, 0.5f));
     item->setPosition(position);
     item->addClickEventListener([callback](ui::Widget*) { callback(); });
     Label* label = Label::createWithSystemFont(text, "", 24);

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/CppCallJava.h"
@@ -43,7 +44,7 @@ void GameRoleScene::onEnter() {
     NewDataMgr::getInstance()->initGameData();
     GameInterfaceMgr::getInstance()->setParentNode(getParent());
     initInterface();
-    bindTouchHandlers(true);
+    touchListener_ = bindTouchHandlers(true);
     bindKeyHandlers();
     NewAudio::getInstance()->playBgMusicForce(sounds::kMenuMusic);
 }

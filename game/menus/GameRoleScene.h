@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/EventListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -21,4 +22,6 @@ private:
     void initInterface();
     void addText(const std::string& text, float size, const engine::Vec2& position);
     void playButtonPro();
+
+    engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
