@@ -1,7 +1,6 @@
 #include "game/battle/UIController.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/StatisticsHelp.h"
@@ -30,8 +29,6 @@ UIController* UIController::getInstance() {
     static UIController instance;
     return &instance;
 }
-
-UIController::UIController() : windowSize_(engine::Director::getInstance()->getWinSize()) {}
 
 void UIController::forgetLayersOf(const engine::Node* scene) {
     forgetIfIn(mainUILayer_, scene);

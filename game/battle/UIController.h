@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/base/Types.h"
 #include "game/battle/BossGrade.h"
 
 namespace engine {
@@ -60,9 +59,8 @@ public:
     const BattleResult& getLastResult() const { return lastResult_; }
 
 private:
-    UIController();
+    UIController() = default;
 
-    engine::Size windowSize_;
     GameMainLayer* mainUILayer_ = nullptr;
     CloudLayer* cloudLayer_ = nullptr;
     PhysicsLayer* physicsLayer_ = nullptr;
