@@ -8,7 +8,6 @@ namespace sounds {
 
 constexpr const char* kMenuMusic = "Music/Music_Bg.ogg";
 constexpr const char* kBattleMusic = "Music/Music_Bg_Play.ogg";
-constexpr const char* kBossIn = "Music/Music_BossIn.ogg";
 
 // Every effect, in the order the loading screen preloads them (the two music tracks are not
 // among them).

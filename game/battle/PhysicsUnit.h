@@ -66,7 +66,6 @@ public:
 
     bool isDead() const { return isDead_; }
     bool isRemoved() const { return isRemoved_; }
-    int getEdgeCount() const { return edgeCount_; }
 
     PhysicsUnit();
 
