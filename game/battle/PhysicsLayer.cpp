@@ -122,6 +122,9 @@ void PhysicsLayer::onEnter() {
 }
 
 void PhysicsLayer::onExit() {
+    // A battle left while paused (the debug menu can end it then) must not leave the next one
+    // paused: the pause would be ignored there, and the frozen timers kept for ever.
+    GameData::getInstance()->GameResume();
     EnemyPlaneController::getInstance()->exitGame();
     PhysicsUnitManager::getInstance()->ClearUnits();
     GameData::getInstance()->resetGameData();

@@ -55,6 +55,17 @@ TEST_F(GameDataTest, PauseFreezesWhatRanAndLetsWhatStartsAfterRun) {
     EXPECT_TRUE(battle()->onTouchBegan(nullptr, nullptr));
 }
 
+TEST_F(GameDataTest, ABattleLeftWhilePausedLeavesNothingPaused) {
+    movingNode();
+    data()->GamePause();
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
+    step(1);
+    EXPECT_FALSE(data()->isGamePaused());
+    enterBattle();
+    data()->GamePause();
+    EXPECT_TRUE(data()->isGamePaused());
+}
+
 TEST_F(GameDataTest, SlowMotionLastsItsRealSecondsAndDarkensWhenAsked) {
     data()->GameSlowDown(1.f, true);
     EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 0.3f);
