@@ -1,7 +1,7 @@
 #pragma once
 
 // The game's scenes. Values outside the table are accepted and recorded, and show nothing.
-enum GameSceneType {
+enum GameSceneType : int {
     GameSceneType_Frist = 0,  // the splash
     GameSceneType_None = 1,
     GameSceneType_Role = 2,  // the main menu and role selection
