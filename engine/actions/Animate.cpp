@@ -30,10 +30,12 @@ void Animate::startWithTarget(Node* target) {
         originalFrame_->release();
         originalFrame_ = nullptr;
     }
+    restoreOriginal_ = false;
     if (animation_->getRestoreOriginalFrame()) {
         if (auto* s = dynamic_cast<Sprite*>(target)) {
-            originalFrame_ = s->getSpriteFrame();
-            originalFrame_->retain();
+            restoreOriginal_ = true;
+            originalFrame_ = s->getSpriteFrame();  // null for a sprite without a picture
+            if (originalFrame_) originalFrame_->retain();
         }
     }
     showFrameAt(0.0);
@@ -87,8 +89,12 @@ void Animate::showFrameAt(double time) {
 }
 
 void Animate::stop() {
-    if (originalFrame_ && target_) {
-        if (auto* s = dynamic_cast<Sprite*>(target_)) s->setSpriteFrame(originalFrame_);
+    auto* s = restoreOriginal_ ? dynamic_cast<Sprite*>(target_) : nullptr;
+    if (s && originalFrame_) {
+        s->setSpriteFrame(originalFrame_);
+    } else if (s) {
+        s->setTexture(nullptr);
+        s->setTextureRect(Rect());
     }
     ActionInterval::stop();
 }

@@ -27,6 +27,7 @@ private:
 
     Animation* animation_ = nullptr;
     SpriteFrame* originalFrame_ = nullptr;
+    bool restoreOriginal_ = false;
     int currentFrame_ = -1;
     bool forever_ = false;
 };

@@ -210,4 +210,16 @@ TEST_F(ActionsTest, ProgressAndAnimateDriveTheirTargets) {
     EXPECT_EQ(target->getTextureRect().origin.x, 0.f);
     step(20);  // done: the original frame is back
     EXPECT_EQ(target->getTextureRect().size.width, 4.f);
+
+    // A sprite that had no picture has none again.
+    Animation* once = Animation::createWithSpriteFrames({SpriteFrame::create(tex, Rect(0, 0, 2, 2))}, 0.1f);
+    once->setRestoreOriginalFrame(true);
+    Sprite* blank = Sprite::create();
+    scene()->addChild(blank);
+    blank->runAction(Animate::create(once));
+    step(1);
+    EXPECT_EQ(blank->getTexture(), tex);
+    step(10);
+    EXPECT_EQ(blank->getTexture(), nullptr);
+    EXPECT_EQ(blank->getContentSize(), Size());
 }
