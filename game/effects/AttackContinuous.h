@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/Types.h"
+#include "game/battle/ContactMasks.h"
+#include "game/battle/PhysicsUnit.h"
+
+// A damage area of the player's side: a box or a circle that shows nothing, cannot be touched
+// itself and deals its hurts every 0.1 s to every unit inside it, until its lifetime is over.
+class AttackContinuous : public PhysicsUnit {
+public:
+    static constexpr float kTick = 0.1f;
+
+    static AttackContinuous* createBox(const engine::Size& size, float lifetime, int hurts,
+                                       const contactmasks::UnitMasks& masks);
+    static AttackContinuous* createCircle(float radius, float lifetime, int hurts,
+                                          const contactmasks::UnitMasks& masks);
+
+    void initBody() override;
+    void FuncAfterEnter() override;
+
+private:
+    // A new body is a new contact for everything inside it: that is the damage tick.
+    void rebuildBody();
+
+    engine::Size box_;
+    float radius_ = 0.f;  // a circle when above 0
+    float lifetime_ = 0.f;
+    int tickHurts_ = 0;
+    contactmasks::UnitMasks masks_{};
+};

@@ -1,0 +1,47 @@
+#include "game/effects/ExplosionSprite.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "game/app/MessageNames.h"
+#include "game/battle/UIController.h"
+#include "game/effects/AttackContinuous.h"
+#include "game/effects/EffectsManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kFireZOrder = 10;
+constexpr float kSwirlTime = 0.5f;
+}  // namespace
+
+void ExplosionSprite::onEnter() {
+    Node::onEnter();
+    addFire("particla/BossDeadExpl/1/test0.plist");
+    runAction(Sequence::create(DelayTime::create(kSwirlTime), CallFunc::create([this] {
+                                   addFire("particla/BossDeadExpl/2/test1.plist");
+                                   addFire("particla/BossDeadExpl/2/test2.plist");
+                                   addFire("particla/BossDeadExpl/2/test3.plist");
+                               })));
+    runAction(Sequence::create(DelayTime::create(kBurstTime), CallFunc::create([this] { burst(); })));
+    runAction(Sequence::create(DelayTime::create(kLifetime), RemoveSelf::create()));
+    setRotation(20.f * randMinus1To1());
+    runAction(RepeatForever::create(RotateBy::create(1.f + 0.3f * rand0To1(), 200.f * randMinus1To1())));
+}
+
+void ExplosionSprite::addFire(const char* file) {
+    EffectsManager::addParticle(file, this, Vec2(), false, 0.f, kFireZOrder);
+}
+
+void ExplosionSprite::burst() {
+    NotificationCenter::getInstance()->postNotification(msg::kScreenShake);
+    if (EffectsManager* effects = UIController::getInstance()->getEffectsLayer()) {
+        const Size window = Director::getInstance()->getWinSize();
+        AttackContinuous* clear =
+            AttackContinuous::createBox(window, kClearLifetime, kClearHurts, contactmasks::kSkillAreaMasks);
+        clear->setPosition(window.width * 0.5f, window.height * 0.5f);
+        effects->addChild(clear);
+    }
+    addFire("particla/BossDeadExpl/3/test4.plist");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+// One blast of an explosion: after its delay it plays the blast frames (now and then with a
+// bang, and with a burst of fire when asked), then removes itself.
+class SingleExpl : public engine::Sprite {
+public:
+    static constexpr const char* kBurstParticle = "particla/BossExpl/test9.plist";
+
+    static SingleExpl* create(float delay, bool withParticle) {
+        return engine::createAndInit<SingleExpl>(delay, withParticle);
+    }
+    bool init(float delay, bool withParticle);
+
+    void onEnter() override;
+
+private:
+    void explode();
+
+    float delay_ = 0.f;
+    bool withParticle_ = false;
+};
