@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "game/battle/GameBg.h"
 
-// The scrolling ground of the battle. The ground itself comes with the player's side of the
-// battle; until then the layer is empty.
-class RollingBg : public engine::Layer {
+// The battle's ground. Its speed follows the battle's scroll speed: normal, the dash, the slow
+// fly-out after a win.
+class RollingBg : public GameBg {
 public:
     static RollingBg* create() { return engine::createAndInit<RollingBg>(); }
+
+    void SpeedUpEase() override;
 };

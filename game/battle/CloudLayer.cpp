@@ -1,0 +1,55 @@
+#include "game/battle/CloudLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+void CloudLayer::onEnter() {
+    Layer::onEnter();
+    size_ = Director::getInstance()->getWinSize();
+    addOneCloud();
+    scheduleUpdate();
+}
+
+void CloudLayer::addOneCloud() {
+    nextGap_ = spawnGap_ * randomReal(0.8f, 1.2f);
+    Sprite* cloud = Sprite::create("Bg/cloud/cloud_" + std::to_string(randomInt(1, 5)) + ".png");
+    if (!cloud) cloud = Sprite::create();  // the sky goes on without the picture
+    cloud->setPosition(size_.width * (0.5f + 0.3f * (2.f * rand0To1() - 1.f)), 2.f * size_.height);
+    clouds_.push_back(cloud);
+    speed_ = baseSpeed_ * randomReal(0.8f, 1.1f);
+    drift_ *= 2.f * rand0To1() - 1.f;
+    int layerOfSky = randomInt(1, 3);
+    cloud->setOpacity(static_cast<uint8_t>(layerOfSky * 50 + 100));
+    addChild(cloud, layerOfSky);
+    cloud->setScale(1.f + 6.f * rand0To1());
+}
+
+void CloudLayer::update(float dt) {
+    travelled_ += dt * speed_;
+    if (travelled_ >= nextGap_) {
+        travelled_ = 0.f;
+        addOneCloud();
+    }
+    for (Sprite* cloud : clouds_) {
+        if (cloud->getPositionY() < kLeaveY)
+            leaving_.push_back(cloud);
+        else
+            cloud->setPosition(cloud->getPosition() + Vec2(-dt * drift_, -dt * speed_));
+    }
+    for (Sprite* cloud : leaving_) {
+        clouds_.erase(std::find(clouds_.begin(), clouds_.end(), cloud));
+        cloud->removeFromParent();
+    }
+    leaving_.clear();
+}
+
+void CloudLayer::setIsSpeedUp() {
+    baseSpeed_ *= kDashFactor;
+    speed_ = baseSpeed_ * randomReal(0.9f, 1.1f);
+}

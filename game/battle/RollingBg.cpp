@@ -1,0 +1,7 @@
+#include "game/battle/RollingBg.h"
+
+#include "game/battle/GameData.h"
+
+void RollingBg::SpeedUpEase() {
+    curSpeed_ = GameData::getInstance()->getUpdateSpeed();
+}
