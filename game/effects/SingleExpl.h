@@ -15,6 +15,9 @@ public:
 
     void onEnter() override;
 
+    float getDelay() const { return delay_; }
+    bool isWithParticle() const { return withParticle_; }
+
 private:
     void explode();
 
