@@ -10,18 +10,18 @@ constexpr float kAreaMass = 100000.f;
 
 AttackContinuous* AttackContinuous::createBox(const Size& size, float lifetime, int hurts,
                                               const contactmasks::UnitMasks& masks) {
-    return createUnit<AttackContinuous>([&](AttackContinuous* area) {
-        area->box_ = size;
-        area->lifetime_ = lifetime;
-        area->tickHurts_ = hurts;
-        area->masks_ = masks;
-        return area->init();
-    });
+    return make(size, 0.f, lifetime, hurts, masks);
 }
 
 AttackContinuous* AttackContinuous::createCircle(float radius, float lifetime, int hurts,
                                                  const contactmasks::UnitMasks& masks) {
+    return make(Size(), radius, lifetime, hurts, masks);
+}
+
+AttackContinuous* AttackContinuous::make(const Size& box, float radius, float lifetime, int hurts,
+                                         const contactmasks::UnitMasks& masks) {
     return createUnit<AttackContinuous>([&](AttackContinuous* area) {
+        area->box_ = box;
         area->radius_ = radius;
         area->lifetime_ = lifetime;
         area->tickHurts_ = hurts;

@@ -19,6 +19,8 @@ public:
     void FuncAfterEnter() override;
 
 private:
+    static AttackContinuous* make(const engine::Size& box, float radius, float lifetime, int hurts,
+                                  const contactmasks::UnitMasks& masks);
     // A new body is a new contact for everything inside it: that is the damage tick.
     void rebuildBody();
 
