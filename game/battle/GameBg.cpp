@@ -89,6 +89,7 @@ void GameBg::SwitchBg(int level) {
 void GameBg::update(float) {
     if (GameData::getInstance()->isGamePaused()) return;
     float s = curSpeed_ + SpeedRate();
+    scrolled_ += s;
     float y1 = bg1_->getPositionY() - s;
     float y2 = bg2_->getPositionY() - s;
     bg1_->setPositionY(y1);

@@ -47,6 +47,8 @@ public:
     void setBg2(engine::Sprite* sprite) { bg2_ = sprite; }
     int getCurBgId() const { return curBgId_; }
     void setCurBgId(int level) { curBgId_ = level; }
+    // Points the ground has scrolled since the battle began: the distance flown.
+    float getScrolled() const { return scrolled_; }
 
 protected:
     void addBgAndRolling();
@@ -57,4 +59,5 @@ protected:
     int curBgId_ = 1;
     engine::Size size_;
     engine::Texture2D* texture_ = nullptr;  // held by the texture cache
+    float scrolled_ = 0.f;
 };

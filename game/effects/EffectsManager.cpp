@@ -1,6 +1,6 @@
 #include "game/effects/EffectsManager.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"

@@ -102,7 +102,9 @@ TEST_F(RollingBgTest, TheGroundFollowsTheBattleSpeedStandsStillWhilePausedAndIgn
         return before - top(bg->getBg2());
     };
     EXPECT_FLOAT_EQ(bg->getCurSpeed(), 5.f);
+    const float flown = bg->getScrolled();
     EXPECT_FLOAT_EQ(movedInOneFrame(), 5.f);
+    EXPECT_FLOAT_EQ(bg->getScrolled() - flown, 5.f);
 
     GameData::getInstance()->GameSpeedUp();
     step(1);
@@ -114,7 +116,9 @@ TEST_F(RollingBgTest, TheGroundFollowsTheBattleSpeedStandsStillWhilePausedAndIgn
     GameData::getInstance()->GameResumeScale();
 
     GameData::getInstance()->GamePause();
+    const float flownBeforePause = bg->getScrolled();
     EXPECT_FLOAT_EQ(movedInOneFrame(), 0.f);
+    EXPECT_FLOAT_EQ(bg->getScrolled(), flownBeforePause);
     GameData::getInstance()->GameResume();
     GameData::getInstance()->setUpdateSpeed(GameData::kFlyOutScrollSpeed);
     step(1);
