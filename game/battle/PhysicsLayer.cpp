@@ -18,6 +18,7 @@
 #include "game/battle/UIController.h"
 #include "game/battle/Wall.h"
 #include "game/effects/EffectsManager.h"
+#include "game/effects/ParticleManager.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "game/planes/MainPlane.h"
@@ -99,6 +100,10 @@ bool PhysicsLayer::init() {
     if (!Layer::init()) return false;
     scheduleUpdate();
     return true;
+}
+
+PhysicsLayer::~PhysicsLayer() {
+    ParticleManager::getInstance()->releaseAllParticle();
 }
 
 void PhysicsLayer::update(float dt) {

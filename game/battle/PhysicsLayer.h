@@ -24,6 +24,8 @@ public:
     static engine::Scene* createScene();
     static PhysicsLayer* create() { return engine::createAndInit<PhysicsLayer>(); }
     bool init() override;
+    // The battle's particle files are forgotten with it.
+    ~PhysicsLayer() override;
 
     void setPhysicsWorld(engine::PhysicsWorld* world) { world_ = world; }
     engine::PhysicsWorld* getPhysicsWorld() const { return world_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/Animate.h"
+#include "engine/particles/ParticleCache.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/battle/GameData.h"
@@ -87,7 +88,7 @@ TEST_F(EffectsManagerTest, NodeShakeOfANegativeDurationMakesSevenToTenMovesAndOf
     }
 }
 
-TEST_F(EffectsManagerTest, TheSecondRequestForAParticleFileIsACopyWithTheSameSettings) {
+TEST_F(EffectsManagerTest, TheSecondRequestForAParticleFileIsACopyAndTheFilesGoWithTheBattle) {
     const std::string file = "particla/BossExpl/test3.plist";
     engine::RefPtr<engine::ParticleSystem> first = ParticleManager::getInstance()->getParticle(file);
     engine::RefPtr<engine::ParticleSystem> second = ParticleManager::getInstance()->getParticle(file);
@@ -100,6 +101,12 @@ TEST_F(EffectsManagerTest, TheSecondRequestForAParticleFileIsACopyWithTheSameSet
     EXPECT_NE(ParticleManager::getInstance()->getParticle(file)->getPositionType(),
               engine::ParticlePositionType::Grouped);
     EXPECT_EQ(ParticleManager::getInstance()->getParticle("particla/none/missing.plist"), nullptr);
+
+    // The files read go with the battle.
+    EXPECT_TRUE(engine::ParticleCache::getInstance()->isCached(file));
+    director()->reset();
+    engine::AutoreleasePool::getInstance()->drain();
+    EXPECT_FALSE(engine::ParticleCache::getInstance()->isCached(file));
 }
 
 TEST_F(EffectsManagerTest, AddedParticlesSitWhereAskedAndGoWhenTheirTimeIsUp) {
