@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stb_image.h>
 
 #include <cmath>
@@ -165,7 +167,7 @@ TEST(BattleGround, EveryGroundPictureTilesFromBottomToTop) {
         int w = 0, h = 0, n = 0;
         unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 3);
         ASSERT_NE(pixels, nullptr) << path;
-        EXPECT_EQ(w, 720);
+        EXPECT_EQ(w, 920);  // wider than the screen: room for the shake
         EXPECT_EQ(h, 1280);
         // Stacked, the last row runs on into the first: they differ no more than neighbouring rows.
         auto rowGap = [&](int a, int b) {
@@ -174,7 +176,9 @@ TEST(BattleGround, EveryGroundPictureTilesFromBottomToTop) {
             return sum / (w * 3);
         };
         double seam = rowGap(h - 1, 0);
-        double neighbours = (rowGap(0, 1) + rowGap(h - 2, h - 1) + rowGap(h / 2, h / 2 + 1)) / 3;
+        // The largest step between neighbouring rows elsewhere (the middle row falls on the
+        // fortress's plate grid, as the seam does).
+        double neighbours = std::max({rowGap(0, 1), rowGap(h - 2, h - 1), rowGap(h / 2 - 1, h / 2), rowGap(h / 2, h / 2 + 1)});
         EXPECT_LT(seam, neighbours * 2.5 + 4.0) << path;
         EXPECT_GT(rowGap(0, h / 3), seam) << path << " is too flat to show the seam test anything";
         stbi_image_free(pixels);

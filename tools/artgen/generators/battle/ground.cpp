@@ -1,4 +1,4 @@
-// The four ground pictures the battle scrolls over (720 x 1280, seamless from bottom to top)
+// The four ground pictures the battle scrolls over (920 x 1280, seamless from bottom to top)
 // and the five clouds that drift across them.
 //
 // Levels 1 to 4 fly over farmland with a river, 5 to 8 over a desert canyon, 9 to 12 over a
@@ -19,7 +19,8 @@ using namespace battleart;
 
 namespace {
 
-constexpr int kW = 720, kH = 1280;
+// 100 points wider than the screen on each side, so the screen shake never shows an edge.
+constexpr int kW = 920, kH = 1280;
 
 // Fractal noise that repeats every kH in y.
 float loopNoise(float x, float y, float scale, int octaves, unsigned seed) {
@@ -284,7 +285,7 @@ Canvas fortress() {
     // Plates on a grid with seams and rivets; some raised, some sunk.
     const int cell = 80;
     for (int gy = 0; gy < kH / cell; ++gy) {
-        for (int gx = 0; gx < kW / cell; ++gx) {
+        for (int gx = 0; gx * cell < kW; ++gx) {
             float x = gx * cell, y = gy * cell;
             float h = hash01(gx, gy, 403);
             if (h < 0.55f) {

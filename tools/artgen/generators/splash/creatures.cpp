@@ -252,21 +252,15 @@ SpriteSheet sheetOf(const CreatureAnimation& a) {
     return sheet;
 }
 
-// A glowing orb: what the animated sprites show before their first frame.
-Canvas weaponOrb() {
-    Canvas c(64, 64);
-    c.fill(circle(32, 32, 30),
-           radialGradient(
-               {32, 32}, 30,
-               Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.35f, hex(0x9fe8ff)}, {1.f, hex(0x3a7bff, 0.f)}})));
-    return c;
-}
+// The empty picture: sprites made from it show nothing until an animation gives them a frame,
+// and bosses and damage areas use it as an invisible base.
+Canvas emptyPicture() { return Canvas(4, 4); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return runGenerator(argc, argv, [](Output& out) {
         for (const CreatureAnimation& a : kAnimations) saveSheet(out, a.sheet, sheetOf(a));
-        savePng(out, "weapon.png", weaponOrb());
+        savePng(out, "weapon.png", emptyPicture());
     });
 }
