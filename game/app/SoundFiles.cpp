@@ -59,6 +59,10 @@ const std::vector<std::string>& preloadedEffects() {
     return effects;
 }
 
+std::string planeDeathSound(int number) {
+    return "Music/Music_PlDead" + std::to_string(number) + ".ogg";
+}
+
 bool isRoleVoice(const std::string& file) {
     static const char* const voices[] = {
         "Music/Role1_Option.ogg", "Music/Role2_Option.ogg", "Music/Role3_Option.ogg",

@@ -13,7 +13,10 @@
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
 #include "game/planes/MainPlane.h"
+#include "game/drops/DropsFactory.h"
 #include "game/planes/PlaneFactory.h"
+#include "game/weapons/BulletFactory.h"
+#include "game/weapons/WeaponFactory.h"
 
 using namespace engine;
 
@@ -34,9 +37,17 @@ GameData* GameData::getInstance() {
 }
 
 GameData::GameData()
-    : windowSize_(Director::getInstance()->getWinSize()), planeFactory_(std::make_unique<PlaneFactory>()) {}
+    : windowSize_(Director::getInstance()->getWinSize()),
+      bulletFactory_(std::make_unique<BulletFactory>()),
+      weaponFactory_(std::make_unique<WeaponFactory>()),
+      planeFactory_(std::make_unique<PlaneFactory>()),
+      dropsFactory_(std::make_unique<DropsFactory>()) {}
 
 GameData::~GameData() = default;
+
+void GameData::setDropsFactory(std::unique_ptr<DropsFactory> factory) {
+    dropsFactory_ = factory ? std::move(factory) : std::make_unique<DropsFactory>();
+}
 
 void GameData::GameStart() {
     golds_ = 0;

@@ -10,9 +10,12 @@
 namespace engine {
 class Node;
 }
+class BulletFactory;
+class DropsFactory;
 class MainPlane;
 class PhysicsUnit;
 class PlaneFactory;
+class WeaponFactory;
 
 // The state of the battle in progress: score, gold picked up, the live enemies, the player plane,
 // the object factories, pause, slow motion and the end of the level. One for the whole process;
@@ -61,7 +64,12 @@ public:
     void setIsRewardValid(bool valid) { isRewardValid_ = valid; }
     MainPlane* getMainPlane() const { return mainPlane_; }
     void setMainPlane(MainPlane* plane) { mainPlane_ = plane; }
+    BulletFactory* getBulletFactory() const { return bulletFactory_.get(); }
+    WeaponFactory* getWeaponFactory() const { return weaponFactory_.get(); }
     PlaneFactory* getPlaneFactory() const { return planeFactory_.get(); }
+    DropsFactory* getDropsFactory() const { return dropsFactory_.get(); }
+    // Tests watch what a battle drops through a factory of their own.
+    void setDropsFactory(std::unique_ptr<DropsFactory> factory);
 
     // ---- the live enemies, in the order they were made; not owned ----
     void AddEnemyPlane(PhysicsUnit* enemy);
@@ -121,7 +129,10 @@ private:
     bool isRewardValid_ = true;
     std::vector<PhysicsUnit*> enemies_;
     std::vector<BossGrade> bossRecords_;
+    std::unique_ptr<BulletFactory> bulletFactory_;
+    std::unique_ptr<WeaponFactory> weaponFactory_;
     std::unique_ptr<PlaneFactory> planeFactory_;
+    std::unique_ptr<DropsFactory> dropsFactory_;
     MainPlane* mainPlane_ = nullptr;
     bool paused_ = false;
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets_;

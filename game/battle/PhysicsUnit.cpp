@@ -6,6 +6,9 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/battle/GameData.h"
+#include "game/drops/DropsFactory.h"
+#include "game/planes/DropReward.h"
+#include "game/planes/EnemyPlaneController.h"
 
 using namespace engine;
 
@@ -132,4 +135,16 @@ void PhysicsUnit::RemoveMyself() {
     isRemoved_ = true;
     DoSomethingBeforeDead();
     removeFromParentAndCleanup(true);
+}
+
+void PhysicsUnit::getDropVec(const std::vector<DropReward>& rewards) {
+    const Vec2 at = convertToWorldSpaceAR(Vec2());
+    EnemyPlaneController* runner = EnemyPlaneController::getInstance();
+    DropsFactory* drops = GameData::getInstance()->getDropsFactory();
+    for (const DropReward& reward : rewards) {
+        // A weapon power-up on the tutorial level is the moment to explain the cards.
+        if (runner->isGuideLevel() && runner->isGuideEnabled() && reward.kind <= DropGoodsType_YellowWeapon)
+            runner->startGuide();
+        drops->AddDrops(at, reward.kind, reward.count);
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Sprite.h"
 #include "game/battle/BasePro.h"
+
+struct DropReward;
 
 // The base of everything in a battle that can touch something: a sprite with a physics body
 // and a property record. Contacts, damage and death run through the virtual hooks below, in a
@@ -63,6 +66,8 @@ public:
     bool isScreenEdge(const BasePro& other) const { return other.getMyId() == UnitId_InnerEdge; }
     // Applies the other unit's record of one contact.
     void ChangeProperty(const BasePro& other);
+    // Releases the drops where the unit stands, in order.
+    void getDropVec(const std::vector<DropReward>& rewards);
 
     bool isDead() const { return isDead_; }
     bool isRemoved() const { return isRemoved_; }

@@ -5,6 +5,7 @@
 class TaskCounters {
 public:
     // The counters other systems read or advance.
+    static constexpr int kPlanesShotDown = 0;
     static constexpr int kFastestBossFight = 12;  // whole seconds, 0 until a boss falls
     static constexpr int kDeaths = 16;
     static constexpr int kLevelsWon = 17;

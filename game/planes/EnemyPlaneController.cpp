@@ -9,5 +9,6 @@ EnemyPlaneController* EnemyPlaneController::getInstance() {
 
 void EnemyPlaneController::startLevelWithConfigFile(int level, bool firstPlay) {
     level_ = level;
+    firstPlay_ = firstPlay;
     engine::log("level %d%s: the waves are not built yet", level, firstPlay ? " (first play)" : "");
 }
