@@ -146,7 +146,7 @@ void BasePlane::PlayMusicWhenDead() {
     if (FileUtils::getInstance()->isFileExist(deadMusic_)) {
         NewAudio::getInstance()->playEffect(deadMusic_);
     } else {
-        log("this sound file is not find %s", deadMusic_.c_str());
+        logWarning("this sound file is not find %s", deadMusic_.c_str());
     }
 }
 
