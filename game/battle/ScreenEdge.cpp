@@ -14,6 +14,7 @@ bool ScreenEdge::initWithSize(const Size& size) {
     size_ = size;
     setContentSize(size);
     PhysicsBody* body = PhysicsBody::createEdgeBox(size, kDefaultPhysicsMaterial, kBorder);
+    body->setDynamic(false);
     body->setGravityEnable(false);
     body->setRotationEnable(false);
     contactmasks::applyMasks(body, contactmasks::kScreenEdgeMasks);
