@@ -10,8 +10,10 @@
 #include "game/app/SoundFiles.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
+#include "game/battle/UIController.h"
 #include "game/config/DropList.h"
 #include "game/drops/DropsFactory.h"
+#include "game/effects/EffectsManager.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/TaskCounters.h"
 #include "game/planes/EnemyPlaneController.h"
@@ -122,8 +124,9 @@ void BasePlane::setShootAble(bool able) {
 // ---- death ----
 
 void BasePlane::OtherDealWhenContact(const BasePro& other) {
-    // LIGHTNING: displayLightingEff on a bolt (myId 54) once the effects layer offers it
-    (void)other;
+    if (other.getMyId() != UnitId_Lightning) return;
+    if (EffectsManager* effects = UIController::getInstance()->getEffectsLayer())
+        effects->displayLightingEff(this);
 }
 
 void BasePlane::DeathImpactOfDrops() {

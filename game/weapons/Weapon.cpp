@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 // A bullet riding on its plane starts this far below the plane's middle.
 constexpr float kOnPlaneY = -30.f;
+// Where a bullet carries its particle effect, above its bottom edge.
+constexpr float kParticleY = 5.f;
 
 // A new picture, and a body that fits it; the masks stay those the factory gave.
 void repaint(Bullet* bullet, SpriteFrame* frame) {
@@ -76,7 +78,11 @@ void Weapon::ShootOneBullet() {
     if (!getBltFrameName().empty()) {
         if (SpriteFrame* frame = bulletsheets::frameNamed(getBltFrameName())) repaint(bullet, frame);
     }
-    // PARTICLE: attach getBltParticleName() once the effects layer offers addParticle
+    if (getBltParticleName() != kNoParticle) {
+        EffectsManager::addParticle(getBltParticleName(), bullet,
+                                    Vec2(bullet->getContentSize().width * 0.5f, kParticleY), false, 0.f,
+                                    getBltZorder());
+    }
     bullet->setWeaponDelegate(this);
     bullet->FixAngleWithWeapon(this);
     if (getBltSelfRotate() != 0.f)

@@ -31,9 +31,7 @@ public:
         plane->getPhysicsBody()->setGravityEnable(false);
         plane->skin = engine::Sprite::create("weapon.png");
         plane->addChild(plane->skin);
-        HpBar* bar = engine::createAndInit<HpBar>();
-        plane->addChild(bar);
-        plane->setHpBar(bar);
+        plane->ShowHpBar();
         return plane;
     }
     void DeathImpactOfDropReward() override { ++dropRewards; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/ContactMasks.h"
 #include "game/persistence/TaskCounters.h"
@@ -15,9 +16,10 @@ using engine::Vec2;
 
 namespace {
 
-BasePro hit(int hurts) {
+BasePro hit(int hurts, UnitId by = UnitId_None) {
     BasePro r;
     r.setHurts(hurts);
+    r.setMyId(by);
     return r;
 }
 
@@ -231,4 +233,20 @@ TEST_F(BasePlaneTest, GunsLeaveThroughThePlane) {
     plane->removeFromParent();
     EXPECT_EQ(listed->getParent(), nullptr);
     EXPECT_TRUE(plane->getWeapons(WeaponType_Main).empty());
+}
+
+// A lightning bolt leaves its spark on the plane it strikes; other hits leave none.
+TEST_F(BasePlaneTest, ALightningBoltLeavesItsSparkOnThePlane) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        "animation/LightingEff/LightingEff.plist");
+    GunPlane* plane = placePlane();
+    plane->setMaxHp(1000);
+    plane->ChangeProperty(hit(-10, UnitId_EnemySide));
+    EXPECT_EQ(plane->getChildrenCount(), 0u);
+    plane->ChangeProperty(hit(-10, UnitId_Lightning));
+    ASSERT_EQ(plane->getChildrenCount(), 1u);
+    EXPECT_EQ(plane->getChildren()[0]->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(plane->getCurHp(), 980);
+    stepSeconds(0.1f);
+    EXPECT_EQ(plane->getChildrenCount(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/battle/ContactMasks.h"
@@ -46,6 +47,38 @@ TEST_F(GunTest, AGunWithShootTimesFiresThemAndGoesAtTheNextTick) {
     EXPECT_EQ(recorder->shots.size(), 2u);
     EXPECT_EQ(gun->getParent(), nullptr);
     EXPECT_TRUE(plane->getWeapons(WeaponType_Main).empty());
+}
+
+// A gun can give each bullet a particle effect to carry and a spin; neither by default.
+TEST_F(GunTest, BulletsCarryTheirGunsParticleAndSpin) {
+    GunPlane* plane = placePlane();
+    for (bool dressed : {false, true}) {
+        SCOPED_TRACE(dressed ? "with particle and spin" : "plain");
+        recorder->shots.clear();
+        Weapon* gun = Weapon::create(plane);
+        gun->setBulletLayer(recorder);
+        gun->setBltZorder(-150);
+        if (dressed) {
+            gun->setBltParticleName("particla/SpeedUpOver/SpeedUpOver.plist");
+            gun->setBltSelfRotate(360.f);
+        }
+        plane->AddOneWp(gun, WeaponType_Main);
+        stepSeconds(0.1f);
+        ASSERT_EQ(recorder->shots.size(), 1u);
+        Bullet* bullet = recorder->shots[0].bullet;
+        std::vector<engine::ParticleSystem*> carried;
+        for (engine::Node* child : bullet->getChildren())
+            if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child)) carried.push_back(particles);
+        ASSERT_EQ(carried.size(), dressed ? 1u : 0u);
+        if (dressed) {
+            EXPECT_EQ(carried[0]->getPosition(), Vec2(bullet->getContentSize().width * 0.5f, 5));
+            EXPECT_EQ(carried[0]->getLocalZOrder(), -150);
+        }
+        const float turned = bullet->getRotation();
+        stepSeconds(0.25f);
+        EXPECT_NEAR(bullet->getRotation() - turned, dressed ? 90.f : 0.f, 1.f);
+        plane->clearWeapon();
+    }
 }
 
 TEST_F(GunTest, WhileTheBossIsDeadNoGunFiresButTheGunsStay) {
