@@ -90,10 +90,7 @@ void PhysicsUnit::ChangeProperty(const BasePro& other) {
 void PhysicsUnit::ImpactOfHp(const BasePro& other) {
     if (isDead_) return;
     if (isScreenEdge(other)) {
-        ++edgeCount_;
-        if (edgeCount_ < maxChance_ || isIgnoreScreenEdge_) return;
-        deadType_ = DeadType_LeftScreen;
-        isDead_ = true;
+        crossScreenEdge();
         return;
     }
     if (isInvincible_) return;
@@ -109,6 +106,13 @@ void PhysicsUnit::ImpactOfHp(const BasePro& other) {
     DeathImpactOfDrops();
     PlayMusicWhenDead();
     AnimationWhenDead();
+    isDead_ = true;
+}
+
+void PhysicsUnit::crossScreenEdge() {
+    ++edgeCount_;
+    if (edgeCount_ < maxChance_ || isIgnoreScreenEdge_) return;
+    deadType_ = DeadType_LeftScreen;
     isDead_ = true;
 }
 

@@ -75,6 +75,10 @@ public:
     PhysicsUnit();
 
 protected:
+    // One more crossing of the inner edge; the one that reaches maxChance takes the unit off the
+    // screen, unless it ignores the edge.
+    void crossScreenEdge();
+
     // Allocates a unit of a subclass, runs its sprite set-up and then its initBody.
     template <typename T, typename InitSprite>
     static T* createUnit(InitSprite initSprite) {

@@ -133,10 +133,7 @@ void Bullet::setBltFlySpeed(int speed) {
 void Bullet::ImpactOfHp(const BasePro& other) {
     if (isDead_) return;
     if (isScreenEdge(other)) {
-        ++edgeCount_;
-        if (edgeCount_ < maxChance_ || isIgnoreScreenEdge_) return;
-        deadType_ = DeadType_LeftScreen;
-        isDead_ = true;
+        crossScreenEdge();
         return;
     }
     // The damage goes to the other unit through its own rule; a piercing bullet flies on.

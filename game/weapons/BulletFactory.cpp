@@ -56,54 +56,28 @@ struct Recipe {
 
     explicit Recipe(Maker maker = nullptr) : make(maker) {}
     Recipe fixed(ResTag tag) const {
-        Recipe r = *this;
-        r.picture = Picture::Fixed;
-        r.fixedTag = tag;
-        return r;
+        return with(&Recipe::picture, Picture::Fixed).with(&Recipe::fixedTag, tag);
     }
     Recipe own(const char* frameName) const {
-        Recipe r = *this;
-        r.picture = Picture::Own;
-        r.ownFrame = frameName;
-        return r;
+        return with(&Recipe::picture, Picture::Own).with(&Recipe::ownFrame, frameName);
     }
-    Recipe withMasks(const UnitMasks& m) const {
-        Recipe r = *this;
-        r.masks = &m;
-        return r;
-    }
-    Recipe id(int value) const {
-        Recipe r = *this;
-        r.myId = static_cast<UnitId>(value);
-        return r;
-    }
-    Recipe side(UnitId value) const {
-        Recipe r = *this;
-        r.belongTo = value;
-        return r;
-    }
-    Recipe scaled(float value) const {
-        Recipe r = *this;
-        r.scale = value;
-        return r;
-    }
+    Recipe withMasks(const UnitMasks& m) const { return with(&Recipe::masks, &m); }
+    Recipe id(int value) const { return with(&Recipe::myId, static_cast<UnitId>(value)); }
+    Recipe side(UnitId value) const { return with(&Recipe::belongTo, value); }
+    Recipe scaled(float value) const { return with(&Recipe::scale, value); }
+    Recipe heavy(float bodyMass) const { return with(&Recipe::mass, bodyMass); }
     // Falls, light, and flies straight up at the speed until its gun aims it.
     Recipe falling(float bodyMass, int speed) const {
-        Recipe r = heavy(bodyMass);
-        r.gravity = true;
-        r.flySpeed = speed;
-        return r;
+        return heavy(bodyMass).with(&Recipe::gravity, true).with(&Recipe::flySpeed, speed);
     }
-    Recipe heavy(float bodyMass) const {
-        Recipe r = *this;
-        r.mass = bodyMass;
-        return r;
-    }
-    Recipe z(int value) const {
-        Recipe r = *this;
-        r.setsZOrder = true;
-        r.zOrder = value;
-        return r;
+    Recipe z(int value) const { return with(&Recipe::setsZOrder, true).with(&Recipe::zOrder, value); }
+
+    // A copy with one field changed.
+    template <typename T>
+    Recipe with(T Recipe::*field, T value) const {
+        Recipe changed = *this;
+        changed.*field = value;
+        return changed;
     }
 };
 
@@ -119,13 +93,9 @@ const Recipe kRecipes[] = {
     /* 4 CreateSmallDartBullet: DartBulletSmall */
     Recipe(playerStandIn).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
     /* 5 CreateLaserBullet: LaserBullet */
-    Recipe(playerStandIn)
-        .own("bullet_20.png")
-        .side(UnitId_YellowWeapon),
+    Recipe(playerStandIn).own("bullet_20.png").side(UnitId_YellowWeapon),
     /* 6 SelfMissileForDis: MissileForDis */
-    Recipe(playerStandIn)
-        .own("bullet_16.png")
-        .side(UnitId_BlueWeapon),
+    Recipe(playerStandIn).own("bullet_16.png").side(UnitId_BlueWeapon),
     /* 7 SelfCrossBullet: CrossBullet */ Recipe(crossStandIn).side(UnitId_BlueWeapon),
     /* 8 EnemyBullet_Default */ Recipe(plain).withMasks(kEnemyShot).id(36),
     /* 9 EnemyBullet_1 */ Recipe(plain).withMasks(kEnemyShot).id(1),
@@ -145,11 +115,7 @@ const Recipe kRecipes[] = {
     /* 22 BossBulletDart: BossDart */ Recipe(enemyStandIn).fixed(ResTag_Boss1Dart).side(UnitId_EnemySide),
     /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */ Recipe(enemyStandIn).own("boss4_shuipaoSmall.png"),
     /* 24 BossBulletGravity */
-    Recipe(plain)
-        .fixed(ResTag_Orb31)
-        .falling(0.001f, 300)
-        .withMasks(kEnemyShot)
-        .id(4),
+    Recipe(plain).fixed(ResTag_Orb31).falling(0.001f, 300).withMasks(kEnemyShot).id(4),
     /* 25 BulletConvolution */ Recipe(enemyStandIn).own("bullet_31.png"),
     /* 26 BezierBulletOfEyeBoss */ Recipe(enemyStandIn),
     /* 27 FallBulletOfEyeBoss */ Recipe(enemyStandIn),

@@ -65,55 +65,6 @@ const std::vector<GunLayout>& allLayouts() {
 
 }  // namespace
 
-GunSpec GunSpec::turned(float degrees) const {
-    GunSpec g = *this;
-    g.rotation = degrees;
-    return g;
-}
-
-GunSpec GunSpec::z(int order) const {
-    GunSpec g = *this;
-    g.zOrder = order;
-    return g;
-}
-
-GunSpec GunSpec::flying(float pointsPerSecond) const {
-    GunSpec g = *this;
-    g.speed = pointsPerSecond;
-    return g;
-}
-
-GunSpec GunSpec::every(float times) const {
-    GunSpec g = *this;
-    g.intervalTimes = times;
-    return g;
-}
-
-GunSpec GunSpec::everySeconds(float seconds) const {
-    GunSpec g = *this;
-    g.fixedInterval = seconds;
-    return g;
-}
-
-GunSpec GunSpec::aiming() const {
-    GunSpec g = *this;
-    g.aimed = true;
-    return g;
-}
-
-GunSpec GunSpec::crisscrossing(float amplitude) const {
-    GunSpec g = *this;
-    g.crisscross = amplitude;
-    return g;
-}
-
-GunSpec GunSpec::sweeping(float degrees, float seconds) const {
-    GunSpec g = *this;
-    g.sweepDegrees = degrees;
-    g.sweepSeconds = seconds;
-    return g;
-}
-
 const GunLayout* findGunLayout(int role, int level) {
     for (const GunLayout& layout : allLayouts())
         if (layout.role == role && layout.level == level) return &layout;

@@ -27,14 +27,25 @@ struct GunSpec {
     float sweepSeconds = 0.f;
 
     GunSpec(int row, float x, float y) : config(row), offset(x, y) {}
-    GunSpec turned(float degrees) const;
-    GunSpec z(int order) const;
-    GunSpec flying(float pointsPerSecond) const;
-    GunSpec every(float times) const;
-    GunSpec everySeconds(float seconds) const;
-    GunSpec aiming() const;
-    GunSpec crisscrossing(float amplitude) const;
-    GunSpec sweeping(float degrees, float seconds) const;
+    GunSpec turned(float degrees) const { return with(&GunSpec::rotation, degrees); }
+    GunSpec z(int order) const { return with(&GunSpec::zOrder, order); }
+    GunSpec flying(float pointsPerSecond) const { return with(&GunSpec::speed, pointsPerSecond); }
+    GunSpec every(float times) const { return with(&GunSpec::intervalTimes, times); }
+    GunSpec everySeconds(float seconds) const { return with(&GunSpec::fixedInterval, seconds); }
+    GunSpec aiming() const { return with(&GunSpec::aimed, true); }
+    GunSpec crisscrossing(float amplitude) const { return with(&GunSpec::crisscross, amplitude); }
+    GunSpec sweeping(float degrees, float seconds) const {
+        return with(&GunSpec::sweepDegrees, degrees).with(&GunSpec::sweepSeconds, seconds);
+    }
+
+private:
+    // A copy with one field changed.
+    template <typename T>
+    GunSpec with(T GunSpec::*field, T value) const {
+        GunSpec changed = *this;
+        changed.*field = value;
+        return changed;
+    }
 };
 
 // The guns of a role at a weapon level, and the level's shot interval.
