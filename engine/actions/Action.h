@@ -23,17 +23,6 @@ public:
     virtual void step(float dt);
     virtual void update(float t);
 
-    // Asks the CPU to fetch, `depth` pointers away from this action, what stepping it will
-    // touch (0: the action itself, then inner actions, then the target). The action manager
-    // calls it a few targets ahead, one level deeper each time, so no call waits on memory.
-    virtual void prefetch(int depth) const {
-        if (depth <= 0) {
-            __builtin_prefetch(this);
-        } else {
-            __builtin_prefetch(target_);
-        }
-    }
-
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
     void setTarget(Node* target) { target_ = target; }

@@ -170,33 +170,12 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
     for (Node* n : targets) resumeTarget(n);
 }
 
-// Stepping is a chase of pointers (entry, action, inner action, node) through memory that
-// thousands of sprites spread well past the caches; fetching the next targets' objects early
-// keeps the cost per sprite flat as their number grows.
-void ActionManager::prefetchAhead(std::size_t i, std::size_t count) const {
-    // Stages: each reaches one pointer further than the stage before it did two targets ago.
-    constexpr std::size_t kGap = 2, kStages = 5;
-    for (std::size_t stage = 0; stage < kStages; ++stage) {
-        std::size_t at = i + kGap * (kStages - stage);
-        if (at >= count) continue;
-        const Entry& e = entries_[at];
-        if (stage == 0) {
-            __builtin_prefetch(e.actions.data());
-            __builtin_prefetch(e.target);
-        } else {
-            for (Action* a : e.actions)
-                if (a) a->prefetch(static_cast<int>(stage) - 1);
-        }
-    }
-}
-
 void ActionManager::update(float dt) {
     ++updating_;
     // Targets that get their first action during this update start stepping next frame. The
     // entries may move while actions run (new targets join), so they are reached by index.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        prefetchAhead(i, count);
         if (entries_[i].dead || entries_[i].paused) continue;
         for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
             Action* a = entries_[i].actions[j];

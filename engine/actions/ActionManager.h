@@ -51,7 +51,6 @@ private:
     // Drops dead entries and empty slots; renumbers the index. Runs after an update, so a burst
     // of removals (a scene torn down) costs one pass, not one pass each.
     void sweep();
-    void prefetchAhead(std::size_t i, std::size_t count) const;
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, std::size_t> index_;

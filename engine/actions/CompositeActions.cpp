@@ -67,16 +67,6 @@ void Sequence::update(float t) {
     }
 }
 
-void Sequence::prefetch(int depth) const {
-    if (depth <= 0) {
-        __builtin_prefetch(this);
-    } else if (depth == 1) {
-        __builtin_prefetch(parts_.data());
-    } else if (finished_ < static_cast<int>(parts_.size())) {
-        parts_[finished_].action->prefetch(depth - 2);
-    }
-}
-
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (auto& p : parts_) copies.push_back(p.action->clone());
@@ -252,14 +242,6 @@ void RepeatForever::step(float dt) {
         inner_->stop();
         inner_->startWithTarget(target_);
         if (carry <= 0) break;
-    }
-}
-
-void RepeatForever::prefetch(int depth) const {
-    if (depth <= 0) {
-        __builtin_prefetch(this);
-    } else {
-        inner_->prefetch(depth - 1);
     }
 }
 

@@ -19,7 +19,6 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    void prefetch(int depth) const override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
     ~Sequence() override;
@@ -85,7 +84,6 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
-    void prefetch(int depth) const override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ~RepeatForever() override;

@@ -11,13 +11,6 @@ public:
     void stop() override;
     void update(float t) override;
     ActionInterval* getInnerAction() const { return inner_; }
-    void prefetch(int depth) const override {
-        if (depth <= 0) {
-            __builtin_prefetch(this);
-        } else {
-            inner_->prefetch(depth - 1);
-        }
-    }
     ~EaseAction() override;
 
     // The curve: progress in, progress out.
