@@ -39,7 +39,7 @@ struct CsvColumn {
                 record.*floatField = StringToFloat(field);
                 break;
             case Kind::FloatTruncated:
-                record.*intField = static_cast<int>(StringToFloat(field));
+                record.*intField = StringToTruncatedInt(field);
                 break;
             case Kind::String:
                 record.*stringField = field;

@@ -1,6 +1,8 @@
 #include "game/config/StringUtil.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 void SplitString(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
     out.clear();
@@ -31,6 +33,14 @@ int StringToInt(const std::string& text) {
 
 float StringToFloat(const std::string& text) {
     return static_cast<float>(std::strtod(text.c_str(), nullptr));
+}
+
+int StringToTruncatedInt(const std::string& text) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out) {

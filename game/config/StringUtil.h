@@ -15,6 +15,9 @@ void StringToStringVec(const std::string& text, const std::string& separator, st
 int StringToInt(const std::string& text);
 // C strtod narrowed to float; 0 when the text is no number.
 float StringToFloat(const std::string& text);
+// A number that may carry a fraction, kept as an integer ("2.9" -> 2); out-of-range values are
+// held at the int limits, and no number at all gives 0.
+int StringToTruncatedInt(const std::string& text);
 void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out);
 void StringToFloatVec(const std::string& text, const std::string& separator, std::vector<float>& out);
 // "x|y"; (0, 0) for an empty text.

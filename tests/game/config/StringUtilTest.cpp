@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/config/StringUtil.h"
@@ -34,6 +36,23 @@ TEST(StringUtil, ConversionsFollowTheCLibrary) {
     std::vector<float> floats = {9.f};
     StringToFloatVec("0.5|2", "|", floats);
     EXPECT_EQ(floats, (std::vector<float>{0.5f, 2.f}));
+}
+
+// Fractions written into integer columns: a huge or unreadable number must not overflow the int.
+TEST(StringUtil, TruncatedIntegersStayWithinTheIntRange) {
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"x", 0},
+        {"nan", 0},
+        {"1e99", std::numeric_limits<int>::max()},
+        {"inf", std::numeric_limits<int>::max()},
+        {"-1e99", std::numeric_limits<int>::min()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringToTruncatedInt(c.text), c.expected) << c.text;
 }
 
 TEST(StringUtil, PointsReadXAndYBetweenBars) {
