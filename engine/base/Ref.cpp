@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/base/SmallObjectPool.h"
+
 namespace engine {
 
 Ref::~Ref() = default;
+
+void* Ref::operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+
+void Ref::operator delete(void* block, std::size_t bytes) { SmallObjectPool::deallocate(block, bytes); }
 
 void Ref::retain() { ++refCount_; }
 

@@ -17,6 +17,10 @@ public:
 
     virtual ~Ref();
 
+    // Reference-counted objects come from the small-object pool (see SmallObjectPool.h).
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes);
+
 protected:
     Ref() = default;
 

@@ -38,7 +38,7 @@ PhysicsShape* PhysicsShape::allocate(Type type, const PhysicsMaterial& material,
     static_assert(sizeof(PhysicsShape) % alignof(cpPolyShape) == 0,
                   "the shapes after the object must stay aligned");
     auto* memory = static_cast<unsigned char*>(::operator new(sizeof(PhysicsShape) + chipmunkBytes));
-    auto* shape = new (memory) PhysicsShape(type, material);
+    auto* shape = ::new (memory) PhysicsShape(type, material);
     shape->storage_ = memory + sizeof(PhysicsShape);
     // Chipmunk expects the zeroed memory its own allocator gives.
     std::memset(shape->storage_, 0, chipmunkBytes);
