@@ -6,9 +6,12 @@ class TaskCounters {
 public:
     // The counters other systems read or advance.
     static constexpr int kPlanesShotDown = 0;
+    static constexpr int kFlyDistance = 11;       // the distance flown in the current battle
     static constexpr int kFastestBossFight = 12;  // whole seconds, 0 until a boss falls
     static constexpr int kDeaths = 16;
     static constexpr int kLevelsWon = 17;
+    static constexpr int kSkillsUsed = 19;
+    static constexpr int kShieldsUsed = 20;
     static constexpr int kUpgradesBought = 21;
 
     virtual ~TaskCounters() = default;

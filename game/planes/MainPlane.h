@@ -10,5 +10,8 @@ public:
     void FlyUp() {}
     // Raises a shield.
     void AddProtect() {}
+    void startProtect() {}
+    void gameEnd() {}
+    void PlayDaZhao() {}
     void setNeedTrackParticle(bool) {}
 };
