@@ -64,7 +64,13 @@ void GameMainLayer::bindButtons() {
 }
 
 void GameMainLayer::onPauseButton() {
-    if (PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer()) battle->doPause();
+    // A battle paused already (goods on offer) has nothing left to freeze, and a delay timed on
+    // a frozen layer would never end: the settings come at once.
+    if (GameData::getInstance()->isGamePaused()) {
+        GamePause();
+    } else if (PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer()) {
+        battle->doPause();
+    }
 }
 
 void GameMainLayer::onShieldButton() {
