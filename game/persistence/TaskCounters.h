@@ -1,7 +1,9 @@
 #pragma once
 
+#include <set>
+
 // What the rest of the game needs of the task system: the play counters. Until the task system
-// is installed this default keeps nothing and says so in the log.
+// is installed this default keeps nothing and says so in the log, once for each counter.
 class TaskCounters {
 public:
     // The counters other systems read or advance.
@@ -20,4 +22,10 @@ public:
     virtual void setTaskPropertyWithKey(int counter, int value);
     // Writes the counters to the database.
     virtual void saveGamePropertyData();
+
+private:
+    // Whether the counter is met for the first time.
+    bool firstUse(int counter);
+
+    std::set<int> used_;
 };
