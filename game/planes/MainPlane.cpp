@@ -80,12 +80,8 @@ bool MainPlane::init(PlaneType role) {
 }
 
 void MainPlane::initBody() {
-    PhysicsBody* body = PhysicsBody::createBox(Size(kBodyWidth, kBodyHeight));
-    body->setGravityEnable(false);
-    body->setRotationEnable(false);
-    body->setMass(kMainPlaneMass);
-    setPhysicsBody(body);
-    contactmasks::applyMasks(body, contactmasks::kMainPlaneMasks);
+    setPlaneBody(Size(kBodyWidth, kBodyHeight), kMainPlaneMass);
+    contactmasks::applyMasks(getPhysicsBody(), contactmasks::kMainPlaneMasks);
 }
 
 void MainPlane::setBody(float) {
@@ -205,12 +201,8 @@ void MainPlane::ImpactOfHp(const BasePro& other) {
     }
     if (other.getMyId() == UnitId_EnemySide || other.getBelongTo() == UnitId_EnemySide)
         GameData::getInstance()->setIsHurtByBoss(true);
-    FuncHpEmpty(other);
-    DeathImpactOfDropReward();
-    DeathImpactOfDrops();
-    PlayMusicWhenDead();
-    AnimationWhenDead();
-    isDead_ = true;
+    // The plane dies without losing its one hit point, and its death type stays alive.
+    dieOfHit(other);
 }
 
 void MainPlane::AnimationWhenDead() {
