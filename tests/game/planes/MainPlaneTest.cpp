@@ -11,6 +11,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/drops/DropGold.h"
 #include "game/drops/DropsFactory.h"
+#include "game/planes/ExplisonScreen.h"
 #include "game/planes/MainPlane.h"
 #include "game/planes/PlaneFactory.h"
 #include "game/planes/PlaneProtect.h"
@@ -74,6 +75,7 @@ protected:
     }
 
     static MainPlane* plane() { return GameData::getInstance()->getMainPlane(); }
+    static PhysicsLayer* battle() { return UIController::getInstance()->getPhysicsLayer(); }
     static Vec2 where(const MainPlane* p) { return p->convertToWorldSpaceAR(Vec2()); }
 
     // A battle whose plane has flown in and whose first 2 s of invincibility are over.
@@ -334,4 +336,34 @@ TEST_F(MainPlaneTest, TheScreenClearStrikeTakesThePlaneAsideAndBringsItBack) {
     EXPECT_TRUE(p->getTouchAble());
     EXPECT_TRUE(p->getIsShootAble());
     EXPECT_FALSE(p->getIsInvincible());
+}
+
+// The screen-clearing explosion destroys an enemy anywhere on the screen and goes after its
+// time; with no player plane it goes at once.
+TEST_F(MainPlaneTest, TheScreenClearingExplosionDestroysEnemiesAnywhere) {
+    ASSERT_NE(flyingPlane(), nullptr);
+    engine::RefPtr<PhysicsUnit> enemy = PhysicsUnit::createWithFile("weapon.png");
+    enemy->getPhysicsBody()->setGravityEnable(false);
+    contactmasks::applyMasks(enemy->getPhysicsBody(), contactmasks::kEnemyPlaneMasks);
+    enemy->setMaxHp(1000);
+    enemy->setPosition(Vec2(100, 1100));
+    battle()->addChild(enemy);
+    engine::RefPtr<ExplisonScreen> blast = ExplisonScreen::create();
+    blast->setPosition(Vec2(360, 640));
+    battle()->addChild(blast);
+    step(2);
+    EXPECT_TRUE(enemy->isDead());
+    // It blasts for 0.6 s after a 0.5 s fuse.
+    stepSeconds(ExplisonScreen::kFuse + ExplisonScreen::kDuration - 0.1f);
+    EXPECT_FALSE(blast->isDead());
+    stepSeconds(0.2f);
+    EXPECT_TRUE(blast->isDead());
+    step(2);
+    EXPECT_EQ(blast->getParent(), nullptr);
+
+    GameData::getInstance()->setMainPlane(nullptr);
+    engine::RefPtr<ExplisonScreen> idle = ExplisonScreen::create();
+    battle()->addChild(idle);
+    step(2);
+    EXPECT_EQ(idle->getParent(), nullptr);
 }
