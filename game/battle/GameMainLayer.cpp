@@ -1,59 +1,188 @@
 #include "game/battle/GameMainLayer.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
-#include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/scene/Label.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/NodeSearch.h"
+#include "engine/ui/TextAtlas.h"
+#include "game/app/CProtocolManager.h"
+#include "game/app/MessageNames.h"
 #include "game/battle/GameData.h"
+#include "game/persistence/GoodsID.h"
+#include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
 
 namespace {
 
-Label* addCounter(Node* parent, const Vec2& position) {
-    Label* label = Label::createWithSystemFont("0", "", 32);
-    label->setAnchorPoint(Vec2(0, 0.5f));
-    label->enableOutline(Color4B(0, 0, 0, 255), 2);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label;
+constexpr int kBlinkTag = 3301;
+constexpr float kBlinkHalf = 0.5f;
+
+// Fades out and in again, for ever.
+void blinkForever(Node* node) {
+    if (!node) return;
+    node->stopActionByTag(kBlinkTag);
+    Action* blink =
+        RepeatForever::create(Sequence::create(FadeOut::create(kBlinkHalf), FadeIn::create(kBlinkHalf)));
+    blink->setTag(kBlinkTag);
+    node->runAction(blink);
+}
+
+void stopBlinking(Node* node) {
+    if (!node) return;
+    node->stopActionByTag(kBlinkTag);
+    node->setOpacity(255);
+}
+
+void setShown(Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void showNumber(ui::TextAtlas* label, const char* format, int n) {
+    if (!label) return;
+    char text[32];
+    std::snprintf(text, sizeof text, format, n);
+    label->setString(text);
+}
+
+template <typename T>
+T* seek(Node* root, const std::string& name) {
+    T* node = ui::findNodeByName<T>(root, name);
+    if (!node) logWarning("%s has no node %s", GameMainLayer::kLayoutFile, name.c_str());
+    return node;
 }
 
 }  // namespace
 
-bool GameMainLayer::init() {
-    if (!Layer::init()) return false;
-    const Size win = Director::getInstance()->getWinSize();
-    score_ = addCounter(this, Vec2(20, win.height - 40));
-    gold_ = addCounter(this, Vec2(20, win.height - 80));
-    updateUIScore(0);
+void GameMainLayer::onEnter() {
+    Layer::onEnter();
+    NewDataMgr* store = NewDataMgr::getInstance();
+    const int lives = store->getGoodsNumWithID(GoodsID_Life);
+    if (lives < kMinLivesAtStart) store->addGoodsNumWithID(GoodsID_Life, kMinLivesAtStart - lives, true);
+    if (!root_) initInterface();
+    NotificationCenter::getInstance()->addObserver(
+        this, [this](void* object) { onMessageEvent(CProtocolManager::codeOf(object)); }, msg::kToMainLayer);
+}
+
+void GameMainLayer::onExit() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+    Layer::onExit();
+}
+
+void GameMainLayer::initInterface() {
+    root_ = ui::LayoutLoader::load(kLayoutFile);
+    if (!root_) return;
+    addChild(root_);
+
+    buttonMenu_ = seek<ui::Button>(root_, "ButtonMenu");
+    buttonDaZhao_ = seek<ui::Button>(root_, "ButtonDaZhao");
+    buttonHuDun_ = seek<ui::Button>(root_, "ButtonHuDun");
+    buttonPack_ = seek<ui::Button>(root_, "ButtonPack");
+    lifeNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelLifeNum");
+    for (int i = 0; i < kLifeIcons; ++i) lifeIcons_[i] = seek<Node>(root_, "ImgLife" + std::to_string(i + 1));
+    dazhaoNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelDazhaoNum");
+    hudunNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelHudunNum");
+    dazhaoAdd_ = seek<Node>(root_, "ImgDaZhaoAdd");
+    hudunAdd_ = seek<Node>(root_, "ImgHudunAdd");
+    dazhaoTipsFlash_ = seek<Node>(root_, "ImgDaZhaoTipsFlash");
+    hudunTipsFlash_ = seek<Node>(root_, "ImgHudunTipsFlash");
+    gold_ = seek<ui::TextAtlas>(root_, "AtlasLabelGold");
+    score_ = seek<ui::TextAtlas>(root_, "AtlasLabelScore");
+    distance_ = seek<ui::TextAtlas>(root_, "AtlasLabelDistance");
+    kmIcon_ = seek<Node>(root_, "SpriteKmIco");
+
+    bindButtons();
+
+    NewDataMgr* store = NewDataMgr::getInstance();
+    shields_ = store->getGoodsNumWithID(GoodsID_HuDun);
+    skills_ = store->getGoodsNumWithID(GoodsID_DaZhao);
+    updateGoodsNum();
+    updataGamedistance(0);
     updateUIGold(0);
-    return true;
+    blinkForever(seek<Node>(root_, "ImgBtnGiftFlash"));
+}
+
+void GameMainLayer::changeLifeNum(int n) {
+    NewDataMgr::getInstance()->addGoodsNumWithID(GoodsID_Life, n, true);
+    updateGoodsNum();
+}
+
+void GameMainLayer::changeHudunNUm(int n) {
+    shields_ += n;
+    updateGoodsNum();
+}
+
+void GameMainLayer::consumeHudun() {
+    ++shieldsUsed_;
+    changeHudunNUm(-1);
+}
+
+void GameMainLayer::changeDazhaoNum(int n) {
+    skills_ += n;
+    updateGoodsNum();
+}
+
+void GameMainLayer::consumeDazhao() {
+    ++skillsUsed_;
+    changeDazhaoNum(-1);
+}
+
+void GameMainLayer::updateGoodsNum() {
+    const int lives = NewDataMgr::getInstance()->getGoodsNumWithID(GoodsID_Life);
+    showNumber(lifeNum_, ".%d", lives);
+    showNumber(dazhaoNum_, "%d", skills_);
+    showNumber(hudunNum_, "%d", shields_);
+    setShown(dazhaoAdd_, skills_ == 0);
+    setShown(hudunAdd_, shields_ == 0);
+
+    struct Tip {
+        Node* flash;
+        bool empty;
+    };
+    for (const Tip& tip : {Tip{dazhaoTipsFlash_, skills_ == 0}, Tip{hudunTipsFlash_, shields_ == 0}}) {
+        if (!tip.flash) continue;
+        tip.flash->setVisible(tip.empty);
+        if (!tip.empty) {
+            stopBlinking(tip.flash);
+        } else if (!tip.flash->getActionByTag(kBlinkTag)) {
+            blinkForever(tip.flash);
+        }
+    }
+
+    const bool counted = lives > kLifeIcons;
+    for (int i = 0; i < kLifeIcons; ++i) setShown(lifeIcons_[i], counted ? i == 0 : i < lives);
+    setShown(lifeNum_, counted);
 }
 
 void GameMainLayer::updateUIScore(int total) {
-    score_->setString("Score " + std::to_string(total));
+    showNumber(score_, "%d", total);
 }
 
 void GameMainLayer::updateUIGold(int) {
-    gold_->setString("Gold " + std::to_string(GameData::getInstance()->getGoldNum()));
+    showNumber(gold_, "%d", GameData::getInstance()->getGoldNum());
 }
 
-void GameMainLayer::GamePause() {
-    GameData::getInstance()->GamePause();
-    const Size win = Director::getInstance()->getWinSize();
-    LayerColor* notice = LayerColor::create(Color4B(0, 0, 0, 140));
-    Label* text = Label::createWithSystemFont("paused - tap to continue", "", 40);
-    text->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f));
-    notice->addChild(text);
-    addChild(notice, 1);
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    listener->onTouchEnded = [notice](Touch*, Event*) {
-        notice->removeFromParent();
-        GameData::getInstance()->GameResume();
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, notice);
+void GameMainLayer::updataGamedistance(int distance) {
+    showNumber(distance_, "%d", distance);
+    if (distance_ && kmIcon_) kmIcon_->setPositionX(distance_->getContentSize().width);
+}
+
+void GameMainLayer::setUserItemNumWhenGameEnd(bool won) {
+    NewDataMgr* store = NewDataMgr::getInstance();
+    const int storedShields = store->getGoodsNumWithID(GoodsID_HuDun);
+    const int storedSkills = store->getGoodsNumWithID(GoodsID_DaZhao);
+    if (won) {
+        store->addGoodsNumWithID(GoodsID_HuDun, shields_ - storedShields, true);
+        store->addGoodsNumWithID(GoodsID_DaZhao, skills_ - storedSkills, true);
+        return;
+    }
+    if (shieldsUsed_ > 0)
+        store->addGoodsNumWithID(GoodsID_HuDun, -std::min(shieldsUsed_, storedShields), true);
+    if (skillsUsed_ > 0) store->addGoodsNumWithID(GoodsID_DaZhao, -std::min(skillsUsed_, storedSkills), true);
 }

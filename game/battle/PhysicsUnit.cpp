@@ -101,6 +101,10 @@ void PhysicsUnit::ImpactOfHp(const BasePro& other) {
     FuncWhenHpChanged();
     if (curHp_ > 0) return;
     deadType_ = DeadType_Killed;
+    dieOfHit(other);
+}
+
+void PhysicsUnit::dieOfHit(const BasePro& other) {
     FuncHpEmpty(other);
     DeathImpactOfDropReward();
     DeathImpactOfDrops();

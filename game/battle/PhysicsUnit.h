@@ -78,6 +78,9 @@ protected:
     // One more crossing of the inner edge; the one that reaches maxChance takes the unit off the
     // screen, unless it ignores the edge.
     void crossScreenEdge();
+    // What a deadly hit sets off: the hooks of an empty health, the payout, the death sound and
+    // picture, then the unit is dead.
+    void dieOfHit(const BasePro& other);
 
     // Allocates a unit of a subclass, runs its sprite set-up and then its initBody.
     template <typename T, typename InitSprite>

@@ -2,8 +2,13 @@
 
 #include "engine/base/Log.h"
 
+bool TaskCounters::firstUse(int counter) {
+    return used_.insert(counter).second;
+}
+
 void TaskCounters::addTaskPropertyWithKey(int counter, int delta) {
-    engine::logWarning("task counter %d %+d: there is no task system yet; not counted", counter, delta);
+    if (firstUse(counter))
+        engine::logWarning("task counter %d %+d: there is no task system yet; not counted", counter, delta);
 }
 
 int TaskCounters::getTaskPropertyWithKey(int) const {
@@ -11,7 +16,8 @@ int TaskCounters::getTaskPropertyWithKey(int) const {
 }
 
 void TaskCounters::setTaskPropertyWithKey(int counter, int value) {
-    engine::logWarning("task counter %d = %d: there is no task system yet; not kept", counter, value);
+    if (firstUse(counter))
+        engine::logWarning("task counter %d = %d: there is no task system yet; not kept", counter, value);
 }
 
 void TaskCounters::saveGamePropertyData() {

@@ -23,10 +23,14 @@
 using namespace engine;
 
 void BasePlane::initBody() {
-    PhysicsBody* body = PhysicsBody::createBox(Size(kBodySide, kBodySide));
+    setPlaneBody(Size(kBodySide, kBodySide), kBodyMass);
+}
+
+void BasePlane::setPlaneBody(const Size& size, float mass) {
+    PhysicsBody* body = PhysicsBody::createBox(size);
     body->setGravityEnable(false);
     body->setRotationEnable(false);
-    body->setMass(kBodyMass);
+    body->setMass(mass);
     setPhysicsBody(body);
 }
 

@@ -109,6 +109,8 @@ public:
 
 protected:
     std::vector<Weapon*>& weaponsOf(WeaponType type);
+    // A box of the size centred on the plane, out of gravity's reach, that does not turn.
+    void setPlaneBody(const engine::Size& size, float mass);
 
     DestroyCallback destroyCallback_;
     PlanePro planePro_;

@@ -2,10 +2,15 @@
 
 class MainPlane;
 
-// Makes the player plane and the enemy planes. The planes come with their own issues; until
-// then no plane is made.
+// Makes the player plane (and, with the enemies, the enemy planes).
 class PlaneFactory {
 public:
-    // The player plane of a role, or null.
+    static constexpr float kStartBelowScreen = -80.f;
+    static constexpr float kFlyInShare = 0.3f;
+    static constexpr float kFlyInSeconds = 1.f;
+
+    // The plane of a role, just below the screen, with its guns at the weapon line's level; it
+    // becomes the battle's plane. With flyIn it flies up to its place. Null for a plane that
+    // cannot be made.
     MainPlane* CreateMainPlane(int role, bool flyIn, bool withShootSound);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/actions/Animate.h"
 #include "engine/particles/ParticleCache.h"
@@ -207,20 +208,28 @@ TEST_F(EffectsManagerTest, ThePickupFlashShowsOnThePlayerPlaneInItsColour) {
     EffectsManager* layer = effects();
     layer->playEffGetRewards(1);  // no player plane: nothing to show it on
 
-    MainPlane* plane = new MainPlane();
-    plane->initWithFile("weapon.png");
-    plane->autorelease();
+    engine::RefPtr<MainPlane> plane = MainPlane::create(1);
     battle()->addChild(plane);
     GameData::getInstance()->setMainPlane(plane);
+    // The flashes are the pictures of the reward effect among the plane's own children.
+    auto flashesOn = [&plane] {
+        std::vector<engine::Sprite*> found;
+        engine::TextureCache* textures = engine::TextureCache::getInstance();
+        for (engine::Sprite* sprite : childrenOf<engine::Sprite>(plane))
+            for (const char* picture : {"Effect/getRewards/yellow1.png", "Effect/getRewards/yellow2.png"})
+                if (sprite->getTexture() == textures->addImage(picture)) found.push_back(sprite);
+        return found;
+    };
+    const std::size_t ownChildren = plane->getChildrenCount();
     layer->playEffGetRewards(4);
-    EXPECT_EQ(plane->getChildrenCount(), 0u);
+    EXPECT_EQ(plane->getChildrenCount(), ownChildren);
 
     layer->playEffGetRewards(2);
-    auto flashes = childrenOf<engine::Sprite>(plane);
+    auto flashes = flashesOn();
     ASSERT_EQ(flashes.size(), 2u);
-    plane->sortAllChildren();
-    engine::Sprite* small = dynamic_cast<engine::Sprite*>(plane->getChildren()[0]);
-    engine::Sprite* big = dynamic_cast<engine::Sprite*>(plane->getChildren()[1]);
+    engine::Sprite* big =
+        flashes[0]->getLocalZOrder() > flashes[1]->getLocalZOrder() ? flashes[0] : flashes[1];
+    engine::Sprite* small = big == flashes[0] ? flashes[1] : flashes[0];
     EXPECT_EQ(small->getLocalZOrder(), -2);
     EXPECT_EQ(big->getLocalZOrder(), 1);
     EXPECT_EQ(big->getOpacity(), 200);
@@ -235,8 +244,8 @@ TEST_F(EffectsManagerTest, ThePickupFlashShowsOnThePlayerPlaneInItsColour) {
     EXPECT_NEAR(big->getScale(), 5.f, 0.05f);
     EXPECT_NEAR(small->getScale(), 3.f, 0.05f);
     stepSeconds(0.3f + kFrame);
-    EXPECT_EQ(plane->getChildrenCount(), 1u);  // the small one is gone after 0.4 s
+    EXPECT_EQ(flashesOn().size(), 1u);  // the small one is gone after 0.4 s
     stepSeconds(0.2f + kFrame);
-    EXPECT_EQ(plane->getChildrenCount(), 0u);  // the big one after 0.6 s
+    EXPECT_TRUE(flashesOn().empty());  // the big one after 0.6 s
     GameData::getInstance()->setMainPlane(nullptr);
 }

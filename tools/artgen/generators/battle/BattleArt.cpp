@@ -43,6 +43,17 @@ Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, flo
     return c;
 }
 
+Canvas roundButton(Rgba colour, const Shape& emblem, Rgba emblemColour, int size) {
+    float h = size * 0.5f;
+    Canvas c(size, size);
+    inked(c, circle(h, h, h - 6), shade(colour, {h - h * 0.3f, h - h * 0.35f}, size * 0.6f),
+          Ink{hex(0x140c24), 5.f});
+    c.fill(outline(circle(h, h, h - 14), 3.f), faded(lighter(colour, 0.6f), 0.7f));
+    inked(c, emblem, solid(emblemColour), kInk);
+    gloss(c, {h - h * 0.3f, h - h * 0.42f}, h * 0.4f, h * 0.2f, 0.6f);
+    return c;
+}
+
 Paint metal(float x0, float x1, Rgba base) {
     return linearGradient({x0, 0}, {x1, 0},
                           Gradient({{0.f, darker(base, 0.45f)},

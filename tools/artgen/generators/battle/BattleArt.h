@@ -42,6 +42,9 @@ Canvas sparkle(int size);
 Canvas smokePuff(int size, unsigned seed);
 Canvas flameLick(int size, unsigned seed);
 
+// A round button: a glossy disc of `size` pixels in the colour, with an emblem on it.
+Canvas roundButton(Rgba colour, const Shape& emblem, Rgba emblemColour, int size = 110);
+
 // Bold lettering: a gradient fill from top to bottom colour inside a thick ink line, a lighter
 // inner rim and a gloss band; the canvas fits the text.
 Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, float inkWidth = 8.f,

@@ -1,7 +1,7 @@
 // The battle's HUD and boss pictures: the small and the boss health bars, the "+1" of a pickup,
 // the boss warning, the rating banner with its letters and words, the skill caption, the
 // falling stones of a boss time-out, and the pieces of the HUD layout (buttons, life icon,
-// digits, marks).
+// digits, marks, the gold coin).
 #include <cmath>
 #include <string>
 
@@ -158,18 +158,6 @@ Canvas columnWarning() {
     return c;
 }
 
-// A round HUD button: a glossy disc in the colour with an emblem.
-Canvas hudButton(Rgba colour, const Shape& emblem, Rgba emblemColour, int size = 110) {
-    float h = size * 0.5f;
-    Canvas c(size, size);
-    inked(c, circle(h, h, h - 6), shade(colour, {h - h * 0.3f, h - h * 0.35f}, size * 0.6f),
-          Ink{hex(0x140c24), 5.f});
-    c.fill(outline(circle(h, h, h - 14), 3.f), faded(lighter(colour, 0.6f), 0.7f));
-    inked(c, emblem, solid(emblemColour), kInk);
-    gloss(c, {h - h * 0.3f, h - h * 0.42f}, h * 0.4f, h * 0.2f, 0.6f);
-    return c;
-}
-
 Shape pauseEmblem(float h) {
     return united({roundedRect(h - 14, h - 18, 10, 36, 3), roundedRect(h + 4, h - 18, 10, 36, 3)});
 }
@@ -213,6 +201,17 @@ Canvas lifeIcon() {
         .close();
     inked(c, heart.shape(), shade(hex(0xff3a5a), {15, 14}, 26), kInk);
     gloss(c, {15, 14}, 5, 3, 0.8f);
+    return c;
+}
+
+// The gold counter's coin: a gold disc with a raised rim and a star.
+Canvas goldIcon() {
+    constexpr int s = 40;
+    Canvas c(s, s);
+    inked(c, circle(20, 20, 16), shade(hex(0xffc41a), {14, 13}, 22), kThinInk);
+    c.fill(outline(circle(20, 20, 11.5f), 2.f), hex(0xb87a0a, 0.8f));
+    c.fill(star(20, 20.5f, 7, 3, 5), hex(0xfff2a0));
+    gloss(c, {14, 12}, 5, 3, 0.8f);
     return c;
 }
 
@@ -298,17 +297,18 @@ int main(int argc, char** argv) {
 
         const std::string hud = "ccsRes/resGameMain/";
         const float h = 55.f;
-        savePng(out, hud + "btnPause.png", hudButton(hex(0x4a6ad8), pauseEmblem(40), hex(0xffffff), 80));
+        savePng(out, hud + "btnPause.png", roundButton(hex(0x4a6ad8), pauseEmblem(40), hex(0xffffff), 80));
         savePng(out, hud + "btnSkill.png",
-                hudButton(hex(0xff5a1a), star(h, h + 2, 30, 13, 5), hex(0xfff0a0)));
+                roundButton(hex(0xff5a1a), star(h, h + 2, 30, 13, 5), hex(0xfff0a0)));
         savePng(out, hud + "btnShield.png",
-                hudButton(hex(0x2a9aff), shieldOutline(h, h, 2.2f), hex(0xe0f6ff)));
-        savePng(out, hud + "btnPack.png", hudButton(hex(0xc040ff), giftEmblem(h), hex(0xffe04a)));
+                roundButton(hex(0x2a9aff), shieldOutline(h, h, 2.2f), hex(0xe0f6ff)));
+        savePng(out, hud + "btnPack.png", roundButton(hex(0xc040ff), giftEmblem(h), hex(0xffe04a)));
         savePng(out, hud + "imgGiftFlash.png", tipsFlash());
         savePng(out, hud + "imgTipsFlash.png", tipsFlash());
         savePng(out, hud + "imgAdd.png", plusMark());
         savePng(out, hud + "imgLife.png", lifeIcon());
         savePng(out, hud + "imgKm.png", kmIcon());
+        savePng(out, hud + "imgGold.png", goldIcon());
         savePng(out, hud + "numHud.png", hudDigits());
     });
 }

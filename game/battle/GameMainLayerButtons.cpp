@@ -1,0 +1,255 @@
+// What the HUD's buttons start: pause, shield, skill and pack, the goods bought in battle, the
+// "+1" of a pickup and the tutorial steps.
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "game/app/CProtocolManager.h"
+#include "game/app/StatisticsHelp.h"
+#include "game/battle/GameData.h"
+#include "game/battle/GameMainLayer.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/UIController.h"
+#include "game/effects/SpecialSkillTips.h"
+#include "game/menus/CommonLayer.h"
+#include "game/menus/PauseLayer.h"
+#include "game/menus/SettingLayer.h"
+#include "game/persistence/NewDataMgr.h"
+#include "game/planes/MainPlane.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color3B kGuideLockedTint(47, 47, 47);
+constexpr const char* kCooldownPicture = "ccsRes/resTaskLayer/renwu5.png";
+constexpr Color3B kCooldownTint(47, 47, 47);
+constexpr uint8_t kCooldownOpacity = 150;
+constexpr float kCooldownScale = 0.91f;
+constexpr int kSkillCaptionZ = 100000;
+// Goods kinds of the goods information screen.
+constexpr int kGoodsPack = 2;
+constexpr int kGoodsShields = 4;
+constexpr int kGoodsSkills = 5;
+// Long enough to see the plane go down before the result comes.
+constexpr float kLastDeathDelay = 1.5f;
+
+MainPlane* mainPlane() {
+    return GameData::getInstance()->getMainPlane();
+}
+
+void lockForGuide(ui::Button* button) {
+    if (!button) return;
+    button->setTouchEnabled(false);
+    button->setColor(kGuideLockedTint);
+}
+
+}  // namespace
+
+void GameMainLayer::bindButtons() {
+    CommonLayer::setButtonAction(
+        buttonMenu_, [this] { onPauseButton(); }, "");
+    CommonLayer::setButtonAction(
+        buttonDaZhao_, [this] { onSkillButton(); }, "");
+    CommonLayer::setButtonAction(
+        buttonPack_, [this] { onPackButton(); }, "");
+    CommonLayer::setButtonAction(
+        buttonHuDun_, [this] { onShieldButton(); }, "");
+    // The tutorial hands these two over at their own steps.
+    if (NewDataMgr::getInstance()->getCurLevel() == 0) {
+        lockForGuide(buttonDaZhao_);
+        lockForGuide(buttonHuDun_);
+    }
+}
+
+void GameMainLayer::onPauseButton() {
+    // A battle paused already (goods on offer) has nothing left to freeze, and a delay timed on
+    // a frozen layer would never end: the settings come at once.
+    if (GameData::getInstance()->isGamePaused()) {
+        GamePause();
+    } else if (PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer()) {
+        battle->doPause();
+    }
+}
+
+void GameMainLayer::onShieldButton() {
+    // The skill's strike is running.
+    if (!GameData::getInstance()->getIsRewardValid()) return;
+    if (shieldIsEnough()) {
+        startHuDun();
+    } else {
+        offerGoods(kGoodsShields);
+    }
+}
+
+void GameMainLayer::onSkillButton() {
+    if (skillIsEnough()) {
+        startDaZhao();
+    } else {
+        offerGoods(kGoodsSkills);
+    }
+}
+
+void GameMainLayer::onPackButton() {
+    offerGoods(kGoodsPack);
+}
+
+void GameMainLayer::offerGoods(int goodsKind) {
+    // The goods information screen comes with the shop; until then the battle only pauses, and
+    // the pause button leads back through the settings.
+    log("goods %d: the goods information screen is not built yet", goodsKind);
+    GameData::getInstance()->GamePause();
+}
+
+void GameMainLayer::startHuDun() {
+    if (MainPlane* plane = mainPlane()) plane->startProtect();
+}
+
+void GameMainLayer::addHuDun() {
+    if (MainPlane* plane = mainPlane()) plane->AddProtect();
+}
+
+void GameMainLayer::startDaZhao() {
+    StatisticsHelp::use("bisha");
+    MainPlane* plane = mainPlane();
+    if (!plane) return;
+    plane->setInvincible(1);
+    consumeDazhao();
+    setDaZhaoState(false);
+    PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
+    SpecialSkillTips* caption = SpecialSkillTips::create(NewDataMgr::getInstance()->getOptionRoleId());
+    if (battle && caption) battle->addChild(caption, kSkillCaptionZ);
+}
+
+void GameMainLayer::startDaZhaoSD() {
+    if (!buttonDaZhao_ || !buttonDaZhao_->getParent()) {
+        setDaZhaoState(true);
+        return;
+    }
+    Sprite* disc = Sprite::create(kCooldownPicture);
+    if (!disc) {
+        setDaZhaoState(true);
+        return;
+    }
+    disc->setColor(kCooldownTint);
+    disc->setOpacity(kCooldownOpacity);
+    ProgressTimer* cooldown = ProgressTimer::create(disc);
+    cooldown->setType(ProgressTimer::Type::Radial);
+    cooldown->setReverseDirection(true);
+    cooldown->setScale(kCooldownScale);
+    cooldown->setPosition(buttonDaZhao_->getPosition());
+    buttonDaZhao_->getParent()->addChild(cooldown, buttonDaZhao_->getLocalZOrder() + 1);
+    cooldown->runAction(Sequence::create(ProgressFromTo::create(kSkillCooldown, 100.f, 0.f),
+                                         CallFuncN::create([this](Node* node) {
+                                             node->removeFromParent();
+                                             setDaZhaoState(true);
+                                         })));
+}
+
+void GameMainLayer::setDaZhaoState(bool usable) {
+    if (buttonDaZhao_) buttonDaZhao_->setTouchEnabled(usable);
+}
+
+void GameMainLayer::setPropEnabled() {
+    for (ui::Button* button : {buttonMenu_, buttonDaZhao_, buttonPack_, buttonHuDun_})
+        if (button) button->setTouchEnabled(false);
+}
+
+void GameMainLayer::GamePause() {
+    GameData::getInstance()->GamePause();
+    SettingLayer::showLayout(this);
+}
+
+void GameMainLayer::DelayPuse(Node* node) {
+    if (!node) return;
+    node->runAction(
+        Sequence::create(DelayTime::create(kPauseDelay), CallFunc::create([this] { GamePause(); })));
+}
+
+void GameMainLayer::showBuyFuHuoWidget() {
+    // The revive offer comes with the result screens; until then the last death is a declined
+    // revive: the level is lost.
+    runAction(Sequence::create(DelayTime::create(kLastDeathDelay), CallFunc::create([this] {
+                                   GameData::getInstance()->GameResume();
+                                   setUserItemNumWhenGameEnd(false);
+                                   UIController::getInstance()->ShowResultLayer(false);
+                               })));
+}
+
+void GameMainLayer::showAddShieldEffect() {
+    showAddEffect(buttonHuDun_);
+}
+
+void GameMainLayer::showAddSkillEffect() {
+    showAddEffect(buttonDaZhao_);
+}
+
+void GameMainLayer::showAddEffect(ui::Widget* button) {
+    if (!button) return;
+    Sprite* back = Sprite::create("Image/add_bg.png");
+    if (!back) return;
+    const Size size = button->getContentSize();
+    back->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+    back->setScale(1.1f);
+    back->setOpacity(0);
+    button->addChild(back);
+    back->runAction(Sequence::create(FadeIn::create(0.2f), DelayTime::create(0.2f), FadeOut::create(0.4f),
+                                     DelayTime::create(0.4f), RemoveSelf::create()));
+    if (Sprite* plusOne = Sprite::create("Image/add_one.png")) {
+        const Size backSize = back->getContentSize();
+        plusOne->setPosition(Vec2(backSize.width * 0.5f, backSize.height * 0.5f));
+        plusOne->setScale(1.3f);
+        back->addChild(plusOne);
+        plusOne->runAction(Spawn::create(MoveBy::create(1.f, Vec2(0, 145)), FadeOut::create(1.f)));
+    }
+}
+
+void GameMainLayer::unlockGuidedButton(ui::Button* button) {
+    if (!button) return;
+    button->setTouchEnabled(true);
+    button->setColor(Color3B::white());
+}
+
+// The tutorial overlay that explains each step comes with the common widgets; until then a step
+// hands its button over without pausing the battle, since nothing would resume it.
+void GameMainLayer::helpFeqHuDun() {
+    unlockGuidedButton(buttonHuDun_);
+    NewDataMgr::getInstance()->setGuideHunDun(false);
+}
+
+void GameMainLayer::helpFeqDaZhao() {
+    unlockGuidedButton(buttonDaZhao_);
+    NewDataMgr::getInstance()->setGuideDaZhao(false);
+}
+
+void GameMainLayer::helpFeqCard() {
+    NewDataMgr::getInstance()->setGuideCard(false);
+}
+
+void GameMainLayer::onMessageEvent(int code) {
+    struct Goods {
+        int code;
+        PauseLayer::ActivateTag fires;
+        int shields, skills;
+    };
+    static const Goods kGoods[] = {
+        {EProtocolID_PackBought, PauseLayer::ActivateTag_Shield, kPackShields, kPackSkills},
+        {EProtocolID_SkillsBought, PauseLayer::ActivateTag_Skill, 0, kBoughtSkills},
+        {EProtocolID_ShieldsBought, PauseLayer::ActivateTag_Shield, kBoughtShields, 0},
+    };
+    const Goods* goods = nullptr;
+    for (const Goods& g : kGoods)
+        if (g.code == code) goods = &g;
+    if (!goods) {
+        log("the HUD has nothing to do with goods message %d", code);
+        return;
+    }
+    updateGoodsNum();
+    GameData::getInstance()->GamePause();
+    if (code == EProtocolID_PackBought) NewDataMgr::getInstance()->setTyrantPackBuyState(true);
+    PauseLayer::addToRunningScene(goods->fires);
+    shields_ += goods->shields;
+    skills_ += goods->skills;
+    updateGoodsNum();
+}

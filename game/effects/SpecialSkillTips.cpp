@@ -1,0 +1,32 @@
+#include "game/effects/SpecialSkillTips.h"
+
+#include "game/battle/GameData.h"
+#include "game/persistence/NewDataMgr.h"
+#include "game/persistence/TaskCounters.h"
+#include "game/planes/MainPlane.h"
+
+SpecialSkillTips* SpecialSkillTips::create(int role) {
+    return engine::createAndInit<SpecialSkillTips>(role);
+}
+
+bool SpecialSkillTips::init(int role) {
+    if (!Layer::init()) return false;
+    role_ = role;
+    return true;
+}
+
+void SpecialSkillTips::onEnter() {
+    Layer::onEnter();
+    StartSpecialSkill(role_);
+    removeMe();
+}
+
+void SpecialSkillTips::StartSpecialSkill(int) {
+    if (TaskCounters* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
+        tasks->addTaskPropertyWithKey(TaskCounters::kSkillsUsed, 1);
+    if (MainPlane* plane = GameData::getInstance()->getMainPlane()) plane->PlayDaZhao();
+}
+
+void SpecialSkillTips::removeMe() {
+    removeFromParent();
+}
