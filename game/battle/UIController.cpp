@@ -10,6 +10,8 @@
 #include "game/battle/MenuLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/RollingBg.h"
+#include "game/drops/DropGold.h"
+#include "game/drops/DropsFactory.h"
 #include "game/effects/EffectsManager.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/GameGradeMsg.h"
@@ -28,6 +30,12 @@ void forgetIfIn(Layer*& entry, const engine::Node* scene) {
 UIController* UIController::getInstance() {
     static UIController instance;
     return &instance;
+}
+
+void UIController::addScore(DropGold* drop, const engine::Vec2& position) {
+    if (!drop || !physicsLayer_) return;
+    drop->setPosition(physicsLayer_->convertToNodeSpace(position));
+    physicsLayer_->addChild(drop, DropsFactory::kPickupZ);
 }
 
 void UIController::forgetLayersOf(const engine::Node* scene) {

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 #include "game/battle/BossGrade.h"
 
 namespace engine {
 class Node;
 }
 class CloudLayer;
+class DropGold;
 class EffectsManager;
 class GameMainLayer;
 class MenuLayer;
@@ -46,6 +48,10 @@ public:
     EffectsManager* getEffectsLayer() const { return effectsLayer_; }
     void setGameBgMgr(RollingBg* layer) { gameBgMgr_ = layer; }
     RollingBg* getGameBgMgr() const { return gameBgMgr_; }
+
+    // Puts a pickup at a world position on the battle layer, over everything else there.
+    // Without a battle the pickup is not placed.
+    void addScore(DropGold* drop, const engine::Vec2& position);
 
     // Clears the entries that belong to a scene that is leaving.
     void forgetLayersOf(const engine::Node* scene);

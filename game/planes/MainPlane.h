@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/drops/BuffManager.h"
 #include "game/planes/BasePlane.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ public:
     void Revive();
     PlaneProtect* getProtect() const { return shield_; }
 
+    // The plane's running buffs.
+    BuffManager& getBuffManager() { return buffManager_; }
+
     // ---- the end of a level ----
     // The winning fly-out: up and off the screen, then the level is recorded as won.
     void FlyUp();
@@ -128,4 +132,5 @@ private:
     bool needTrackParticle_ = false;
     float minX_ = 0.f, maxX_ = 0.f, maxY_ = 0.f, minY_ = 0.f;
     PlaneType planeType_ = 1;
+    BuffManager buffManager_;
 };

@@ -1,25 +1,13 @@
 #include "game/weapons/BulletSheets.h"
 
-#include "engine/base/Log.h"
-#include "engine/render/SpriteFrameCache.h"
-
-using namespace engine;
+#include "game/app/FrameSheets.h"
 
 namespace bulletsheets {
 
-namespace {
-const char* const kSheets[] = {"ammo/SelfBullet.plist", "ammo/EnemyNorBullet.plist", "ammo/BossBullet.plist",
-                               "ammo/CardBullet.plist"};
-}  // namespace
-
-SpriteFrame* frameNamed(const std::string& frameName) {
-    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    if (SpriteFrame* frame = cache->getSpriteFrameByName(frameName)) return frame;
-    for (const char* sheet : kSheets)
-        if (!cache->isSpriteFramesWithFileLoaded(sheet)) cache->addSpriteFramesWithFile(sheet);
-    SpriteFrame* frame = cache->getSpriteFrameByName(frameName);
-    if (!frame) logWarning("no bullet picture %s", frameName.c_str());
-    return frame;
+engine::SpriteFrame* frameNamed(const std::string& frameName) {
+    static const std::vector<const char*> kSheets = {"ammo/SelfBullet.plist", "ammo/EnemyNorBullet.plist",
+                                                     "ammo/BossBullet.plist", "ammo/CardBullet.plist"};
+    return framesheets::frameFromSheets(frameName, kSheets, "bullet");
 }
 
 }  // namespace bulletsheets

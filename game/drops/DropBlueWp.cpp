@@ -1,0 +1,28 @@
+#include "game/drops/DropBlueWp.h"
+
+#include "game/drops/CardWeapons.h"
+#include "game/drops/DropsFactory.h"
+
+namespace {
+constexpr WpColour kBlue{UnitId_BlueWeapon, "blueWp.png", DropGoodsType_BlueWeapon, 2, 3};
+}  // namespace
+
+DropBlueWp::DropBlueWp() : WpDrops(kBlue) {}
+
+DropBlueWp* DropBlueWp::create() {
+    return make<DropBlueWp>(DropsFactory::dropFrame(kBlue.frame));
+}
+
+void DropBlueWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
+    switch (k) {
+        case 0:
+            cardweapons::addMissing("cat");
+            break;
+        case 1:
+            cardweapons::addMissile(plane, hurts);
+            break;
+        default:
+            cardweapons::addMissing("ice sword");
+            break;
+    }
+}

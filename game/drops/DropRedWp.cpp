@@ -1,0 +1,28 @@
+#include "game/drops/DropRedWp.h"
+
+#include "game/drops/CardWeapons.h"
+#include "game/drops/DropsFactory.h"
+
+namespace {
+constexpr WpColour kRed{UnitId_RedWeapon, "redWp.png", DropGoodsType_RedWeapon, 1, 1};
+}  // namespace
+
+DropRedWp::DropRedWp() : WpDrops(kRed) {}
+
+DropRedWp* DropRedWp::create() {
+    return make<DropRedWp>(DropsFactory::dropFrame(kRed.frame));
+}
+
+void DropRedWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
+    switch (k) {
+        case 0:
+            cardweapons::addFeibiao(plane, hurts);
+            break;
+        case 1:
+            cardweapons::addMissing("fire ring");
+            break;
+        default:
+            cardweapons::addMissing("flower");
+            break;
+    }
+}

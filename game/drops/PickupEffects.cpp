@@ -1,0 +1,56 @@
+#include "game/drops/PickupEffects.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/GameData.h"
+#include "game/battle/GameMainLayer.h"
+#include "game/battle/UIController.h"
+#include "game/effects/EffectsManager.h"
+#include "game/planes/MainPlane.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kShieldPicture = "particla/getItemEffect/get_effect_shield.png";
+constexpr const char* kSkillPicture = "particla/getItemEffect/get_effect_skill.png";
+constexpr const char* kParticles[] = {
+    "particla/getItemEffect/test_White.plist", "particla/getItemEffect/test1.plist",
+    "particla/getItemEffect/test2.plist", "particla/getItemEffect/test3.plist"};
+constexpr int kEffectZ = 10;
+constexpr float kSwellTime = 0.15f;
+constexpr float kSwellScale = 1.6f;
+constexpr float kFadeTime = 0.35f;
+
+}  // namespace
+
+namespace pickupeffects {
+
+void playerEffectGetShield() {
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->showAddShieldEffect();
+    playEffectGetUserItem(kShieldPicture);
+}
+
+void playerEffectGetSkill() {
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->showAddSkillEffect();
+    playEffectGetUserItem(kSkillPicture);
+}
+
+void playEffectGetUserItem(const std::string& picture) {
+    MainPlane* plane = GameData::getInstance()->getMainPlane();
+    EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
+    if (!plane || !effects) return;
+    const Vec2 at = effects->convertToNodeSpace(plane->convertToWorldSpaceAR(Vec2()));
+    if (Sprite* glow = Sprite::create(picture)) {
+        glow->setPosition(at);
+        effects->addChild(glow, kEffectZ);
+        glow->runAction(
+            Sequence::create(ScaleTo::create(kSwellTime, kSwellScale),
+                             Spawn::create(ScaleTo::create(kFadeTime, 0.5f), FadeOut::create(kFadeTime)),
+                             RemoveSelf::create()));
+    }
+    for (const char* particles : kParticles)
+        EffectsManager::addParticle(particles, effects, at, true, 0.f, kEffectZ);
+}
+
+}  // namespace pickupeffects
