@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/events/NotificationCenter.h"
+#include "game/app/MessageNames.h"
+#include "game/drops/WpDrops.h"
+#include "game/persistence/NewDataMgr.h"
+#include "game/planes/MainPlane.h"
+#include "tests/game/drops/DropsFixture.h"
+
+using engine::Vec2;
+
+class PickupTest : public DropsFixture {
+protected:
+    // A pickup of the item held still at a point, as the factory pops it out.
+    DropGold* coinAt(const Vec2& at, int item = 5) {
+        return still(factory()->createDropItem(at, item, DropMod_Pop, false, true));
+    }
+};
+
+TEST_F(PickupTest, TheMagnetStartsLaterForMoreValuableCoins) {
+    const struct {
+        int item;
+        float start;
+    } cases[] = {{5, 0.3f}, {6, 0.4f}, {7, 0.5f}};
+    for (const auto& c : cases) {
+        DropGold* coin = coinAt(Vec2(360, 600), c.item);
+        const float delay = coin->getMagnetDelay();
+        EXPECT_GE(delay, 0.1f);
+        EXPECT_LT(delay, 0.5f);
+        stepSeconds(c.start - 0.05f);
+        EXPECT_FALSE(coin->isMagnetStarted()) << c.item;
+        stepSeconds(0.1f);
+        EXPECT_TRUE(coin->isMagnetStarted()) << c.item;
+        coin->removeFromParent();
+    }
+}
+
+TEST_F(PickupTest, ACoinFliesToAPlaneWithinItsMagnetDistanceOnly) {
+    const struct {
+        float planeDistance;
+        bool pulled;
+    } cases[] = {{900.f, false}, {700.f, true}};
+    for (const auto& c : cases) {
+        MainPlane* plane = placePlane(Vec2(360, 100));
+        DropGold* coin = coinAt(Vec2(360, 100 + c.planeDistance));
+        // Past the start and the longest random delay.
+        stepSeconds(0.85f);
+        const Vec2 v = coin->getPhysicsBody()->getVelocity();
+        if (c.pulled) {
+            EXPECT_NEAR(v.length(), 1800.f, 30.f) << c.planeDistance;
+            EXPECT_LT(v.y, 0.f);
+            EXPECT_FALSE(coin->getPhysicsBody()->isGravityEnabled());
+        } else {
+            EXPECT_NEAR(v.length(), 0.f, 1.f) << c.planeDistance;
+        }
+        coin->removeFromParent();
+        plane->removeFromParent();
+        data()->setMainPlane(nullptr);
+    }
+}
+
+TEST_F(PickupTest, ACoinWithoutThePullToThePlaneNeverStartsItsMagnet) {
+    placePlane(Vec2(360, 300));
+    DropGold* coin = still(factory()->createDropItem(Vec2(360, 500), 5, DropMod_Pop, false, false));
+    stepSeconds(1.f);
+    EXPECT_FALSE(coin->isMagnetStarted());
+    EXPECT_EQ(coin->getParent(), battle());
+}
+
+TEST_F(PickupTest, CollectedCoinsPayTheirScoreAndGoldAtTheTouch) {
+    placePlane(Vec2(360, 300));
+    const int score = data()->getScoreNum();
+    const int gold = data()->getGoldNum();
+    DropGold* one = coinAt(Vec2(300, 500), 5);
+    DropGold* ten = coinAt(Vec2(420, 500), 7);
+    engine::RefPtr<DropGold> keptOne(one), keptTen(ten);
+    stepSeconds(1.5f);
+    EXPECT_TRUE(keptOne->isRemoved());
+    EXPECT_TRUE(keptTen->isRemoved());
+    EXPECT_EQ(keptOne->getDeadType(), DeadType_Killed);
+    EXPECT_EQ(data()->getScoreNum(), score + 20);
+    EXPECT_EQ(data()->getGoldNum(), gold + 11);
+}
+
+TEST_F(PickupTest, AFallenCoinPaysNothing) {
+    const int gold = data()->getGoldNum();
+    DropGold* coin = factory()->createDropItem(Vec2(360, 300), 6, DropMod_Fall, false, true);
+    engine::RefPtr<DropGold> kept(coin);
+    stepSeconds(1.f);
+    EXPECT_TRUE(kept->isRemoved());
+    EXPECT_EQ(kept->getDeadType(), DeadType_LeftScreen);
+    EXPECT_EQ(data()->getGoldNum(), gold);
+}
+
+TEST_F(PickupTest, ScatteredPickupsWaitForTheNextPlane) {
+    DropGold* coin = still(factory()->createDropItem(Vec2(360, 700), 5, DropMod_Pop, false, false));
+    coin->ListenMainplFuhuo();
+    contactmasks::applyMasks(coin->getPhysicsBody(), contactmasks::kScatteredPickupMasks);
+    placePlane(Vec2(360, 300));
+    stepSeconds(1.f);
+    EXPECT_FALSE(coin->isMagnetStarted());
+    engine::RefPtr<DropGold> kept(coin);
+    engine::NotificationCenter::getInstance()->postNotification(msg::kMainPlaneRevive);
+    EXPECT_EQ(coin->getPhysicsBody()->getContactTestBitmask(), contactmasks::kDropMasks.contactTest);
+    stepSeconds(1.f);
+    EXPECT_TRUE(kept->isRemoved());
+    EXPECT_EQ(kept->getDeadType(), DeadType_Killed);
+}
+
+TEST_F(PickupTest, PowerUpsAreCountedForTheDailyTasksOnlyWhenCollected) {
+    store();
+    placePlane(Vec2(360, 500));
+    factory()->AddDrops(Vec2(360, 500), DropGoodsType_RedWeapon, 2);
+    factory()->AddDrops(Vec2(360, 500), DropGoodsType_YellowWeapon, 1);
+    for (DropGold* drop : pickups()) still(drop);
+    // A blue one falls off the screen, out of the plane's reach.
+    WpDrops* fallen = factory()->DropWithBlueWp(Vec2(360, 60));
+    still(fallen)->getPhysicsBody()->setVelocity(Vec2(0, -1400));
+    stepSeconds(1.5f);
+    EXPECT_EQ(counters_[5], 2);
+    EXPECT_EQ(counters_[6], 0);
+    EXPECT_EQ(counters_[7], 1);
+    EXPECT_TRUE(pickups().empty());
+}
