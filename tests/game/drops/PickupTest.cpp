@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "game/app/MessageNames.h"
+#include "game/app/NewAudio.h"
 #include "game/drops/WpDrops.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
@@ -123,4 +125,24 @@ TEST_F(PickupTest, PowerUpsAreCountedForTheDailyTasksOnlyWhenCollected) {
     EXPECT_EQ(counters_[6], 0);
     EXPECT_EQ(counters_[7], 1);
     EXPECT_TRUE(pickups().empty());
+}
+
+TEST_F(PickupTest, PowerUpsAlwaysSoundAndCoinsOnlySometimes) {
+    engine::seedRandom(7);
+    NewAudio::getInstance()->setSoundEffState(true);
+    placePlane(Vec2(360, 500));
+    for (int i = 0; i < 40; ++i)
+        still(factory()->createDropItem(Vec2(360, 500), 5, DropMod_Pop, false, true));
+    for (int i = 0; i < 3; ++i) still(factory()->DropWithRedWp(Vec2(360, 500)))->setPosition(Vec2(360, 500));
+    stepSeconds(0.5f);
+    ASSERT_TRUE(pickups().empty());
+    int coinSounds = 0, powerUpSounds = 0;
+    for (const std::string& file : audio_->filesOf(engine::AudioRequest::Kind::PlayEffect)) {
+        coinSounds += file == "Music/Music_getGolds.ogg";
+        powerUpSounds += file == "Music/Music_getDrops.ogg";
+    }
+    EXPECT_EQ(powerUpSounds, 3);
+    // One in four on average: never all of them, never none of forty.
+    EXPECT_GT(coinSounds, 2);
+    EXPECT_LT(coinSounds, 20);
 }
