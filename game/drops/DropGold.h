@@ -48,7 +48,7 @@ public:
     void onEnter() override;
 
     // Waits for the next player plane ("MainPl\tFuhuo") before it can be collected.
-    void ListenMainplFuhuo();
+    virtual void ListenMainplFuhuo();
     // Collectable again, and the magnet runs.
     void startCheckO(void*);
     // One frame of the magnet.

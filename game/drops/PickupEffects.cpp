@@ -42,6 +42,7 @@ void playEffectGetUserItem(const std::string& picture) {
     if (!plane || !effects) return;
     const Vec2 at = effects->convertToNodeSpace(plane->convertToWorldSpaceAR(Vec2()));
     if (Sprite* glow = Sprite::create(picture)) {
+        glow->setName(kGlowName);
         glow->setPosition(at);
         effects->addChild(glow, kEffectZ);
         glow->runAction(

@@ -6,6 +6,9 @@
 // button and a burst of light on the player plane.
 namespace pickupeffects {
 
+// The name of the burst's picture on the effects layer.
+constexpr const char* kGlowName = "getItemEffect";
+
 void playerEffectGetShield();
 void playerEffectGetSkill();
 // The burst: the picture swelling and fading, and its particles, on the effects layer at the
