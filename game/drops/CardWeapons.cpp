@@ -44,11 +44,11 @@ void addFeibiao(MainPlane* plane, int hurts) {
 void addMissile(MainPlane* plane, int hurts) {
     const WeaponFactory* guns = GameData::getInstance()->getWeaponFactory();
     const int each = static_cast<int>(static_cast<float>(hurts) * kMissileHurtsShare);
-    for (const MissileGun& spec : kMissileGuns) {
+    for (const MissileGun& placement : kMissileGuns) {
         Weapon* gun = guns->SpecialWP_IceMisile_S(plane, each, kGunSpeed, kGunInterval);
         if (!gun) continue;
-        gun->setOffset(spec.offset);
-        gun->setRotation(spec.rotation);
+        gun->setOffset(placement.offset);
+        gun->setRotation(placement.rotation);
     }
 }
 
