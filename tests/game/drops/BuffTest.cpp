@@ -60,8 +60,7 @@ TEST_F(BuffTest, ALightningBuffLastsItsTimeAfterAOneSecondStart) {
         stepSeconds(0.3f);
         EXPECT_EQ(lightingLayer(), nullptr) << c.id;
         EXPECT_FALSE(plane->getBuffManager().isBuffActive(c.id));
-        plane->removeFromParent();
-        data()->setMainPlane(nullptr);
+        removePlane();
     }
 }
 
@@ -103,8 +102,7 @@ TEST_F(BuffTest, NoBuffStartsWithoutAPlaneAfterTheBossOrWhileRewardsDoNotCount) 
         EXPECT_EQ(lightingLayer(), nullptr);
         if (plane) {
             EXPECT_TRUE(plane->getBuffManager().getBuffs().empty());
-            plane->removeFromParent();
-            data()->setMainPlane(nullptr);
+            removePlane();
         }
     }
 }

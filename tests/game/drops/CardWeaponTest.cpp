@@ -63,7 +63,6 @@ TEST_F(CardWeaponTest, NoWeaponAfterTheBossOrWhileRewardsDoNotCount) {
         EXPECT_TRUE(gunsAfterCollecting(DropGoodsType_BlueWeapon).empty());
         // Coins still pay.
         EXPECT_EQ(data()->getGoldNum(), gold + 10);
-        data()->getMainPlane()->removeFromParent();
-        data()->setMainPlane(nullptr);
+        removePlane();
     }
 }

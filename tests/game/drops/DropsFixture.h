@@ -10,40 +10,39 @@
 #include "game/drops/DropGold.h"
 #include "game/drops/DropsFactory.h"
 #include "game/planes/MainPlane.h"
-#include "tests/game/support/GameFixture.h"
-
-// The player plane as far as pickups care: a body with the plane's masks whose touch costs a
-// pickup its one health point.
-class StandInPlane : public MainPlane {
-public:
-    static StandInPlane* create() {
-        StandInPlane* plane = createUnit<StandInPlane>([](StandInPlane* p) { return p->init(); });
-        contactmasks::applyMasks(plane->getPhysicsBody(), contactmasks::kMainPlaneMasks);
-        plane->setHurts(-1);
-        plane->setMyId(UnitId_MainPlane);
-        return plane;
-    }
-};
+#include "game/planes/PlaneFactory.h"
+#include "tests/game/support/HudFixture.h"
 
 // A running battle of level 1 with its real drop factory.
-class DropsFixture : public GameFixture {
+class DropsFixture : public HudFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        HudFixture::SetUp();
         enterBattle();
+        // The battle's plane comes in half a second after the start; the tests place their own.
+        stepSeconds(0.6f);
+        removePlane();
     }
 
     static PhysicsLayer* battle() { return UIController::getInstance()->getPhysicsLayer(); }
     static DropsFactory* factory() { return GameData::getInstance()->getDropsFactory(); }
     static GameData* data() { return GameData::getInstance(); }
 
-    // The player plane, standing still at a world position.
+    // The player plane at a world position: the battle's own, or a new one when it has gone.
     MainPlane* placePlane(const engine::Vec2& at) {
-        MainPlane* plane = StandInPlane::create();
-        plane->setPosition(at);
-        battle()->addChild(plane);
-        data()->setMainPlane(plane);
+        MainPlane* plane = data()->getMainPlane();
+        if (!plane) {
+            plane = data()->getPlaneFactory()->CreateMainPlane(1, false, false);
+            battle()->addChild(plane);
+            data()->setMainPlane(plane);
+        }
+        plane->setPosition(battle()->convertToNodeSpace(at));
         return plane;
+    }
+    // No player plane on the field.
+    static void removePlane() {
+        if (MainPlane* plane = data()->getMainPlane()) plane->removeFromParent();
+        data()->setMainPlane(nullptr);
     }
 
     // Every pickup on the battle layer.

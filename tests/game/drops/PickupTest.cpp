@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/events/NotificationCenter.h"
-#include "game/app/MessageNames.h"
 #include "game/app/NewAudio.h"
 #include "game/drops/WpDrops.h"
 #include "game/persistence/NewDataMgr.h"
@@ -45,7 +43,7 @@ TEST_F(PickupTest, ACoinFliesToAPlaneWithinItsMagnetDistanceOnly) {
         bool pulled;
     } cases[] = {{900.f, false}, {700.f, true}};
     for (const auto& c : cases) {
-        MainPlane* plane = placePlane(Vec2(360, 100));
+        placePlane(Vec2(360, 100));
         DropGold* coin = coinAt(Vec2(360, 100 + c.planeDistance));
         // Past the start and the longest random delay.
         stepSeconds(0.85f);
@@ -58,8 +56,7 @@ TEST_F(PickupTest, ACoinFliesToAPlaneWithinItsMagnetDistanceOnly) {
             EXPECT_NEAR(v.length(), 0.f, 1.f) << c.planeDistance;
         }
         coin->removeFromParent();
-        plane->removeFromParent();
-        data()->setMainPlane(nullptr);
+        removePlane();
     }
 }
 
@@ -96,15 +93,19 @@ TEST_F(PickupTest, AFallenCoinPaysNothing) {
     EXPECT_EQ(data()->getGoldNum(), gold);
 }
 
-TEST_F(PickupTest, ScatteredPickupsWaitForTheNextPlane) {
+TEST_F(PickupTest, ScatteredPickupsComeToTheNextPlaneOnlyOnceItHasSettledIn) {
     DropGold* coin = still(factory()->createDropItem(Vec2(360, 700), 5, DropMod_Pop, false, false));
     coin->ListenMainplFuhuo();
     contactmasks::applyMasks(coin->getPhysicsBody(), contactmasks::kScatteredPickupMasks);
-    placePlane(Vec2(360, 300));
+    engine::RefPtr<DropGold> kept(coin);
     stepSeconds(1.f);
     EXPECT_FALSE(coin->isMagnetStarted());
-    engine::RefPtr<DropGold> kept(coin);
-    engine::NotificationCenter::getInstance()->postNotification(msg::kMainPlaneRevive);
+    // A new plane calls them in 0.8 s after it has entered.
+    placePlane(Vec2(360, 300));
+    stepSeconds(0.7f);
+    EXPECT_FALSE(coin->isMagnetStarted());
+    stepSeconds(0.2f);
+    EXPECT_TRUE(coin->isMagnetStarted());
     EXPECT_EQ(coin->getPhysicsBody()->getContactTestBitmask(), contactmasks::kDropMasks.contactTest);
     stepSeconds(1.f);
     EXPECT_TRUE(kept->isRemoved());
