@@ -53,6 +53,8 @@ TEST_F(ChargeTest, ChargesAreGrantedWhenTheyLeaveCollectedOrNot) {
         ASSERT_TRUE(kept->isRemoved()) << c.item << " " << c.collected;
         EXPECT_EQ(hud()->getShields(), shields + c.shields) << c.item << " " << c.collected;
         EXPECT_EQ(hud()->getSkills(), skills + c.skills) << c.item << " " << c.collected;
+        EXPECT_EQ(hudText("AtlasLabelHudunNum"), std::to_string(shields + c.shields)) << c.item;
+        EXPECT_EQ(hudText("AtlasLabelDazhaoNum"), std::to_string(skills + c.skills)) << c.item;
         EXPECT_EQ(plusOnes(c.button), marks + 1) << c.item << " " << c.collected;
         // The burst of light needs a plane to shine on.
         EXPECT_EQ(glows(), bursts + (c.collected ? 1 : 0)) << c.item;

@@ -81,6 +81,8 @@ TEST_F(PickupTest, CollectedCoinsPayTheirScoreAndGoldAtTheTouch) {
     EXPECT_EQ(keptOne->getDeadType(), DeadType_Killed);
     EXPECT_EQ(data()->getScoreNum(), score + 20);
     EXPECT_EQ(data()->getGoldNum(), gold + 11);
+    EXPECT_EQ(hudText("AtlasLabelScore"), std::to_string(score + 20));
+    EXPECT_EQ(hudText("AtlasLabelGold"), std::to_string(gold + 11));
 }
 
 TEST_F(PickupTest, AFallenCoinPaysNothing) {
