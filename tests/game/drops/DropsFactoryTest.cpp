@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "game/drops/DropBlueWp.h"
@@ -145,4 +146,41 @@ TEST_F(DropsFactoryTest, APoppingPickupLeansAwayFromTheNearSideAndNeverLeavesByT
         EXPECT_NEAR(v.y, c.vy, 0.01f);
         EXPECT_TRUE(drop->getPhysicsBody()->isGravityEnabled());
     }
+}
+
+namespace {
+
+// An enemy as far as its drops go.
+class Wreck : public BasePlane {
+public:
+    static Wreck* create() {
+        return createUnit<Wreck>([](Wreck* p) { return p->init(); });
+    }
+};
+
+}  // namespace
+
+TEST_F(DropsFactoryTest, AKilledPlaneReleasesItsDropListAsPickupsWhereItDied) {
+    Wreck* plane = Wreck::create();
+    plane->setPosition(Vec2(300, 800));
+    plane->setMaxHp(10);
+    plane->setDropArray("||5,2,100#8,1,100#7,1,100#6,1,0");
+    // No item id is a power-up: item 1 is a coin worth 1 like every id outside the table.
+    plane->addDropItemToVec(1, 1);
+    battle()->addChild(plane);
+    BasePro hit;
+    hit.setHurts(-100);
+    plane->ChangeProperty(hit);
+    std::map<UnitId, int> made;
+    int shields = 0;
+    for (DropGold* drop : pickups()) {
+        ++made[drop->getMyId()];
+        shields += dynamic_cast<ShieldItem*>(drop) != nullptr;
+        EXPECT_LT(drop->getPosition().distance(Vec2(300, 800)), 91.f);
+    }
+    EXPECT_EQ(made[UnitId_Gold1], 3);
+    EXPECT_EQ(made[UnitId_Gold10], 1);
+    EXPECT_EQ(made[UnitId_Gold5], 0);
+    EXPECT_EQ(shields, 1);
+    EXPECT_EQ(pickups().size(), 5u);
 }
