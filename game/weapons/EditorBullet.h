@@ -40,9 +40,9 @@ public:
 
     // A point hit: a 1 x 1 box, out of gravity's reach.
     void initBody() override;
-    void RemoveMyself() override;
     void update(float dt) override { bulletMainLoop(dt); }
-    void onExit() override;
+    // The last moment before it leaves the battle.
+    void DoSomethingBeforeDead() override { toRecovery(); }
 
     void setLaunchVelocity(const engine::Vec2& velocity) { launchVelocity_ = velocity; }
     const engine::Vec2& getLaunchVelocity() const { return launchVelocity_; }
@@ -59,6 +59,8 @@ private:
     void startSecond(float dt);
     // Towards the top speed by the acceleration, then flies on straight from the start point.
     void accelerate(float acceleration, float mostSpeed, float dt);
+    // Away from the start point; the launch direction while the bullet still stands on it.
+    engine::Vec2 outwardDirection() const;
     void resetVelocity();
     void fixAngle();
 

@@ -22,6 +22,7 @@ public:
     static constexpr int kParticleHolderTag = 1001;
     static constexpr int kParticleZOrder = 10;
 
+    using Node::init;
     // Copies the entry's values; fails on a null entry.
     bool init(WeaponInfoObj* entry);
 
@@ -70,8 +71,12 @@ protected:
     engine::Node* getOwner() const;
     // p + c of the patterns: the weapon's position plus its owner's.
     engine::Vec2 getFirePosition() const;
-    // A + the patterns' base angle: the holder's rotation plus the current angle.
+    // A of the patterns: the holder's rotation plus the current angle.
     float getBaseAngle() const;
+    float getHolderRotation() const;
+    // A fan of count bullets from the fire position around the base angle, spread degrees
+    // apart: one in the middle for an odd count, then pair after pair outwards.
+    void fireFan(int count, float spread);
 
     float groupTime_ = 0.f;
     float groupShots_ = 0.f;

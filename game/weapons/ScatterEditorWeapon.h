@@ -11,9 +11,6 @@ public:
     void fireOnce() override;
     void initWeapon() override;
 
-    // The angles of a fan of count bullets around a direction, in firing order.
-    static std::vector<float> fanAngles(float direction, int count, float spread);
-
 private:
     float bulletAngle_ = 0.f;
     float bulletNumber_ = 0.f;
