@@ -165,10 +165,9 @@ void EditorBullet::accelerate(float acceleration, float mostSpeed, float dt) {
 Vec2 EditorBullet::outwardDirection() const {
     const Vec2 fromStart = getPosition() - startPosition_;
     if (fromStart.length() > kNoDistance) return fromStart.normalized();
-    // Not moved yet (no first stage to carry it off): the way it was launched.
+    // Not moved yet: the way it was launched, or, launched at no speed, the way it points.
     if (launchVelocity_.length() > kNoDistance) return launchVelocity_.normalized();
-    const PhysicsBody* body = getPhysicsBody();
-    return body ? body->getVelocity().normalized() : Vec2();
+    return directionOf(getRotation());
 }
 
 void EditorBullet::resetVelocity() {

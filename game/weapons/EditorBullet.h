@@ -59,7 +59,8 @@ private:
     void startSecond(float dt);
     // Towards the top speed by the acceleration, then flies on straight from the start point.
     void accelerate(float acceleration, float mostSpeed, float dt);
-    // Away from the start point; the launch direction while the bullet still stands on it.
+    // Away from the start point; while the bullet still stands on it, the way it was launched
+    // (there is no way away from a point yet).
     engine::Vec2 outwardDirection() const;
     void resetVelocity();
     void fixAngle();

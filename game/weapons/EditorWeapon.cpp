@@ -175,7 +175,8 @@ EditorBullet* EditorWeapon::addBullet(const Vec2& position, float angle, const V
         EffectsManager::addParticle(particlePath_, holder, Vec2(), false, -1.f, kParticleZOrder);
     }
     bullet->setCouldChange(couldChangeGold_);
-    bullet->initEditorBullet();
+    // Turned before its flight starts, so that a spinning bullet spins from its launch angle.
     if (PhysicsBody* body = bullet->getPhysicsBody()) body->setRotation(angle);
+    bullet->initEditorBullet();
     return bullet;
 }
