@@ -119,7 +119,7 @@ TEST_F(BarrageBulletTest, TheSpeedProgramRunsItsTwoStages) {
         SCOPED_TRACE(c.what);
         engine::clearLoggedWarnings();
         WeaponInfoObj* made = entry(c.json);
-        engine::RefPtr<EditorBullet> bullet(launch(made, Vec2(360, 300)));
+        engine::RefPtr<EditorBullet> bullet(launch(made, Vec2(120, 300)));
         ASSERT_NE(bullet.get(), nullptr);
         launched();
         for (const Sample& sample : c.samples) {
