@@ -34,13 +34,6 @@ EditorWeapon* makeOfType(int barrageType) {
     }
 }
 
-Node* holderOf(Node* plane) {
-    if (Node* holder = EditorWeaponFactory::getWeaponHolder(plane)) return holder;
-    Node* holder = Node::create();
-    plane->addChild(holder, 0, EditorWeaponFactory::kWeaponHolderTag);
-    return holder;
-}
-
 void addWeaponsOf(Node* plane, const BarrageListItem& item, bool oneTime) {
     if (item.isBehaviour()) return;
     EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance();
@@ -49,7 +42,7 @@ void addWeaponsOf(Node* plane, const BarrageListItem& item, bool oneTime) {
         logWarning("no barrage %s", item.barrageId.c_str());
         return;
     }
-    Node* holder = holderOf(plane);
+    Node* holder = EditorWeaponFactory::obtainWeaponHolder(plane);
     for (const RefPtr<WeaponInfoObj>& entry : barrage->entries) {
         EditorWeapon* weapon =
             EditorWeaponFactory::createWeaponWithType(entry.get(), oneTime, kPlaneBulletsCanChange, false);
@@ -91,6 +84,14 @@ EditorWeapon* EditorWeaponFactory::createWeaponWithType(WeaponInfoObj* entry, bo
 
 Node* EditorWeaponFactory::getWeaponHolder(const Node* plane) {
     return plane ? plane->getChildByTag(kWeaponHolderTag) : nullptr;
+}
+
+Node* EditorWeaponFactory::obtainWeaponHolder(Node* plane) {
+    if (!plane) return nullptr;
+    if (Node* holder = getWeaponHolder(plane)) return holder;
+    Node* holder = Node::create();
+    plane->addChild(holder, 0, kWeaponHolderTag);
+    return holder;
 }
 
 void EditorWeaponFactory::removeAllWeapons(Node* plane) {

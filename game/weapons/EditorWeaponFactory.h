@@ -29,6 +29,9 @@ public:
 
     // The plane's holder node, or null when it has none yet.
     static engine::Node* getWeaponHolder(const engine::Node* plane);
+    // The plane's holder node, made when it has none. A boss puts the weapons it builds itself
+    // here, so that they fire from it and turn with it.
+    static engine::Node* obtainWeaponHolder(engine::Node* plane);
     // Takes every barrage weapon off the plane, or only those of one barrage id.
     static void removeAllWeapons(engine::Node* plane);
     static void removeWeaponsOfBarrage(engine::Node* plane, const std::string& barrageId);

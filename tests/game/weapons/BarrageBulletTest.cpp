@@ -84,6 +84,10 @@ TEST_F(BarrageBulletTest, ALaunchedBulletTakesItsEntrysLook) {
     WeaponInfoObj* missing = entry(R"({"barrageType":1,"bulletRule":{"resIndex":"nosuch"}})");
     EXPECT_EQ(launch(missing), nullptr);
     EXPECT_TRUE(warned("bullet_nosuch.png"));
+    // Nor does a battle with no effects layer to hold it.
+    UIController::getInstance()->setEffectsLayer(nullptr);
+    EXPECT_EQ(launch(made), nullptr);
+    EXPECT_TRUE(warned("no effects layer"));
 }
 
 // The speed program: the first stage runs for its length from "fireSpeed" towards

@@ -87,8 +87,7 @@ protected:
         engine::Node* owner = engine::Node::create();
         owner->setPosition(at);
         owner->setRotation(rotation);
-        engine::Node* holder = engine::Node::create();
-        owner->addChild(holder, 0, EditorWeaponFactory::kWeaponHolderTag);
+        EditorWeaponFactory::obtainWeaponHolder(owner);
         battle()->addChild(owner);
         return owner;
     }

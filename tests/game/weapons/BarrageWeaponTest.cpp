@@ -130,8 +130,7 @@ TEST_F(BarrageWeaponTest, ASingleLegPlaneReArmsAfterTheGroupGap) {
     SingleLegPlane* plane = SingleLegPlane::create();
     plane->setPosition(Vec2(360, 900));
     battle()->addChild(plane);
-    engine::Node* holder = engine::Node::create();
-    plane->addChild(holder, 0, EditorWeaponFactory::kWeaponHolderTag);
+    engine::Node* holder = EditorWeaponFactory::obtainWeaponHolder(plane);
     const std::uint64_t armed = director()->getTotalFrames();
     for (int i = 0; i < 2; ++i) arm(plane, made, true);
     stepSeconds(0.4f);
@@ -145,7 +144,7 @@ TEST_F(BarrageWeaponTest, ASingleLegPlaneReArmsAfterTheGroupGap) {
 
     // A plain carrier and an ordinary plane never ask.
     GunPlane* ordinary = placePlane(Vec2(200, 900));
-    ordinary->addChild(engine::Node::create(), 0, EditorWeaponFactory::kWeaponHolderTag);
+    EditorWeaponFactory::obtainWeaponHolder(ordinary);
     arm(ordinary, made, true);
     stepSeconds(2.f);
     EXPECT_EQ(plane->fireFrames.size(), 1u);
