@@ -34,6 +34,7 @@ constexpr float kPlanesMargin = 120.f;
 
 struct HeaviestWave {
     int level = -1;
+    int wave = -1;                          // counted from 0
     std::vector<std::string> barrageLists;  // one per plane
     int childBarrages = 0;
     int weapons = 0;
@@ -49,9 +50,10 @@ HeaviestWave findHeaviestWave() {
     for (int level = 0; level <= kLastLevel; ++level) {
         LevelConfigLoader waves;
         if (!waves.loadWaves(LevelConfigLoader::getEnemyConfigFileName(level))) continue;
-        for (const auto& wave : waves.getWaves()) {
-            HeaviestWave candidate{level, {}, 0, 0};
-            for (const auto& plane : wave->planes) {
+        const auto& list = waves.getWaves();
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            HeaviestWave candidate{level, static_cast<int>(index), {}, 0, 0};
+            for (const auto& plane : list[index]->planes) {
                 candidate.barrageLists.push_back(plane->barrageArr);
                 for (const BarrageListItem& item : parseBarrageList(plane->barrageArr)) {
                     const WeaponInfoObjList* barrage = barrages.getWeaponConfigDataFromId(item.barrageId);
@@ -124,6 +126,7 @@ void BM_BattleHeaviestBarrage(benchmark::State& state) {
         s.counters["bullets"] = static_cast<double>(barrageBullets());
         s.counters["peak_bullets"] = static_cast<double>(peak);
         s.counters["level"] = static_cast<double>(wave.level);
+        s.counters["wave"] = static_cast<double>(wave.wave);
         s.counters["planes"] = static_cast<double>(wave.barrageLists.size());
         s.counters["child_barrages"] = static_cast<double>(wave.childBarrages);
     };

@@ -1,7 +1,6 @@
 #include "game/weapons/EditorWeapon.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -68,13 +67,10 @@ void EditorWeapon::mainLoop(float dt) {
             groupShots_ = 0.f;
             groupTime_ = 0.f;
             timeSinceShot_ = 0.f;
-            if (isOneTime_) {
-                // The weapon leaves its holder here and may go with it.
-                RefPtr<EditorWeapon> keep(this);
-                groupFireEnd();
-                return;
-            }
+            // A one-time weapon leaves its holder here and may go with it.
+            RefPtr<EditorWeapon> keep(this);
             groupFireEnd();
+            if (isOneTime_) return;
         }
         if (groupClock_ <= 0.f) {
             inGroup_ = true;
