@@ -49,6 +49,11 @@ public:
     virtual void setPlaneId(int id) { planeId_ = id; }
     virtual bool getFeignDeath() const { return feignDeath_; }
     virtual void setFeignDeath(bool feign) { feignDeath_ = feign; }
+    // The barrages of a plane whose track has a single leg re-arm after each group: the re-arm
+    // is pending until StartFire comes. Enemy planes say; other planes never re-arm.
+    virtual bool getIsSingleLegTrack() const { return false; }
+    virtual bool getIsShootPending() const { return false; }
+    virtual void setIsShootPending(bool) {}
 
     // ---- the unit hooks ----
     // An 80 x 80 box in the middle, heavy, out of gravity's reach, that does not turn. Each

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+// Battles played for a while of game time, for the benchmarks of what fills a battle: each
+// iteration enters a fresh battle, sets it up untimed and plays its frames in fixed 1/60 s
+// steps, with nothing drawn (argument 0) or drawn by the software backend (argument 1).
+namespace battlebench {
+
+constexpr float kFrame = 1.f / 60.f;
+
+struct BattleRun {
+    int level = 1;
+    int role = 1;
+    int frames = 0;
+    // Untimed, once the battle has run its first frame.
+    std::function<void()> setUp;
+    // Timed, every 60 frames: keep it cheap.
+    std::function<void()> everySecond;
+    // The benchmark's own counters, from the last battle before it ends.
+    std::function<void(benchmark::State&)> report;
+};
+
+void playBattle(benchmark::State& state, const BattleRun& run);
+
+}  // namespace battlebench
