@@ -12,6 +12,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
+#include "game/planes/EnterAction.h"
 #include "game/planes/MainPlane.h"
 #include "game/drops/DropsFactory.h"
 #include "game/planes/PlaneFactory.h"
@@ -41,7 +42,8 @@ GameData::GameData()
       bulletFactory_(std::make_unique<BulletFactory>()),
       weaponFactory_(std::make_unique<WeaponFactory>()),
       planeFactory_(std::make_unique<PlaneFactory>()),
-      dropsFactory_(std::make_unique<DropsFactory>()) {}
+      dropsFactory_(std::make_unique<DropsFactory>()),
+      enterAction_(std::make_unique<EnterAction>()) {}
 
 GameData::~GameData() = default;
 

@@ -12,6 +12,7 @@ class Node;
 }
 class BulletFactory;
 class DropsFactory;
+class EnterAction;
 class MainPlane;
 class PhysicsUnit;
 class PlaneFactory;
@@ -70,6 +71,7 @@ public:
     DropsFactory* getDropsFactory() const { return dropsFactory_.get(); }
     // Tests watch what a battle drops through a factory of their own.
     void setDropsFactory(std::unique_ptr<DropsFactory> factory);
+    const EnterAction* getEnterAction() const { return enterAction_.get(); }
 
     // ---- the live enemies, in the order they were made; not owned ----
     void AddEnemyPlane(PhysicsUnit* enemy);
@@ -133,6 +135,7 @@ private:
     std::unique_ptr<WeaponFactory> weaponFactory_;
     std::unique_ptr<PlaneFactory> planeFactory_;
     std::unique_ptr<DropsFactory> dropsFactory_;
+    std::unique_ptr<EnterAction> enterAction_;
     MainPlane* mainPlane_ = nullptr;
     bool paused_ = false;
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets_;

@@ -1,7 +1,7 @@
 // The ordinary enemies that wear a single picture: frames "plane_<type>.png" in the enemy
 // atlas. They fly nose down in dark, hostile liveries with red canopies, so they never read as
 // the player's. Type 16, the gift balloon, is drawn facing left; the game flips it when it
-// enters from the left.
+// enters from the left. Also the crosshair a diving attacker puts on the player before it dives.
 #include <cmath>
 #include <string>
 
@@ -127,6 +127,26 @@ Canvas giftBalloon() {
     return withShadow(body, 0, 3, 3.f, hex(0x000000, 0.4f));
 }
 
+// The hovering attackers' crosshair: a red ring with four ticks and a dot, on a soft glow so
+// it reads over any ground.
+Canvas aimMarker() {
+    constexpr int s = 96;
+    constexpr float c = s * 0.5f;
+    const Rgba red = hex(0xff2a3a);
+    Canvas mark(s, s);
+    mark.fill(outline(circle(c, c, 30), 6.f), kThinInk.colour);
+    mark.fill(outline(circle(c, c, 30), 3.5f), red);
+    for (int i = 0; i < 4; ++i) {
+        const float a = i * 1.5707964f;
+        const float dx = std::cos(a), dy = std::sin(a);
+        mark.fill(line(c + dx * 20, c + dy * 20, c + dx * 42, c + dy * 42, 6.f), kThinInk.colour);
+        mark.fill(line(c + dx * 21, c + dy * 21, c + dx * 41, c + dy * 41, 3.f), red);
+    }
+    mark.fill(circle(c, c, 5), kThinInk.colour);
+    mark.fill(circle(c, c, 3.5f), hex(0xfff0c0));
+    return haloed(mark, red, 4.f, 0.8f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,5 +160,6 @@ int main(int argc, char** argv) {
         sheet.add("plane_13.png", twinBoom());
         sheet.add("plane_16.png", giftBalloon());
         saveSheet(out, "plane/enemy/enemyPlane", sheet);
+        savePng(out, "Image/aim.png", aimMarker());
     });
 }
