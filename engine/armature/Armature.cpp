@@ -14,12 +14,13 @@
 namespace engine {
 
 Armature* Armature::create(const std::string& name) {
-    std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->getArmatureData(name);
-    if (!data) {
-        logWarning("armature %s is not registered", name.c_str());
+    auto* armature = new Armature();
+    if (!armature->initWithName(name)) {
+        delete armature;
         return nullptr;
     }
-    return createWithData(std::move(data));
+    armature->autorelease();
+    return armature;
 }
 
 Armature* Armature::createWithData(std::shared_ptr<const ArmatureData> data) {
@@ -61,6 +62,15 @@ Node* Armature::createDisplay(const DisplayData& d) const {
     sprite->setAnchorPoint(d.anchor);
     sprite->setPosition(d.offset);
     return sprite;
+}
+
+bool Armature::initWithName(const std::string& name) {
+    std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->getArmatureData(name);
+    if (!data) {
+        logWarning("armature %s is not registered", name.c_str());
+        return false;
+    }
+    return initWithData(std::move(data));
 }
 
 bool Armature::initWithData(std::shared_ptr<const ArmatureData> data) {

@@ -41,8 +41,12 @@ public:
 
     Armature() : animation_(this) {}
 
-private:
+protected:
+    // For armatures of a subclass: false (and a log line) for a name that is not registered.
+    bool initWithName(const std::string& name);
     bool initWithData(std::shared_ptr<const ArmatureData> data);
+
+private:
     Node* createDisplay(const DisplayData& display) const;
     Rect restBounds() const;
 
