@@ -12,9 +12,10 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
+#include "game/drops/DropsFactory.h"
 #include "game/planes/EnterAction.h"
 #include "game/planes/MainPlane.h"
-#include "game/drops/DropsFactory.h"
+#include "game/planes/PlaneAIFactory.h"
 #include "game/planes/PlaneFactory.h"
 #include "game/weapons/BulletFactory.h"
 #include "game/weapons/WeaponFactory.h"
@@ -43,6 +44,7 @@ GameData::GameData()
       weaponFactory_(std::make_unique<WeaponFactory>()),
       planeFactory_(std::make_unique<PlaneFactory>()),
       dropsFactory_(std::make_unique<DropsFactory>()),
+      planeAIFactory_(std::make_unique<PlaneAIFactory>()),
       enterAction_(std::make_unique<EnterAction>()) {}
 
 GameData::~GameData() = default;

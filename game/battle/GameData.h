@@ -15,6 +15,7 @@ class DropsFactory;
 class EnterAction;
 class MainPlane;
 class PhysicsUnit;
+class PlaneAIFactory;
 class PlaneFactory;
 class WeaponFactory;
 
@@ -71,6 +72,7 @@ public:
     DropsFactory* getDropsFactory() const { return dropsFactory_.get(); }
     // Tests watch what a battle drops through a factory of their own.
     void setDropsFactory(std::unique_ptr<DropsFactory> factory);
+    const PlaneAIFactory* getPlaneAIFactory() const { return planeAIFactory_.get(); }
     const EnterAction* getEnterAction() const { return enterAction_.get(); }
 
     // ---- the live enemies, in the order they were made; not owned ----
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<WeaponFactory> weaponFactory_;
     std::unique_ptr<PlaneFactory> planeFactory_;
     std::unique_ptr<DropsFactory> dropsFactory_;
+    std::unique_ptr<PlaneAIFactory> planeAIFactory_;
     std::unique_ptr<EnterAction> enterAction_;
     MainPlane* mainPlane_ = nullptr;
     bool paused_ = false;

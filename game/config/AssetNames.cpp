@@ -66,8 +66,12 @@ bool isArmatureEnemyType(int planeType) {
 }
 
 std::string enemyArmaturePath(int planeType) {
-    std::string name = "plane_" + std::to_string(planeType);
+    std::string name = enemyArmatureName(planeType);
     return "plane/armat/" + name + "/" + name;
+}
+
+std::string enemyArmatureName(int planeType) {
+    return "plane_" + std::to_string(planeType);
 }
 
 std::string enemyFrameName(int planeType) {

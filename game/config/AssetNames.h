@@ -18,6 +18,8 @@ bool isArmatureEnemyType(int planeType);
 // "plane/armat/plane_<n>/plane_<n>": the picture is this followed by "0.png", the frame list by
 // "0.plist", the description by ".ExportJson".
 std::string enemyArmaturePath(int planeType);
+// "plane_<type>", the name the armature is registered under.
+std::string enemyArmatureName(int planeType);
 std::string enemyFrameName(int planeType);
 
 // The boss a level ends with (1 to 16), or 0 for other levels.

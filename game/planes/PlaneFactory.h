@@ -1,16 +1,27 @@
 #pragma once
 
+class BasePlane;
+class LevelPlaneConfigData;
 class MainPlane;
 
-// Makes the player plane (and, with the enemies, the enemy planes).
+// Makes the player plane and the enemy planes.
 class PlaneFactory {
 public:
     static constexpr float kStartBelowScreen = -80.f;
     static constexpr float kFlyInShare = 0.3f;
     static constexpr float kFlyInSeconds = 1.f;
+    // Scale of the larger armature enemies.
+    static constexpr float kLargeEnemyScale = 1.1f;
 
     // The plane of a role, just below the screen, with its guns at the weapon line's level; it
     // becomes the battle's plane. With flyIn it flies up to its place. Null for a plane that
     // cannot be made.
     MainPlane* CreateMainPlane(int role, bool flyIn, bool withShootSound);
+
+    // The enemy of a level entry, registered with the battle's enemies; null for a type that
+    // makes no plane (bosses are not in the game yet).
+    BasePlane* createEnemyPlane(const LevelPlaneConfigData* entry);
+    // An enemy made from its type alone, its health and score grown from the EnemyPlanetype
+    // table with x and k: the gift planes. It never fires and flies no trajectory.
+    BasePlane* createEnemyPlane(int planeId, float x, int k);
 };
