@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/app/MessageNames.h"
+#include "game/battle/PhysicsUnit.h"
+#include "tests/game/planes/EnemiesFixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+int waveCount() {
+    return EnemyPlaneController::getExistingInstance()->getWaveCount();
+}
+
+bool battleOver() {
+    return !GameData::getInstance()->getisGamePlaying();
+}
+
+// A plane that stays where it is put until the test ends it.
+PlaneEntry still(float x = 360, float y = 900) {
+    PlaneEntry p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+constexpr float kTickSlack = 0.12f;
+
+}  // namespace
+
+class EnemyPlaneControllerTest : public EnemiesFixture {};
+
+// After the 3 s start delay the waves go out one by one: a wave without planes holds nothing
+// back, a wave with planes holds the next one until they are all gone. A replay ends as won
+// 1.1 s after the last wave, without the special stage.
+TEST_F(EnemyPlaneControllerTest, WavesFollowEachOtherOnceTheLastOneIsGone) {
+    playWaves({{}, {still()}, {}, {still(200), still(500)}});
+    EXPECT_EQ(runner()->getState(), EnemyPlaneController::kStateRunning);
+    EXPECT_NEAR(secondsUntil([] { return waveCount() == 1; }), 3.1f, kTickSlack);
+    EXPECT_NEAR(secondsUntil([] { return waveCount() == 2; }), 0.1f, kTickSlack);
+    ASSERT_EQ(runner()->getWavePlanes().size(), 1u);
+
+    stepSeconds(5);
+    EXPECT_EQ(waveCount(), 2);
+    wavePlane(0)->DeathForce();
+    EXPECT_NEAR(secondsUntil([] { return waveCount() == 4; }), 0.2f, kTickSlack);
+    ASSERT_EQ(runner()->getWavePlanes().size(), 2u);
+
+    wavePlane(0)->DeathForce();
+    stepSeconds(2);
+    EXPECT_FALSE(battleOver());
+    wavePlane(0)->DeathForce();
+    EXPECT_NEAR(secondsUntil(battleOver), 0.1f + EnemyPlaneController::kEndDelay, kTickSlack);
+    EXPECT_TRUE(GameData::getInstance()->getGameResult());
+    EXPECT_FALSE(runner()->getIsSpecialStage());
+    EXPECT_EQ(runner()->getState(), EnemyPlaneController::kStateEnded);
+}
+
+// A level without waves, or whose last wave makes no plane (a boss type or an unknown type),
+// is won as soon as the start delay is over.
+TEST_F(EnemyPlaneControllerTest, WavesThatMakeNoPlaneEndTheLevel) {
+    PlaneEntry boss;
+    boss.type = 1001;
+    PlaneEntry unknown;
+    unknown.type = 5000;
+    const std::vector<std::vector<std::vector<PlaneEntry>>> levels = {{}, {{boss}}, {{unknown}, {boss}}};
+    for (const auto& waves : levels) {
+        SCOPED_TRACE(wavesJson(waves));
+        playWaves(waves);
+        EXPECT_NEAR(secondsUntil(battleOver),
+                    3.f + 0.1f * (waves.size() + 1) + EnemyPlaneController::kEndDelay, kTickSlack);
+        EXPECT_TRUE(GameData::getInstance()->getGameResult());
+    }
+}
+
+// A plane that comes in from above the screen is not stopped by the edge on its way in; once it
+// has flown its track it drifts out at the bottom, which counts as gone.
+TEST_F(EnemyPlaneControllerTest, APlaneLeavingByTheEdgeLetsTheNextWaveGo) {
+    PlaneEntry comer = still(360, 1380);
+    comer.track = "down";
+    const LegEntry down{{{0, -300}, {0, -600}, {0, -900}}, 2.f};
+    playWaves({{comer}, {still()}}, {{"down", {down}}});
+    ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
+    engine::RefPtr<EnemyPlane> plane(wavePlane(0));
+    ASSERT_TRUE(plane);
+    stepSeconds(1.9f);
+    EXPECT_EQ(plane->getDeadType(), DeadType_Alive);
+    EXPECT_LT(plane->getPositionY(), 1280.f);
+
+    const float left = secondsUntil([] { return waveCount() == 2; }, 5.f);
+    EXPECT_GT(left, 0.f);
+    EXPECT_EQ(plane->getDeadType(), DeadType_LeftScreen);
+    EXPECT_EQ(plane->getParent(), nullptr);
+}
+
+// On a first play the end of the waves starts the dash, and 4 s later the special stage
+// scrolls its planes in: each just above the screen, when the distance flown, from 1280 at 550
+// points a second, reaches the y of its start point. When they are gone the level is won.
+TEST_F(EnemyPlaneControllerTest, TheSpecialStageOfAFirstPlayBringsItsPlanesInByDistance) {
+    struct Case {
+        float startY;
+        float seconds;  // after the stage starts
+    };
+    const Case cases[] = {{1280, 0.1f}, {1830, 1.1f}, {2380, 2.1f}};
+    std::vector<PlaneEntry> special;
+    for (const Case& c : cases) special.push_back(still(100 + c.startY / 10, c.startY));
+    setSpecialFiles(wavesJson({special}));
+    playWaves({{}}, {}, true);
+
+    const float dash = secondsUntil([] { return runner()->getIsSpecialStage(); });
+    EXPECT_NEAR(dash, 3.2f, kTickSlack);
+    EXPECT_FALSE(battleOver());
+    step(static_cast<int>(EnemyPlaneController::kSpecialStageDelay * 60.f));
+    std::map<float, float> spawnedAt;  // x -> seconds
+    for (int frame = 1; frame <= 3 * 60; ++frame) {
+        step(1);
+        for (const auto& plane : runner()->getWavePlanes())
+            if (!spawnedAt.count(plane->getPositionX())) {
+                spawnedAt[plane->getPositionX()] = frame * kFrame;
+                EXPECT_NEAR(plane->getPositionY(), EnemyPlaneController::kSpecialSpawnY, 1.f);
+            }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startY);
+        ASSERT_TRUE(spawnedAt.count(100 + c.startY / 10));
+        EXPECT_NEAR(spawnedAt[100 + c.startY / 10], c.seconds, kTickSlack);
+    }
+    EXPECT_TRUE(runner()->getGiftPlanes().empty());
+
+    while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
+    EXPECT_NEAR(secondsUntil(battleOver), 0.1f + EnemyPlaneController::kEndDelay, kTickSlack);
+    EXPECT_TRUE(GameData::getInstance()->getGameResult());
+}
+
+// Gift groups start with the waves: five planes 0.3 s apart on one entry movement, one or two of
+// them carrying a red, blue or yellow power-up; their type goes by the level.
+TEST_F(EnemyPlaneControllerTest, GiftGroupsFlyByTheLevelsType) {
+    const std::map<int, int> typeOfLevel = {{0, 16}, {1, 1}, {2, 6}, {3, 12}, {7, 1}};
+    for (const auto& [level, type] : typeOfLevel) {
+        SCOPED_TRACE(level);
+        setLevelFiles(level, wavesJson({{still()}}));
+        play(level);
+        ASSERT_NEAR(secondsUntil([] { return !runner()->getGiftPlanes().empty(); }), 3.1f, kTickSlack);
+        stepSeconds(4 * EnemyPlaneController::kGiftPlaneGap + 0.05f);
+        const auto& gifts = runner()->getGiftPlanes();
+        ASSERT_EQ(gifts.size(), 5u);
+        int carriers = 0;
+        for (const auto& gift : gifts) {
+            EXPECT_EQ(gift->getPlaneId(), type);
+            for (const DropReward& drop : gift->getDropList()) {
+                ++carriers;
+                EXPECT_EQ(drop.count, 1);
+                EXPECT_GE(drop.kind, DropGoodsType_RedWeapon);
+                EXPECT_LE(drop.kind, DropGoodsType_YellowWeapon);
+            }
+        }
+        EXPECT_GE(carriers, 1);
+        EXPECT_LE(carriers, 2);
+        // The carriers fly first.
+        EXPECT_FALSE(gifts.front()->getDropList().empty());
+        EXPECT_TRUE(gifts.back()->getDropList().empty());
+    }
+}
+
+// Gifts wait 2 to 4 s between groups, hold back while a boss is angry and stop for good when
+// the boss is dead.
+TEST_F(EnemyPlaneControllerTest, GiftGroupsPauseForAnAngryBossAndStopWhenItDies) {
+    playWaves({{still()}});
+    ASSERT_GT(secondsUntil([] { return !runner()->getGiftPlanes().empty(); }), 0.f);
+    // Groups begun in that time: a new plane more than 0.5 s after the last new one.
+    std::vector<engine::RefPtr<BasePlane>> seen;
+    float sinceNew = 1.f;
+    auto groupsIn = [&](float seconds) {
+        int groups = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            step(1);
+            sinceNew += kFrame;
+            for (const auto& gift : runner()->getGiftPlanes()) {
+                if (std::find(seen.begin(), seen.end(), gift) != seen.end()) continue;
+                seen.push_back(gift);
+                if (sinceNew > 0.5f) ++groups;
+                sinceNew = 0.f;
+            }
+        }
+        return groups;
+    };
+    const int normal = groupsIn(12.f);
+    EXPECT_GE(normal, 3);
+    EXPECT_LE(normal, 6);
+    runner()->pauseSendGiftPlane();
+    EXPECT_EQ(groupsIn(6.f), 0);
+    runner()->resumeSendGiftPlane();
+    EXPECT_GE(groupsIn(6.f), 1);
+    engine::NotificationCenter::getInstance()->postNotification(msg::kCurrentBossDead);
+    EXPECT_EQ(groupsIn(8.f), 0);
+}
+
+// Homing bullets look for the wave plane nearest to them, the first of equally near ones, and
+// for a gift plane only when no wave plane is left.
+TEST_F(EnemyPlaneControllerTest, TheClosePlaneIsTheNearestWavePlaneElseTheNearestGift) {
+    playWaves({{still(100, 900), still(600, 900), still(300, 500)}});
+    ASSERT_GT(secondsUntil([] { return runner()->getWavePlanes().size() == 3; }), 0.f);
+    ASSERT_GT(secondsUntil([] { return !runner()->getGiftPlanes().empty(); }), -1.f);
+    step(1);
+    BasePlane* left = wavePlane(0);
+    BasePlane* right = wavePlane(1);
+    BasePlane* low = wavePlane(2);
+    struct Case {
+        Vec2 from;
+        BasePlane* nearest;
+    };
+    const Case cases[] = {{{0, 900}, left}, {{700, 1000}, right}, {{300, 0}, low}, {{350, 900}, left}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y);
+        EXPECT_EQ(runner()->getTheClosePlane(c.from), c.nearest);
+    }
+    while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
+    const auto& gifts = runner()->getGiftPlanes();
+    ASSERT_FALSE(gifts.empty());
+    BasePlane* gift = runner()->getTheClosePlane(Vec2(360, 640));
+    ASSERT_NE(gift, nullptr);
+    for (const auto& other : gifts)
+        EXPECT_LE(gift->getPhysicsBody()->getPosition().distance(Vec2(360, 640)),
+                  other->getPhysicsBody()->getPosition().distance(Vec2(360, 640)));
+    while (!runner()->getGiftPlanes().empty()) runner()->getGiftPlanes().front()->DeathForce();
+    EXPECT_EQ(runner()->getTheClosePlane(Vec2(360, 640)), nullptr);
+}
+
+// The player's last life: the runner and its planes stand still until a revive, except for
+// units that are already on their way out.
+TEST_F(EnemyPlaneControllerTest, ThePlayersDeathHoldsTheRunnerAndItsPlanes) {
+    PlaneEntry mover = still(360, 1000);
+    mover.track = "slow";
+    const LegEntry slow{{{0, -100}, {0, -200}, {0, -300}}, 10.f};
+    playWaves({{mover}, {still()}}, {{"slow", {slow}}});
+    ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
+    EnemyPlane* plane = wavePlane(0);
+    engine::Node* leaving = engine::Node::create();
+    plane->addChild(leaving, 0, PhysicsUnit::kRemoveTimerTag);
+    bool left = false;
+    leaving->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                                engine::CallFunc::create([&left] { left = true; })));
+    step(30);
+    runner()->mainPlaneDeathPause();
+    EXPECT_TRUE(runner()->getIsMainPlaneDead());
+    const float y = plane->getPositionY();
+    stepSeconds(1);
+    EXPECT_EQ(plane->getPositionY(), y);
+    EXPECT_TRUE(left);
+    plane->DeathForce();
+    stepSeconds(1);
+    EXPECT_EQ(waveCount(), 1);
+
+    runner()->mainPlaneDeathResume();
+    EXPECT_FALSE(runner()->getIsMainPlaneDead());
+    EXPECT_NEAR(secondsUntil([] { return waveCount() == 2; }), 0.1f, kTickSlack);
+}
