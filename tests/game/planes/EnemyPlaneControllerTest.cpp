@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/app/MessageNames.h"
 #include "game/battle/PhysicsUnit.h"
+#include "game/config/CsvMgr.h"
 #include "tests/game/planes/EnemiesFixture.h"
 
 using engine::Vec2;
@@ -152,9 +154,21 @@ TEST_F(EnemyPlaneControllerTest, GiftGroupsFlyByTheLevelsType) {
         stepSeconds(4 * EnemyPlaneController::kGiftPlaneGap + 0.05f);
         const auto& gifts = runner()->getGiftPlanes();
         ASSERT_EQ(gifts.size(), 5u);
+        // Health and score grow with the level, from the scaling row of the plane table.
+        const csvEnemyPlanetype_s* row = CsvMgr::GetInst()->GetCsvEnemyPlanetype()->GetByID(1);
+        ASSERT_TRUE(row);
+        const double base = 0.5 * level * level;
+        const int health =
+            static_cast<int>(std::pow(base, static_cast<double>(row->hpPow)) + row->hpFactor * 0.5f);
+        const int score =
+            static_cast<int>(std::pow(base, static_cast<double>(row->scorePow)) + row->scoreFactor * 0.5f);
         int carriers = 0;
         for (const auto& gift : gifts) {
             EXPECT_EQ(gift->getPlaneId(), type);
+            EXPECT_EQ(gift->getMaxHp(), health);
+            EXPECT_EQ(gift->getPlanePro().getScore(), score);
+            EXPECT_EQ(gift->getHurts(), 1000);
+            EXPECT_TRUE(gift->getBarrageArray().empty());
             for (const DropReward& drop : gift->getDropList()) {
                 ++carriers;
                 EXPECT_EQ(drop.count, 1);
