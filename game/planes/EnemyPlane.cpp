@@ -183,25 +183,15 @@ void EnemyPlane::ImpactOfHp(const BasePro& other) {
         isDead_ = true;
         return;
     }
-    if (isDead_ || isInvincible_) return;
-    int change = other.getHurts();
-    if (change < 1) change += defense_;
-    curHp_ += change;
-    FuncWhenHpChanged();
-    if (curHp_ > 0) return;
+    if (isDead_) return;
+    PhysicsUnit::ImpactOfHp(other);
+    if (!isDead_) return;
     isMoveIn_ = false;
-    deadType_ = DeadType_Killed;
-    FuncHpEmpty(other);
-    DeathImpactOfDropReward();
-    DeathImpactOfDrops();
-    PlayMusicWhenDead();
-    AnimationWhenDead();
     if (feignDeath_) {
-        // It stays, untouchable, while its explosion plays.
+        // Paid out and blowing up, it stays on the field, untouchable, until its explosion ends.
+        isDead_ = false;
         setInvincible(1);
         curHp_ = 1;
-    } else {
-        isDead_ = true;
     }
 }
 
