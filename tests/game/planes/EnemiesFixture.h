@@ -31,6 +31,14 @@ struct LegEntry {
     std::vector<float> events;
 };
 
+// A leg of the curve's three points in that time, without events or pause.
+inline LegEntry curveLeg(const std::vector<engine::Vec2>& points, float time) {
+    LegEntry leg;
+    leg.points = points;
+    leg.time = time;
+    return leg;
+}
+
 inline std::string planeJson(const PlaneEntry& p) {
     return "{\"name\":" + std::to_string(p.type) + ",\"health\":" + std::to_string(p.health) +
            ",\"score\":10,\"attack\":1,\"speed\":200,\"startPoint\":{\"x\":" + std::to_string(p.x) +
@@ -97,10 +105,13 @@ protected:
         files_[EnemyPlaneController::getSpecialTrackConfigFileName()] = tracks;
     }
 
-    // The battle of the level, a replay unless asked for a first play.
+    // The battle of the level, a replay unless asked for a first play. The player's plane stays
+    // away unless the test wants it, so that its guns leave the enemies alone.
     void play(int level, bool firstPlay = false) {
         store()->setLevelFinishState(level, !firstPlay);
         enterBattle(level);
+        // The plane's arrival is the battle layer's one action at the start.
+        if (!keepPlayer_) battle()->stopAllActions();
     }
     // A level of these waves and trajectories, played.
     void playWaves(const std::vector<std::vector<PlaneEntry>>& waves,
@@ -125,6 +136,8 @@ protected:
         }
         return -1.f;
     }
+
+    bool keepPlayer_ = false;
 
 private:
     std::map<std::string, std::string> files_;

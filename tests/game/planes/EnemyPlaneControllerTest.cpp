@@ -88,7 +88,7 @@ TEST_F(EnemyPlaneControllerTest, WavesThatMakeNoPlaneEndTheLevel) {
 TEST_F(EnemyPlaneControllerTest, APlaneLeavingByTheEdgeLetsTheNextWaveGo) {
     PlaneEntry comer = still(360, 1380);
     comer.track = "down";
-    const LegEntry down{{{0, -300}, {0, -600}, {0, -900}}, 2.f};
+    const LegEntry down = curveLeg({{0, -300}, {0, -600}, {0, -900}}, 2.f);
     playWaves({{comer}, {still()}}, {{"down", {down}}});
     ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
     engine::RefPtr<EnemyPlane> plane(wavePlane(0));
@@ -253,7 +253,7 @@ TEST_F(EnemyPlaneControllerTest, TheClosePlaneIsTheNearestWavePlaneElseTheNeares
 TEST_F(EnemyPlaneControllerTest, ThePlayersDeathHoldsTheRunnerAndItsPlanes) {
     PlaneEntry mover = still(360, 1000);
     mover.track = "slow";
-    const LegEntry slow{{{0, -100}, {0, -200}, {0, -300}}, 10.f};
+    const LegEntry slow = curveLeg({{0, -100}, {0, -200}, {0, -300}}, 10.f);
     playWaves({{mover}, {still()}}, {{"slow", {slow}}});
     ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
     EnemyPlane* plane = wavePlane(0);

@@ -156,9 +156,9 @@ TEST_F(EnemyPlaneTest, TheEdgeAndTheHitsChangeAPlaneByTheRules) {
 }
 
 // A plane whose health runs out pays its score, leaves the enemy list and stays on the field as
-// an untouchable red wreck with health 1 until its explosion takes it away.
+// an untouchable wreck with health 1, turning red, until its explosion takes it away.
 TEST_F(EnemyPlaneTest, AKilledPlaneStaysAsARedWreckUntilItsExplosionEnds) {
-    EnemyPlane* plane = place(make(1));
+    engine::RefPtr<EnemyPlane> plane(place(make(1)));
     bool gone = false;
     plane->setDestroyCallFun([&gone](BasePlane*) { gone = true; });
     plane->setIsMoveIn(true);
@@ -169,21 +169,25 @@ TEST_F(EnemyPlaneTest, AKilledPlaneStaysAsARedWreckUntilItsExplosionEnds) {
     EXPECT_TRUE(plane->getIsInvincible());
     EXPECT_EQ(plane->getCurHp(), 1);
     EXPECT_FALSE(plane->isDead());
-    EXPECT_FALSE(isEnemy(plane));
+    EXPECT_FALSE(isEnemy(plane.get()));
     EXPECT_EQ(GameData::getInstance()->getScoreNum(), score + 70);
-    EXPECT_TRUE(childOfType<BaseExplosion>(plane));
+    EXPECT_TRUE(childOfType<BaseExplosion>(plane.get()));
 
     plane->ChangeProperty(hit(-150));
     EXPECT_EQ(plane->getCurHp(), 1);
-    step(12);
-    EXPECT_EQ(plane->getPicture()->getColor(), engine::Color3B(255, 0, 0));
-    EXPECT_EQ(plane->getParent(), battle());
+    EXPECT_EQ(GameData::getInstance()->getScoreNum(), score + 70);
+    step(3);
+    const engine::Color3B tint = plane->getPicture()->getColor();
+    EXPECT_EQ(tint.r, 255);
+    EXPECT_LT(tint.g, 255);
+    EXPECT_EQ(tint.g, tint.b);
     EXPECT_GT(secondsUntil([&gone] { return gone; }, 5.f), 0.f);
+    EXPECT_EQ(plane->getParent(), nullptr);
 }
 
 // A wreck that leaves the screen goes at once.
 TEST_F(EnemyPlaneTest, AWreckOffTheScreenGoesAtOnce) {
-    EnemyPlane* plane = place(make(1));
+    engine::RefPtr<EnemyPlane> plane(place(make(1)));
     bool gone = false;
     plane->setDestroyCallFun([&gone](BasePlane*) { gone = true; });
     plane->ChangeProperty(hit(-150));

@@ -17,7 +17,7 @@ Vec2 bezier(const Vec2& c1, const Vec2& c2, const Vec2& end, float t) {
 
 // A straight leg of one second to the point.
 LegEntry straight(const Vec2& to, bool isLoop = false) {
-    LegEntry leg{{to * (1.f / 3.f), to * (2.f / 3.f), to}, 1.f};
+    LegEntry leg = curveLeg({to * (1.f / 3.f), to * (2.f / 3.f), to}, 1.f);
     leg.isLoop = isLoop;
     return leg;
 }
@@ -58,7 +58,7 @@ protected:
 // then drifts down fast.
 TEST_F(TrackManagerTest, ALegWithoutEventsFiresAtItsEndAndThePlaneDriftsAwayFast) {
     const Vec2 c1(0, -100), c2(200, -100), end(200, -300);
-    EnemyPlane* plane = flyOne({{{c1, c2, end}, 2.f}});
+    EnemyPlane* plane = flyOne({curveLeg({c1, c2, end}, 2.f)});
     ASSERT_TRUE(plane);
     EXPECT_TRUE(plane->getIsSingleLegTrack());
     EXPECT_TRUE(plane->getIsMoveIn());
