@@ -82,7 +82,8 @@ TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
     EXPECT_EQ(r["scene"].GetInt(), 3);
     EXPECT_TRUE(r["battle"]["result"].IsNull());
     EXPECT_EQ(r["battle"]["level"].GetInt(), 3);
-    EXPECT_EQ(r["battle"]["score"].GetInt(), 0);
+    // In 10 s the first waves have come and the guns have shot some of them down.
+    EXPECT_GT(r["battle"]["score"].GetInt(), 0);
     EXPECT_TRUE(r["battle"]["bossRecords"].IsArray());
     ASSERT_TRUE(r["store"].IsObject());
     for (const char* counter : {"lives", "gold", "skills", "shields"})
