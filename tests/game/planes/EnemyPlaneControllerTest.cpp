@@ -12,6 +12,7 @@
 #include "game/app/MessageNames.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/config/CsvMgr.h"
+#include "game/persistence/NewDataMgr.h"
 #include "tests/game/planes/EnemiesFixture.h"
 
 using engine::Vec2;
@@ -276,4 +277,35 @@ TEST_F(EnemyPlaneControllerTest, ThePlayersDeathHoldsTheRunnerAndItsPlanes) {
     runner()->mainPlaneDeathResume();
     EXPECT_FALSE(runner()->getIsMainPlaneDead());
     EXPECT_NEAR(secondsUntil([] { return waveCount() == 2; }), 0.1f, kTickSlack);
+}
+
+// The tutorial hands over the shield 2 s after its fifth wave and the skill 1.5 s after its
+// seventh; a power-up dropped at any other wave shows the card help once and ends the guide.
+TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpComesAfterItsWaves) {
+    playWaves(std::vector<std::vector<PlaneEntry>>(8, {still()}), {}, false, 0);
+    NewDataMgr* data = store();
+    data->setGuideHunDun(true);
+    data->setGuideDaZhao(true);
+    data->setGuideCard(true);
+    auto nextWave = [] {
+        while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
+        const int sent = waveCount();
+        return secondsUntil([sent] { return waveCount() == sent + 1; });
+    };
+    ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
+    nextWave();
+    runner()->startGuide();
+    EXPECT_FALSE(data->getGuideCard());
+    EXPECT_FALSE(runner()->isGuideEnabled());
+    while (waveCount() < 5) nextWave();
+    EXPECT_TRUE(runner()->isNeedGuide());
+    // A power-up of the fifth wave brings no second help and no card help.
+    runner()->startGuide();
+    EXPECT_NEAR(secondsUntil([data] { return !data->getGuideHunDun(); }), 2.f, kTickSlack);
+    EXPECT_TRUE(data->getGuideDaZhao());
+    nextWave();
+    EXPECT_FALSE(runner()->isNeedGuide());
+    nextWave();
+    EXPECT_EQ(waveCount(), 7);
+    EXPECT_NEAR(secondsUntil([data] { return !data->getGuideDaZhao(); }), 1.5f, kTickSlack);
 }
