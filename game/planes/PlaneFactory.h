@@ -12,6 +12,8 @@ public:
     static constexpr float kFlyInSeconds = 1.f;
     // Scale of the larger armature enemies.
     static constexpr float kLargeEnemyScale = 1.1f;
+    // A boss fight's time limit when the boss table has none for the level.
+    static constexpr float kDefaultBossTimeOut = 30.f;
 
     // The plane of a role, just below the screen, with its guns at the weapon line's level; it
     // becomes the battle's plane. With flyIn it flies up to its place. Null for a plane that
@@ -24,4 +26,7 @@ public:
     // An enemy made from its type alone, its health and score grown from the EnemyPlanetype
     // table with x and k: the gift planes. It never fires and flies no trajectory.
     BasePlane* createEnemyPlane(int planeId, float x, int k);
+    // Seconds the level's boss fight may last before stones rain down; the tutorial takes the
+    // first level's.
+    static float getBossTimeOut(int level);
 };

@@ -101,3 +101,14 @@ BasePlane* PlaneFactory::createEnemyPlane(int planeId, float x, int k) {
     entry->attack = kGiftAttack;
     return createEnemyPlane(entry);
 }
+
+float PlaneFactory::getBossTimeOut(int level) {
+    const int row = level > 0 ? level : 1;
+    const csvBossProConfig_s* boss = CsvMgr::GetInst()->GetCsvBossProConfig()->GetByID(row);
+    if (!boss) {
+        engine::logWarning("BossProConfig has no row %d: the boss fight gets %.0f s", row,
+                           kDefaultBossTimeOut);
+        return kDefaultBossTimeOut;
+    }
+    return boss->timeOut;
+}

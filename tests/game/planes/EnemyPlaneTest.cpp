@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/ContactMasks.h"
+#include "game/config/CsvMgr.h"
 #include "game/config/LevelPlaneConfigData.h"
 #include "game/effects/BaseExplosion.h"
 #include "game/planes/PlaneAI.h"
@@ -250,4 +251,15 @@ TEST_F(EnemyPlaneTest, TheFlippingPlaneTurnsWhenItEntersOnTheLeft) {
     EXPECT_TRUE(place(make(16), Vec2(100, 800))->getPicture()->isFlippedX());
     EXPECT_FALSE(place(make(16), Vec2(600, 800))->getPicture()->isFlippedX());
     EXPECT_FALSE(place(make(1), Vec2(100, 800))->getPicture()->isFlippedX());
+}
+
+// The boss fight's time limit comes from the boss table by level, the tutorial's from level 1's,
+// and a level the table does not know gets the default.
+TEST_F(EnemyPlaneTest, TheBossTimeOutComesFromTheBossTable) {
+    CsvBossProConfig* bosses = CsvMgr::GetInst()->GetCsvBossProConfig();
+    ASSERT_TRUE(bosses->GetByID(1) && bosses->GetByID(7));
+    EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(0), bosses->GetByID(1)->timeOut);
+    EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(-3), bosses->GetByID(1)->timeOut);
+    EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(7), bosses->GetByID(7)->timeOut);
+    EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(1000), PlaneFactory::kDefaultBossTimeOut);
 }
