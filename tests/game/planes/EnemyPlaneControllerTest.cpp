@@ -13,6 +13,7 @@
 #include "game/battle/PhysicsUnit.h"
 #include "game/config/CsvMgr.h"
 #include "game/persistence/NewDataMgr.h"
+#include "game/planes/MainPlane.h"
 #include "tests/game/planes/EnemiesFixture.h"
 
 using engine::Vec2;
@@ -308,4 +309,19 @@ TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpComesAfterItsWaves) {
     nextWave();
     EXPECT_EQ(waveCount(), 7);
     EXPECT_NEAR(secondsUntil([data] { return !data->getGuideDaZhao(); }), 1.5f, kTickSlack);
+}
+
+// The last wave of a first play sends the player's plane into its dash; a replay's does not.
+TEST_F(EnemyPlaneControllerTest, TheEndOfAFirstPlaysWavesStartsTheDash) {
+    keepPlayer_ = true;
+    for (bool firstPlay : {true, false}) {
+        SCOPED_TRACE(firstPlay);
+        setSpecialFiles(wavesJson({{still(360, 5000)}}));
+        playWaves({{}}, {}, firstPlay);
+        stepSeconds(3.5f);
+        MainPlane* player = GameData::getInstance()->getMainPlane();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(runner()->getIsSpecialStage(), firstPlay);
+        EXPECT_EQ(player->isDashing(), firstPlay);
+    }
 }
