@@ -282,13 +282,6 @@ void MainPlane::FlyUpCallback() {
     GameData::getInstance()->finishWonLevel();
 }
 
-namespace {
-void pauseTree(Node* node) {
-    node->pause();
-    for (Node* child : node->getChildren()) pauseTree(child);
-}
-}  // namespace
-
 void MainPlane::gameEnd() {
-    pauseTree(this);
+    EnemyPlaneController::pauseSelfAndChild(this);
 }
