@@ -31,7 +31,9 @@ constexpr const char* kGiftTimer = "gift";
 constexpr const char* kSpecialTimer = "special";
 constexpr const char* kSpecialStartKey = "special start";
 constexpr const char* kGameOverKey = "game over";
-constexpr const char* kGuideKey = "guide";
+// Each help on its own timer, so that a quick seventh wave cannot cancel the shield help.
+constexpr const char* kShieldGuideKey = "shield guide";
+constexpr const char* kSkillGuideKey = "skill guide";
 
 Scheduler* scheduler() {
     return Director::getInstance()->getScheduler();
@@ -336,9 +338,9 @@ void EnemyPlaneController::startGuide() {
         if (guidedWave_ == waveCount_) return;
         guidedWave_ = waveCount_;
         if (waveCount_ == kGuideShieldWave) {
-            after(kGuideShieldDelay, kGuideKey, [this] { startGuideHudun(); });
+            after(kGuideShieldDelay, kShieldGuideKey, [this] { startGuideHudun(); });
         } else {
-            after(kGuideSkillDelay, kGuideKey, [this] { startGuideDazhao(); });
+            after(kGuideSkillDelay, kSkillGuideKey, [this] { startGuideDazhao(); });
         }
         return;
     }
