@@ -325,3 +325,22 @@ TEST_F(EnemyPlaneControllerTest, TheEndOfAFirstPlaysWavesStartsTheDash) {
         EXPECT_EQ(player->isDashing(), firstPlay);
     }
 }
+
+// A seventh wave that follows the fifth within 2 s still leaves the shield help its turn.
+TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpsDoNotCancelEachOther) {
+    std::vector<std::vector<PlaneEntry>> waves(7, {still()});
+    waves[5].clear();
+    playWaves(waves, {}, false, 0);
+    NewDataMgr* data = store();
+    data->setGuideHunDun(true);
+    data->setGuideDaZhao(true);
+    while (waveCount() < 5) {
+        while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
+        step(1);
+    }
+    while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
+    ASSERT_LT(secondsUntil([] { return waveCount() == 7; }), 0.5f);
+    stepSeconds(2.1f);
+    EXPECT_FALSE(data->getGuideHunDun());
+    EXPECT_FALSE(data->getGuideDaZhao());
+}
