@@ -19,6 +19,7 @@
 #include "game/planes/EnemySkins.h"
 #include "game/planes/PlaneAIFactory.h"
 #include "game/planes/PlaneArmature.h"
+#include "game/weapons/EditorWeaponFactory.h"
 
 using namespace engine;
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kSelfFireKey = "selfFire";
 constexpr const char* kCheckToRemoveKey = "checkToRemove";
-// The holder node of a plane's barrage weapons.
-constexpr int kWeaponHolderTag = 20150824;
 constexpr float kHitFlash = 0.05f;
 constexpr float kHitKick = 5.f;
 constexpr float kHitSquash = 0.95f;
@@ -116,13 +115,15 @@ void EnemyPlane::StartFire() {
 }
 
 void EnemyPlane::addConfigWeapon(bool oneTime) {
-    (void)oneTime;
+    EditorWeaponFactory::createAndAddWeapon(this, getBarrageArray(), oneTime);
+    // The behaviour is given once; every fire event arms the weapons again.
+    if (hasBehaviour_) return;
     for (const BarrageListItem& item : parseBarrageList(getBarrageArray())) {
-        if (!item.isBehaviour()) continue;
-        // The behaviour is given once; every fire event arms the weapons again.
-        if (!hasBehaviour_)
-            hasBehaviour_ =
-                GameData::getInstance()->getPlaneAIFactory()->AddEnemyAiByIdx(this, item.behaviourId());
+        if (item.isBehaviour() &&
+            GameData::getInstance()->getPlaneAIFactory()->AddEnemyAiByIdx(this, item.behaviourId())) {
+            hasBehaviour_ = true;
+            return;
+        }
     }
 }
 
@@ -199,7 +200,7 @@ void EnemyPlane::FuncHpEmpty(const BasePro&) {
     GameData::getInstance()->DelEnemyPlane(this);
     stopAllActions();
     // A dead plane fires no more.
-    removeChildByTag(kWeaponHolderTag);
+    EditorWeaponFactory::removeAllWeapons(this);
     schedule([this](float dt) { CheckToRemove(dt); }, kCheckToRemoveKey);
     if (Node* picture = skin())
         picture->runAction(RepeatForever::create(TintTo::create(kDeathTint, 255, 0, 0)));

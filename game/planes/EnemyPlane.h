@@ -49,11 +49,11 @@ public:
     void startTrack();
     TrackManager* getTrackManager() const { return track_.get(); }
     // Set by the track when it has a single leg: the barrages then re-arm after each group.
-    bool getIsSingleLegTrack() const { return isSingleLegTrack_; }
+    bool getIsSingleLegTrack() const override { return isSingleLegTrack_; }
     void setIsSingleLegTrack(bool single) { isSingleLegTrack_ = single; }
     // A barrage has asked for a re-arm that has not come yet.
-    bool getIsShootPending() const { return isShootPending_; }
-    void setIsShootPending(bool pending) { isShootPending_ = pending; }
+    bool getIsShootPending() const override { return isShootPending_; }
+    void setIsShootPending(bool pending) override { isShootPending_ = pending; }
     // A gift plane's power-up, released at its death.
     void addGiftDrop(DropGoodsType kind);
     // A dead plane is taken away as soon as it is off the screen.

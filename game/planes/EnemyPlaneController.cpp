@@ -19,6 +19,7 @@
 #include "game/planes/EnemyPlane.h"
 #include "game/planes/MainPlane.h"
 #include "game/planes/PlaneFactory.h"
+#include "game/weapons/EditorBulletFactory.h"
 
 using namespace engine;
 
@@ -100,6 +101,8 @@ EnemyPlaneController::EnemyPlaneController() {
 EnemyPlaneController::~EnemyPlaneController() {
     endAllSend();
     NotificationCenter::getInstance()->removeAllObservers(this);
+    // The barrage bullets it kept for the battle go with it.
+    EditorBulletFactory::destroyInstance();
 }
 
 // ---- level files ----

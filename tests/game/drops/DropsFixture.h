@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         HudFixture::SetUp();
         enterBattle();
+        holdTheWaves();
         // The battle's plane comes in half a second after the start; the tests place their own.
         stepSeconds(0.6f);
         removePlane();

@@ -94,7 +94,7 @@ TEST_F(HoverAttackOnThePlayerTest, ThePlaneAimsAndDivesAtWhereThePlayerWas) {
     const float aimed = secondsUntil(
         [plane] { return plane->getChildByName(EnemyAiOfHoverAttack::kAimMarkerName) != nullptr; }, 3.f);
     // One or two sways of 0.6 s out and 0.6 s back.
-    EXPECT_TRUE(aimed > 1.1f && aimed < 1.3f || aimed > 2.3f && aimed < 2.5f) << aimed;
+    EXPECT_TRUE((aimed > 1.1f && aimed < 1.3f) || (aimed > 2.3f && aimed < 2.5f)) << aimed;
     const Vec2 player = GameData::getInstance()->getMainPlane()->convertToWorldSpaceAR(Vec2());
     const float startY = plane->getPositionY();
     engine::Node* marker = plane->getChildByName(EnemyAiOfHoverAttack::kAimMarkerName);

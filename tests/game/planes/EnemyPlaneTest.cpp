@@ -12,6 +12,7 @@
 #include "game/planes/PlaneAI.h"
 #include "game/planes/PlaneArmature.h"
 #include "game/planes/PlaneFactory.h"
+#include "game/weapons/EditorWeaponFactory.h"
 #include "tests/game/planes/EnemiesFixture.h"
 
 using engine::Vec2;
@@ -45,6 +46,8 @@ T* childOfType(engine::Node* node) {
 
 // A hovering attack in the barrage list.
 constexpr const char* kBehaviour = "0,10000,0,0,0,0,0";
+// A barrage of the game's barrage file and the hovering attack.
+constexpr const char* kArmed = "0,101,0,0,0,-40,1#0,10000,0,0,0,0,0";
 
 }  // namespace
 
@@ -218,18 +221,28 @@ TEST_F(EnemyPlaneTest, HitsThrowSparksTwiceInFive) {
 }
 
 // A picture arms its barrage list at the fire call, an armature at its shot's "shoot" frame,
-// after which it goes back to rest; planes 5 and 10 fire by themselves 2 s after coming in.
+// after which it goes back to rest; planes 5 and 10 fire by themselves 2 s after coming in. A
+// behaviour in the list is given once, however often the plane fires.
 TEST_F(EnemyPlaneTest, PicturesArmAtOnceArmaturesAtTheirShot) {
-    EnemyPlane* picture = place(make(1, kBehaviour));
+    auto armed = [](EnemyPlane* plane) {
+        engine::Node* holder = EditorWeaponFactory::getWeaponHolder(plane);
+        return holder ? holder->getChildrenCount() : 0u;
+    };
+    EnemyPlane* picture = place(make(1, kArmed));
     picture->StartFire();
+    EXPECT_GT(armed(picture), 0u);
     EXPECT_TRUE(childOfType<PlaneAI>(picture));
+    picture->StartFire();
+    int behaviours = 0;
+    for (engine::Node* child : picture->getChildren()) behaviours += dynamic_cast<PlaneAI*>(child) != nullptr;
+    EXPECT_EQ(behaviours, 1);
 
-    EnemyPlane* armature = place(make(3, kBehaviour));
+    EnemyPlane* armature = place(make(3, kArmed));
     armature->StartFire();
     EXPECT_EQ(armature->getPlaneArmature()->getAnimation()->getCurrentMovementIndex(),
               PlaneArmature::kShootAnimation);
-    EXPECT_FALSE(childOfType<PlaneAI>(armature));
-    EXPECT_GT(secondsUntil([armature] { return childOfType<PlaneAI>(armature) != nullptr; }, 3.f), 0.f);
+    EXPECT_EQ(armed(armature), 0u);
+    EXPECT_GT(secondsUntil([&] { return armed(armature) > 0; }, 3.f), 0.f);
     EXPECT_GT(secondsUntil(
                   [armature] {
                       return armature->getPlaneArmature()->getAnimation()->getCurrentMovementIndex() ==
@@ -240,9 +253,12 @@ TEST_F(EnemyPlaneTest, PicturesArmAtOnceArmaturesAtTheirShot) {
 
     for (int type : {5, 10}) {
         SCOPED_TRACE(type);
-        EnemyPlane* self = place(make(type, kBehaviour));
-        EXPECT_NEAR(secondsUntil([self] { return childOfType<PlaneAI>(self) != nullptr; }, 3.f),
-                    EnemyPlane::kSelfFireDelay, 2.f / 60.f);
+        EnemyPlane* self = place(make(type, kArmed));
+        EXPECT_NEAR(secondsUntil([&] { return armed(self) > 0; }, 3.f), EnemyPlane::kSelfFireDelay,
+                    2.f / 60.f);
+        // A wreck fires no more.
+        self->ChangeProperty(hit(-1000));
+        EXPECT_EQ(armed(self), 0u);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/TaskCounters.h"
+#include "game/planes/EnemyPlaneController.h"
 #include "tests/game/app/ShellFixture.h"
 
 // Play counters kept in a map, with the number of saves.
@@ -118,6 +119,9 @@ protected:
         }
         return store;
     }
+
+    // The level's waves stay away, for tests of anything but the enemies.
+    static void holdTheWaves() { EnemyPlaneController::getInstance()->endLoop(); }
 
     // The battle of a level, entered through the scene switcher and running.
     engine::Scene* enterBattle(int level = 1) {

@@ -94,6 +94,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enterBattle();
+        holdTheWaves();
         recorder = ShotRecorder::create();
         director()->getRunningScene()->addChild(recorder);
         GameData::getInstance()->setDropsFactory(std::make_unique<RecordingDrops>(drops, items));
