@@ -9,6 +9,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/config/DecryptUtil.h"
+#include "game/drops/DropsFactory.h"
 #include "game/planes/EnemyPlane.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "tests/game/support/GameFixture.h"
@@ -94,6 +95,12 @@ protected:
                 if (it != files_.end()) return engine::Bytes(it->second.begin(), it->second.end());
                 return DecryptUtil::decryptOnRead(name, std::move(raw), mode);
             });
+    }
+
+    void TearDown() override {
+        // A test may have watched the drops with a factory of its own.
+        GameData::getInstance()->setDropsFactory(nullptr);
+        GameFixture::TearDown();
     }
 
     void setLevelFiles(int level, const std::string& waves, const std::string& tracks = "{}") {

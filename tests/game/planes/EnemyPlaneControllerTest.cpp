@@ -15,6 +15,7 @@
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
 #include "tests/game/planes/EnemiesFixture.h"
+#include "tests/game/weapons/WeaponsFixture.h"
 
 using engine::Vec2;
 
@@ -343,4 +344,26 @@ TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpsDoNotCancelEachOther) {
     stepSeconds(2.1f);
     EXPECT_FALSE(data->getGuideHunDun());
     EXPECT_FALSE(data->getGuideDaZhao());
+}
+
+// A gift plane shot down lets its power-up go where it was hit.
+TEST_F(EnemyPlaneControllerTest, AGiftPlaneShotDownReleasesItsPowerUp) {
+    std::vector<RecordingDrops::Drop> drops;
+    std::vector<RecordingDrops::Item> items;
+    GameData::getInstance()->setDropsFactory(std::make_unique<RecordingDrops>(drops, items));
+    playWaves({{still()}});
+    ASSERT_GT(secondsUntil([] { return !runner()->getGiftPlanes().empty(); }), 0.f);
+    stepSeconds(0.5f);
+    BasePlane* carrier = runner()->getGiftPlanes().front().get();
+    ASSERT_EQ(carrier->getDropList().size(), 1u);
+    const DropGoodsType kind = carrier->getDropList().front().kind;
+    const Vec2 at = carrier->convertToWorldSpaceAR(Vec2());
+    BasePro shot;
+    shot.setHurts(-100000);
+    shot.setMyId(UnitId_RedWeapon);
+    carrier->ChangeProperty(shot);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].kind, kind);
+    EXPECT_EQ(drops[0].count, 1);
+    EXPECT_EQ(drops[0].at, at);
 }
