@@ -115,6 +115,8 @@ void EnemyPlane::StartFire() {
 }
 
 void EnemyPlane::addConfigWeapon(bool oneTime) {
+    // Planes without a barrage list are in the levels on purpose: they only fly.
+    if (getBarrageArray().empty()) return;
     EditorWeaponFactory::createAndAddWeapon(this, getBarrageArray(), oneTime);
     // The behaviour is given once; every fire event arms the weapons again.
     if (hasBehaviour_) return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
@@ -260,6 +261,16 @@ TEST_F(EnemyPlaneTest, PicturesArmAtOnceArmaturesAtTheirShot) {
         self->ChangeProperty(hit(-1000));
         EXPECT_EQ(armed(self), 0u);
     }
+}
+
+// A plane without a barrage list only flies: its fire calls arm nothing and are no fault.
+TEST_F(EnemyPlaneTest, APlaneWithoutBarragesFiresNothing) {
+    EnemyPlane* plane = place(make(1, ""));
+    engine::clearLoggedWarnings();
+    plane->StartFire();
+    step(1);
+    EXPECT_EQ(EditorWeaponFactory::getWeaponHolder(plane), nullptr);
+    EXPECT_TRUE(engine::loggedWarnings().empty());
 }
 
 // The gift balloon faces the way it flies: flipped when it comes in on the left.
