@@ -94,7 +94,7 @@ TEST_F(EnemyPlaneTest, TheTypeGivesTheSkinTheSizeAndTheRecord) {
                           {26, true, 1.1f, false}, {12, false, 1.f, false}, {20, true, 1.f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        EnemyPlane* plane = make(c.type, kBehaviour);
+        EnemyPlane* plane = place(make(c.type, kBehaviour));
         ASSERT_TRUE(plane);
         EXPECT_EQ(plane->getPlaneArmature() != nullptr, c.armature);
         EXPECT_EQ(plane->getPicture() != nullptr, !c.armature);
