@@ -73,6 +73,8 @@ TEST_F(RollingBgTest, StartsWithTheCopiesStackedOverTheScreenAndTheFogAtTheTop) 
 // The copies leap-frog without a gap, whatever the speed: normal, the dash, the fly-out.
 TEST_F(RollingBgTest, TheCopiesLeapFrogWithoutAGapAtEverySpeed) {
     enterBattle();
+    // A minute of battle: the waves would end it first.
+    holdTheWaves();
     for (float speed : {5.f, 30.f, 1.f}) {
         GameData::getInstance()->setUpdateSpeed(speed);
         step(1);
