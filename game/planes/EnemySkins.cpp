@@ -1,8 +1,7 @@
 #include "game/planes/EnemySkins.h"
 
 #include "engine/armature/ArmatureDataManager.h"
-#include "engine/base/Log.h"
-#include "engine/render/SpriteFrameCache.h"
+#include "game/app/FrameSheets.h"
 #include "game/config/AssetNames.h"
 
 using namespace engine;
@@ -10,12 +9,7 @@ using namespace engine;
 namespace enemyskins {
 
 SpriteFrame* frameNamed(const std::string& frameName) {
-    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    if (SpriteFrame* frame = cache->getSpriteFrameByName(frameName)) return frame;
-    if (!cache->isSpriteFramesWithFileLoaded(kEnemySheet)) cache->addSpriteFramesWithFile(kEnemySheet);
-    SpriteFrame* frame = cache->getSpriteFrameByName(frameName);
-    if (!frame) logWarning("no enemy picture %s", frameName.c_str());
-    return frame;
+    return framesheets::frameFromSheets(frameName, {kEnemySheet}, "enemy");
 }
 
 bool registerArmature(int planeType) {
