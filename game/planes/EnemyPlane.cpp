@@ -4,7 +4,6 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
