@@ -10,6 +10,7 @@
 #include "game/app/GameSceneMgr.h"
 #include "game/config/DecryptUtil.h"
 #include "game/persistence/NewDataMgr.h"
+#include "game/planes/EnemyPlaneController.h"
 #include "tests/tools/TempDir.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 
 // The battle of the level with the role picked, a fresh store in the folder, its first frame run.
+// The level's own waves are held back: each benchmark sets up the scene it measures.
 void startBattle(const TempDir& folder, const BattleRun& run) {
     FileUtils* files = FileUtils::getInstance();
     files->setResourceRoot(ZUNA_BENCH_RESOURCES);
@@ -38,6 +40,7 @@ void startBattle(const TempDir& folder, const BattleRun& run) {
     store->setOptionRoleId(run.role);
     GameSceneMgr::getInstance()->changeScene(GameSceneType_Battle);
     director->mainLoop(kFrame);
+    EnemyPlaneController::getInstance()->endLoop();
 }
 
 void play(benchmark::State& state, const BattleRun& run, Renderer* renderer) {
