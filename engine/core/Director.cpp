@@ -21,7 +21,9 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-Director* Director::peekInstance() { return g_director; }
+Director* Director::peekInstance() {
+    return g_director;
+}
 
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
@@ -47,11 +49,19 @@ void Director::setView(View* view) {
     view_ = view;
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(720, 1280); }
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size(720, 1280);
+}
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
@@ -114,6 +124,7 @@ void Director::reset() {
     scheduleActionManager();
     actionManager_->removeAllActions();
     eventDispatcher_->removeAllEventListeners();
+    eventDispatcher_->setInputObserver(nullptr);
     AutoreleasePool::getInstance()->drain();
     scheduler_->setTimeScale(1.f);
     endRequested_ = false;

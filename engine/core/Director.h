@@ -71,7 +71,8 @@ public:
     float getDeltaTime() const { return deltaTime_; }
     std::uint64_t getTotalFrames() const { return totalFrames_; }
 
-    // Ends the running scene and clears every timer, action and listener (tests, shutdown).
+    // Ends the running scene and clears every timer, action and listener and the input observer
+    // (tests, shutdown).
     // The time scale goes back to 1.
     void reset();
 

@@ -137,7 +137,9 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
             scene->assignDrawOrder(counter);
         }
     }
-    auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2); };
+    auto rank = [](const EventListener* l) {
+        return l->fixedPriority_ < 0 ? 0 : (l->fixedPriority_ == 0 ? 1 : 2);
+    };
     std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
         int ra = rank(a), rb = rank(b);
         if (ra != rb) return ra < rb;
@@ -158,8 +160,8 @@ bool EventDispatcher::canHear(const EventListener* l) {
     return !n || n->isRunning();
 }
 
-void EventDispatcher::dispatchToListeners(EventListener::Type type,
-                                          const std::function<void(const std::vector<EventListener*>&)>& deliver) {
+void EventDispatcher::dispatchToListeners(
+    EventListener::Type type, const std::function<void(const std::vector<EventListener*>&)>& deliver) {
     if (!enabled_) return;
     ++dispatching_;
     std::vector<EventListener*> sorted = sortedListeners(type);
@@ -193,7 +195,8 @@ void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
                 event.setCurrentTarget(l->getSceneGraphNode());
                 if (code == EventTouch::Code::Moved && l->onTouchMoved) l->onTouchMoved(touch, &event);
                 if (code == EventTouch::Code::Ended && l->onTouchEnded) l->onTouchEnded(touch, &event);
-                if (code == EventTouch::Code::Cancelled && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
+                if (code == EventTouch::Code::Cancelled && l->onTouchCancelled)
+                    l->onTouchCancelled(touch, &event);
                 if (l->swallow_) break;
             }
             if (event.isStopped()) break;
@@ -201,8 +204,19 @@ void EventDispatcher::dispatchTouch(EventTouch::Code code, Touch* touch) {
     });
 }
 
+void EventDispatcher::observe(InputEvent::Kind kind, int id, const Vec2& location, KeyCode key) {
+    if (!inputObserver_) return;
+    InputEvent event;
+    event.kind = kind;
+    event.touchId = id;
+    event.location = location;
+    event.key = key;
+    inputObserver_(event);
+}
+
 void EventDispatcher::touchBegan(int id, const Vec2& location) {
-    if (activeTouches_.count(id)) touchCancelled(id, location);
+    observe(InputEvent::Kind::TouchBegan, id, location);
+    if (activeTouches_.count(id)) finishTouch(id, location, EventTouch::Code::Cancelled);
     Touch* t = Touch::create(id, location);
     t->retain();
     activeTouches_[id] = t;
@@ -210,15 +224,20 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& location) {
+    observe(InputEvent::Kind::TouchMoved, id, location);
     auto it = activeTouches_.find(id);
     if (it == activeTouches_.end()) return;
     it->second->moveTo(location);
     dispatchTouch(EventTouch::Code::Moved, it->second);
 }
 
-void EventDispatcher::touchEnded(int id, const Vec2& location) { finishTouch(id, location, EventTouch::Code::Ended); }
+void EventDispatcher::touchEnded(int id, const Vec2& location) {
+    observe(InputEvent::Kind::TouchEnded, id, location);
+    finishTouch(id, location, EventTouch::Code::Ended);
+}
 
 void EventDispatcher::touchCancelled(int id, const Vec2& location) {
+    observe(InputEvent::Kind::TouchCancelled, id, location);
     finishTouch(id, location, EventTouch::Code::Cancelled);
 }
 
@@ -241,12 +260,18 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, EventTouch::Code
 void EventDispatcher::cancelAllTouches() {
     std::vector<std::pair<int, Vec2>> touches;
     for (auto& kv : activeTouches_) touches.emplace_back(kv.first, kv.second->getLocation());
-    for (auto& t : touches) touchCancelled(t.first, t.second);
+    for (auto& t : touches) finishTouch(t.first, t.second, EventTouch::Code::Cancelled);
 }
 
-void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, true); }
+void EventDispatcher::keyPressed(KeyCode key) {
+    observe(InputEvent::Kind::KeyPressed, 0, Vec2(), key);
+    dispatchKey(key, true);
+}
 
-void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, false); }
+void EventDispatcher::keyReleased(KeyCode key) {
+    observe(InputEvent::Kind::KeyReleased, 0, Vec2(), key);
+    dispatchKey(key, false);
+}
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     dispatchToListeners(EventListener::Type::Keyboard, [&](const std::vector<EventListener*>& sorted) {

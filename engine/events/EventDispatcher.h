@@ -12,6 +12,15 @@ namespace engine {
 
 class Node;
 
+// One input from the platform, as it reached the dispatcher.
+struct InputEvent {
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+    Kind kind = Kind::TouchBegan;
+    int touchId = 0;
+    Vec2 location;
+    KeyCode key = KeyCode::None;
+};
+
 // Delivers touches and keys to listeners. Scene-graph listeners are ordered by where their node
 // is drawn (the topmost first); fixed-priority listeners with a negative priority come before
 // them and positive ones after, lowest first.
@@ -37,8 +46,13 @@ public:
     void touchCancelled(int id, const Vec2& location);
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
-    // Ends every touch in progress as cancelled (the window lost focus, a scene was replaced).
+    // Ends every touch in progress as cancelled (a scene was replaced). The engine's own doing,
+    // so the input observer does not hear it.
     void cancelAllTouches();
+    // Hears every platform input above before it is delivered (recording a run); null: nobody.
+    void setInputObserver(std::function<void(const InputEvent&)> observer) {
+        inputObserver_ = std::move(observer);
+    }
     bool hasActiveTouch() const { return !activeTouches_.empty(); }
 
     // Hands the listeners of one type, in delivery order, to `deliver`, which calls them itself
@@ -57,7 +71,9 @@ private:
     void dispatchKey(KeyCode key, bool pressed);
     void addListener(EventListener* listener);
     void compact();
+    void observe(InputEvent::Kind kind, int id, const Vec2& location, KeyCode key = KeyCode::None);
 
+    std::function<void(const InputEvent&)> inputObserver_;
     std::vector<EventListener*> listeners_;
     std::vector<EventListener*> pendingAdds_;
     std::map<int, Touch*> activeTouches_;

@@ -19,18 +19,30 @@ namespace {
 KeyCode keyFor(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_RETURN: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_MENU: return KeyCode::Menu;
-        case SDLK_F1: return KeyCode::F1;
-        case SDLK_F2: return KeyCode::F2;
-        default: return KeyCode::Other;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_RETURN:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_MENU:
+            return KeyCode::Menu;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_F2:
+            return KeyCode::F2;
+        default:
+            return KeyCode::Other;
     }
 }
 
@@ -56,9 +68,11 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
     float scale = options.scale > 0 ? options.scale : fitScale(design);
     int winW = static_cast<int>(std::lround(design.width * scale));
     int winH = static_cast<int>(std::lround(design.height * scale));
-    if (!director->getView()) director->setView(View::create("My Game", Size(static_cast<float>(winW), static_cast<float>(winH))));
-    SDL_Window* window = SDL_CreateWindow(director->getView()->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!director->getView())
+        director->setView(View::create("My Game", Size(static_cast<float>(winW), static_cast<float>(winH))));
+    SDL_Window* window =
+        SDL_CreateWindow(director->getView()->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                         SDL_WINDOWPOS_CENTERED, winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         logError("cannot open a window: %s", SDL_GetError());
         SDL_Quit();
@@ -92,6 +106,7 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
 
         EventDispatcher* input = director->getEventDispatcher();
         bool mouseDown = false;
+        Vec2 mouseAt;
         bool background = false;
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -108,15 +123,21 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                    case SDL_QUIT: director->end(); break;
+                    case SDL_QUIT:
+                        director->end();
+                        break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
                             mouseDown = true;
-                            input->touchBegan(0, toDesign(e.button.x, e.button.y));
+                            mouseAt = toDesign(e.button.x, e.button.y);
+                            input->touchBegan(0, mouseAt);
                         }
                         break;
                     case SDL_MOUSEMOTION:
-                        if (mouseDown) input->touchMoved(0, toDesign(e.motion.x, e.motion.y));
+                        if (mouseDown) {
+                            mouseAt = toDesign(e.motion.x, e.motion.y);
+                            input->touchMoved(0, mouseAt);
+                        }
                         break;
                     case SDL_MOUSEBUTTONUP:
                         if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
@@ -127,17 +148,21 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                     case SDL_KEYDOWN:
                         if (!e.key.repeat) input->keyPressed(keyFor(e.key.keysym.sym));
                         break;
-                    case SDL_KEYUP: input->keyReleased(keyFor(e.key.keysym.sym)); break;
+                    case SDL_KEYUP:
+                        input->keyReleased(keyFor(e.key.keysym.sym));
+                        break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
                             background = true;
                             if (mouseDown) {
                                 mouseDown = false;
-                                input->cancelAllTouches();
+                                // A platform input like any other, so that recordings keep it.
+                                input->touchCancelled(0, mouseAt);
                             }
                             app.applicationDidEnterBackground();
                         } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                    e.window.event == SDL_WINDOWEVENT_SHOWN) && background) {
+                                    e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                                   background) {
                             background = false;
                             app.applicationWillEnterForeground();
                         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -145,7 +170,8 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                             renderer.setOutputSize(outW, outH);
                         }
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             }
             Uint64 now = SDL_GetPerformanceCounter();
@@ -159,7 +185,8 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                 const bool lastFrame = options.frames != 0 && frame >= options.frames;
                 if (lastFrame && !options.screenshot.empty()) {
                     Image img;
-                    if (renderer.readPixels(img.pixels, img.width, img.height)) writePng(options.screenshot, img);
+                    if (renderer.readPixels(img.pixels, img.width, img.height))
+                        writePng(options.screenshot, img);
                 }
                 SDL_RenderPresent(sdl);
             } else {

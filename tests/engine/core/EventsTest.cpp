@@ -62,10 +62,16 @@ TEST_F(EventsTest, FixedPrioritiesGoAroundTheSceneGraph) {
     Node* n = add(0);
     listen(n, "graph", true, false);
     auto* early = EventListenerTouchOneByOne::create();
-    early->onTouchBegan = [this](Touch*, Event*) { heard.push_back("early"); return false; };
+    early->onTouchBegan = [this](Touch*, Event*) {
+        heard.push_back("early");
+        return false;
+    };
     input()->addEventListenerWithFixedPriority(early, -5);
     auto* late = EventListenerTouchOneByOne::create();
-    late->onTouchBegan = [this](Touch*, Event*) { heard.push_back("late"); return false; };
+    late->onTouchBegan = [this](Touch*, Event*) {
+        heard.push_back("late");
+        return false;
+    };
     input()->addEventListenerWithFixedPriority(late, 5);
     input()->touchBegan(0, Vec2());
     input()->touchEnded(0, Vec2());
@@ -113,16 +119,51 @@ TEST_F(EventsTest, KeyReleasedReachesKeyboardListeners) {
     EXPECT_EQ(keys, std::vector<KeyCode>({KeyCode::Escape, KeyCode::Backspace}));
 }
 
+// What a recording hears: every platform input once, in order, and nothing the engine does by
+// itself (a touch begun over one in progress, the cancels of a scene swap).
+TEST_F(EventsTest, TheInputObserverHearsPlatformInputOnly) {
+    listen(add(0), "n", true, true);
+    std::vector<std::string> observed;
+    input()->setInputObserver([&](const InputEvent& e) {
+        static const char* kNames[] = {"began", "moved", "ended", "cancelled", "pressed", "released"};
+        observed.push_back(std::string(kNames[static_cast<int>(e.kind)]) + " " + std::to_string(e.touchId) +
+                           " " + std::to_string(static_cast<int>(e.location.x)) + " " +
+                           std::to_string(static_cast<int>(e.key)));
+    });
+    input()->touchBegan(3, Vec2(10, 20));
+    input()->touchBegan(3, Vec2(11, 20));
+    input()->touchMoved(3, Vec2(15, 20));
+    input()->cancelAllTouches();
+    input()->touchBegan(1, Vec2(30, 20));
+    input()->touchCancelled(1, Vec2(31, 20));
+    input()->keyPressed(KeyCode::Back);
+    input()->keyReleased(KeyCode::Back);
+    EXPECT_EQ(observed,
+              std::vector<std::string>({"began 3 10 0", "began 3 11 0", "moved 3 15 0", "began 1 30 0",
+                                        "cancelled 1 31 0", "pressed 0 0 1", "released 0 0 1"}));
+    EXPECT_EQ(heard, std::vector<std::string>({"n began", "n cancelled", "n began", "n moved", "n cancelled",
+                                               "n began", "n cancelled"}));
+    director()->reset();
+    observed.clear();
+    tap();
+    EXPECT_TRUE(observed.empty());
+}
+
 TEST(NotificationCenterTest, ObserversRemovedDuringAPostAreNotCalled) {
     NotificationCenter* nc = NotificationCenter::getInstance();
     int a = 0, b = 0, c = 0;
     int ta, tb, tc;
-    nc->addObserver(&ta, [&](void*) {
-        ++a;
-        nc->removeAllObservers(&tb);
-        nc->addObserver(&tc, [&](void*) { ++c; }, "boom");
-    }, "boom");
-    nc->addObserver(&tb, [&](void*) { ++b; }, "boom");
+    nc->addObserver(
+        &ta,
+        [&](void*) {
+            ++a;
+            nc->removeAllObservers(&tb);
+            nc->addObserver(
+                &tc, [&](void*) { ++c; }, "boom");
+        },
+        "boom");
+    nc->addObserver(
+        &tb, [&](void*) { ++b; }, "boom");
     nc->postNotification("boom");
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
@@ -138,7 +179,8 @@ TEST(NotificationCenterTest, NamesAreExactAndCodesTravelAsTheObject) {
     NotificationCenter* nc = NotificationCenter::getInstance();
     long got = -1;
     int t;
-    nc->addObserver(&t, [&](void* o) { got = NotificationCenter::objectToCode(o); }, "MainPl\tFuhuo");
+    nc->addObserver(
+        &t, [&](void* o) { got = NotificationCenter::objectToCode(o); }, "MainPl\tFuhuo");
     nc->postNotification("MainPl Fuhuo", NotificationCenter::codeToObject(3));
     EXPECT_EQ(got, -1);
     nc->postNotification("MainPl\tFuhuo", NotificationCenter::codeToObject(21));
