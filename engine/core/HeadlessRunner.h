@@ -7,7 +7,8 @@ namespace engine {
 
 class Application;
 
-// Runs the game without a window or sound: a fixed 1/60 s per frame, nothing drawn.
+// Runs the game without a window or sound: a fixed 1/60 s per frame, nothing drawn, and every
+// background load requested in a frame completed in the next one.
 class HeadlessRunner {
 public:
     struct Options {
