@@ -44,6 +44,11 @@ const char* CommandLine::usage() {
            "  --drag X1,Y1,X2,Y2,F1,F2\n"
            "                      headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2\n"
            "                      (design coordinates; may be given several times)\n"
+           "  --autoplay          a bot flies the player plane (through touches, as a player would)\n"
+           "  --god               the player plane cannot be destroyed\n"
+           "  --seed N            start the random generators from seed N (test runs)\n"
+           "  --record FILE       write the run's touches, keys and check values to a replay file\n"
+           "  --replay FILE       play a replay file back headless; exits with 3 when it differs\n"
            "  --help              this text\n";
 }
 
@@ -130,6 +135,25 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         } else if (!std::strcmp(arg, "--report")) {
             if (!value(v)) return false;
             report = v;
+        } else if (!std::strcmp(arg, "--autoplay")) {
+            autoplay = true;
+        } else if (!std::strcmp(arg, "--god")) {
+            god = true;
+        } else if (!std::strcmp(arg, "--seed")) {
+            if (!value(v)) return false;
+            if (!parseNumber(v, n) || n < 0 || n > 4294967295.0 ||
+                n != static_cast<double>(static_cast<std::uint32_t>(n))) {
+                error = "--seed needs a whole number from 0 to 4294967295";
+                return false;
+            }
+            seeded = true;
+            seed = static_cast<std::uint32_t>(n);
+        } else if (!std::strcmp(arg, "--record")) {
+            if (!value(v)) return false;
+            record = v;
+        } else if (!std::strcmp(arg, "--replay")) {
+            if (!value(v)) return false;
+            replay = v;
         } else {
             error = std::string("unknown option ") + arg;
             return false;
@@ -141,6 +165,20 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
     }
     if (startBattle && !demo.empty()) {
         error = "--start battle and --demo exclude each other";
+        return false;
+    }
+    if (!replay.empty()) {
+        // The replay file says how the run started, what it was given and the saved game it
+        // began with (restored into a scratch folder).
+        if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || frames ||
+            !demo.empty() || !dataDir.empty()) {
+            error = "--replay takes its start, input, length and saved game from the file";
+            return false;
+        }
+        headless = true;
+    }
+    if (!record.empty() && !demo.empty()) {
+        error = "--record records the game, not a demo";
         return false;
     }
     return true;

@@ -29,6 +29,17 @@ struct CommandLine {
     };
     std::vector<Drag> drags;
 
+    // Test runs only: the C generator (and the engine's) start from this seed. By default the
+    // game never seeds them.
+    bool seeded = false;
+    std::uint32_t seed = 0;
+    // The bot flies the player plane; god mode makes it absolutely invincible.
+    bool autoplay = false;
+    bool god = false;
+    // Writes the run's input and check values to a replay file, or plays one back headless.
+    std::string record;
+    std::string replay;
+
     // False (with `error` set) when the arguments do not parse.
     bool parse(int argc, char** argv, std::string& error);
     static const char* usage();

@@ -17,7 +17,9 @@ Scene* createDemo(const std::string& name) {
 }
 }  // namespace
 
-bool DemoApp::isKnownDemo(const std::string& name) { return name == "core" || name == "media" || name == "physics"; }
+bool DemoApp::isKnownDemo(const std::string& name) {
+    return name == "core" || name == "media" || name == "physics";
+}
 
 bool DemoApp::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
@@ -30,5 +32,9 @@ bool DemoApp::applicationDidFinishLaunching() {
     return true;
 }
 
-void DemoApp::applicationDidEnterBackground() { Director::getInstance()->stopAnimation(); }
-void DemoApp::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
+void DemoApp::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+}
+void DemoApp::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+}

@@ -20,11 +20,21 @@ bool DesktopShell::vibrate(long ms) {
     return true;
 }
 
-bool DesktopShell::currentTimeText(std::string& text) {
+std::string& DesktopShell::fixedTime() {
+    static std::string text;
+    return text;
+}
+
+std::string DesktopShell::localTimeText() {
+    if (!fixedTime().empty()) return fixedTime();
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    text = formatTimeText(local);
+    return formatTimeText(local);
+}
+
+bool DesktopShell::currentTimeText(std::string& text) {
+    text = localTimeText();
     return true;
 }
 

@@ -8,6 +8,11 @@ class DesktopShell : public PlatformShell {
 public:
     // Installs the desktop shell for the rest of the run.
     static void install();
+    // Recorded and replayed runs see one local time throughout, the one the recording began at,
+    // so that nothing daily depends on the day a replay is played. Empty: the real clock.
+    static void setFixedTime(const std::string& text) { fixedTime() = text; }
+    // The local time as the shell reports it.
+    static std::string localTimeText();
 
     bool vibrate(long ms) override;
     bool currentTimeText(std::string& text) override;
@@ -17,4 +22,5 @@ public:
 
 private:
     static bool playerConfirmsQuit();
+    static std::string& fixedTime();
 };

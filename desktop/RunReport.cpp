@@ -3,6 +3,8 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "game/app/GameSceneMgr.h"
@@ -27,6 +29,18 @@ void writeBossRecords(Writer& out, const std::vector<BossGrade>& records) {
     out.EndArray();
 }
 
+void writeStats(Writer& out, const BattleStats& stats) {
+    const std::pair<const char*, int> counts[] = {
+        {"enemiesSpawned", stats.enemiesSpawned}, {"enemiesKilled", stats.enemiesKilled},
+        {"wavesSent", stats.wavesSent},           {"dropsMade", stats.dropsMade},
+        {"dropsCollected", stats.dropsCollected},
+    };
+    for (const auto& count : counts) {
+        out.Key(count.first);
+        out.Int(count.second);
+    }
+}
+
 // The recorded result of the last battle, or the battle still in progress.
 void writeBattle(Writer& out) {
     const BattleResult& result = UIController::getInstance()->getLastResult();
@@ -47,6 +61,9 @@ void writeBattle(Writer& out) {
     out.Int(result.goldBonus);
     out.Key("stars");
     out.Int(result.stars);
+    out.Key("seconds");
+    out.Double(result.recorded ? result.seconds : data->getBattleSeconds());
+    writeStats(out, result.recorded ? result.stats : data->getStats());
     out.Key("bossRecords");
     writeBossRecords(out, result.recorded ? result.bossRecords : data->getBossRecords());
 }

@@ -1,6 +1,10 @@
 // zuna: the game on the desktop, in a window or headless.
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "CommandLine.h"
@@ -8,18 +12,25 @@
 #include "DemoApp.h"
 #include "DesktopGame.h"
 #include "DesktopShell.h"
+#include "ReplayFile.h"
 #include "RunReport.h"
-#include "ScriptedInput.h"
+#include "RunSession.h"
+#include "SavedGameCopy.h"
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 constexpr std::uint64_t kDefaultHeadlessFrames = 600;
+// A battle flown by the bot runs until it ends, but never longer than this.
+constexpr std::uint64_t kLongestAutoplayFrames = 20 * 60 * 60;
+// The exit status of a replay that did not play as recorded.
+constexpr int kReplayDiffers = 3;
 
 std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
     if (!cl.demo.empty()) return std::make_unique<DemoApp>(cl.demo);
@@ -34,6 +45,76 @@ std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
 bool reportIfAsked(const CommandLine& cl) {
     if (cl.report.empty()) return true;
     return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
+}
+
+// The replay's start takes the place of the options it excludes; its saved game goes into a
+// scratch folder. False with a message when the file cannot be used.
+bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
+    engine::Bytes bytes;
+    std::string error;
+    if (!engine::FileUtils::readRawFile(cl.replay, bytes)) {
+        std::fprintf(stderr, "zuna: the replay %s cannot be read\n", cl.replay.c_str());
+        return false;
+    }
+    if (!ReplayFile::fromText(std::string(bytes.begin(), bytes.end()), replay, error)) {
+        std::fprintf(stderr, "zuna: %s is not a usable replay: %s\n", cl.replay.c_str(), error.c_str());
+        return false;
+    }
+    cl.startBattle = replay.start.battle;
+    cl.level = replay.start.level;
+    cl.role = replay.start.role;
+    cl.god = replay.god;
+    char pattern[] = "/tmp/zuna-replay-XXXXXX";
+    if (!::mkdtemp(pattern)) {
+        std::fprintf(stderr, "zuna: no scratch folder for the replay's saved game\n");
+        return false;
+    }
+    scratch = pattern;
+    cl.dataDir = scratch + "/data";
+    return writeSavedGame(cl.dataDir, replay.savedGame);
+}
+
+// Every random source starts from a known state: the replay's, the seed's, or (recording an
+// unseeded run) the state the C library and the engine begin with.
+void startRandomSources(const CommandLine& cl, const ReplayFile* replay) {
+    if (replay) {
+        std::srand(replay->cSeed);
+        engine::setRandomState(replay->engineRandom);
+        DesktopShell::setFixedTime(replay->clock);
+    } else if (cl.seeded) {
+        std::srand(cl.seed);
+        engine::seedRandom(cl.seed);
+    }
+}
+
+RunSession::Setup sessionSetup(const CommandLine& cl, const ReplayFile* replay) {
+    RunSession::Setup setup;
+    setup.drags = cl.drags;
+    setup.god = cl.god;
+    setup.autoplay = cl.autoplay;
+    setup.endWithBattle = cl.headless && cl.startBattle && !replay;
+    setup.playback = replay;
+    if (!cl.record.empty()) {
+        ReplayFile& start = setup.recordStart;
+        start.start.battle = cl.startBattle;
+        start.start.level = cl.level;
+        start.start.role = cl.role;
+        start.god = cl.god;
+        // Unseeded, the C generator runs as if seeded with 1.
+        start.cSeed = cl.seeded ? cl.seed : 1;
+        start.engineRandom = engine::getRandomState();
+        start.clock = DesktopShell::localTimeText();
+        start.savedGame = readSavedGame(engine::FileUtils::getInstance()->getWritablePath());
+        DesktopShell::setFixedTime(start.clock);
+        setup.recordPath = cl.record;
+    }
+    return setup;
+}
+
+std::uint64_t headlessFrames(const CommandLine& cl, const ReplayFile* replay) {
+    if (replay) return replay->end.frame;
+    if (cl.frames) return cl.frames;
+    return cl.autoplay && cl.startBattle ? kLongestAutoplayFrames : kDefaultHeadlessFrames;
 }
 
 }  // namespace
@@ -53,26 +134,38 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zuna: unknown demo %s\n", cl.demo.c_str());
         return 2;
     }
+    ReplayFile replay;
+    std::string scratch;
+    const bool replaying = !cl.replay.empty();
+    if (replaying && !loadReplay(cl, replay, scratch)) return 2;
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->setResourceRoot(cl.resources.empty() ? defaultResourcesDir(argv[0]) : cl.resources);
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
     DesktopShell::install();
+    startRandomSources(cl, replaying ? &replay : nullptr);
+    // A recorded run has to be replayable frame by frame, so even a window keeps the fixed step.
+    if (!cl.record.empty()) engine::Director::getInstance()->setFixedStep(true);
 
     std::unique_ptr<engine::Application> app = makeApp(cl);
+    RunSession session(sessionSetup(cl, replaying ? &replay : nullptr));
+    auto finish = [&cl, &session]() {
+        bool ok = session.finish(engine::Director::getInstance()->getTotalFrames());
+        if (!reportIfAsked(cl)) ok = false;
+        return ok;
+    };
 
     int rc = 0;
     if (cl.headless) {
         engine::HeadlessRunner::Options options;
-        options.frames = cl.frames ? cl.frames : kDefaultHeadlessFrames;
-        ScriptedInput script(cl.drags);
-        options.beforeFrame = [&script](std::uint64_t frame) { script.beforeFrame(frame); };
+        options.frames = headlessFrames(cl, replaying ? &replay : nullptr);
+        options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
         long long ran = engine::HeadlessRunner::run(*app, options);
         if (ran < 0) rc = 1;
+        if (!finish() && rc == 0) rc = 1;
         if (rc == 0 && !cl.screenshot.empty() &&
             !engine::writeSoftwareScreenshot(cl.screenshot, cl.scale > 0 ? cl.scale : 1.f))
             rc = 1;
-        if (!reportIfAsked(cl)) rc = 1;
         engine::Director::getInstance()->reset();
     } else {
         // Headless runs keep the silent player; a window gets sound.
@@ -81,11 +174,17 @@ int main(int argc, char** argv) {
         options.scale = cl.scale;
         options.frames = cl.frames;
         options.screenshot = cl.screenshot;
-        options.afterLastFrame = [&cl, &rc] {
-            if (!reportIfAsked(cl)) rc = 1;
+        options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
+        options.afterLastFrame = [&finish, &rc] {
+            if (!finish()) rc = 1;
         };
         const int windowRc = engine::SdlWindowRunner::run(*app, options);
         if (windowRc != 0) rc = windowRc;
+    }
+    if (session.playbackDiffers()) rc = kReplayDiffers;
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
     }
     return rc;
 }

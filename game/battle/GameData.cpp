@@ -56,6 +56,9 @@ void GameData::setDropsFactory(std::unique_ptr<DropsFactory> factory) {
 void GameData::GameStart() {
     golds_ = 0;
     scoreNum_ = 0;
+    stats_ = BattleStats();
+    stats_.startFrame = Director::getInstance()->getTotalFrames();
+    stats_.begun = true;
     resetGameData();
 }
 
@@ -82,11 +85,21 @@ void GameData::addScore(const int& n) {
 
 void GameData::AddEnemyPlane(PhysicsUnit* enemy) {
     enemies_.push_back(enemy);
+    ++stats_.enemiesSpawned;
 }
 
 void GameData::DelEnemyPlane(PhysicsUnit* enemy) {
     auto it = std::find(enemies_.begin(), enemies_.end(), enemy);
-    if (it != enemies_.end()) enemies_.erase(it);
+    if (it == enemies_.end()) return;
+    if (enemy->getDeadType() == DeadType_Killed) ++stats_.enemiesKilled;
+    enemies_.erase(it);
+}
+
+float GameData::getBattleSeconds() const {
+    if (!stats_.begun) return 0.f;
+    const Director* director = Director::getInstance();
+    return static_cast<float>(static_cast<double>(director->getTotalFrames() - stats_.startFrame) *
+                              director->getAnimationInterval());
 }
 
 void GameData::setAllEnemyPlaneInvincible(bool invincible) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "game/battle/BattleStats.h"
 #include "game/battle/BossGrade.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
 
     static GameData* getInstance();
 
-    // A new battle: gold and score to 0, then resetGameData.
+    // A new battle: gold, score and the battle's counts to 0, then resetGameData.
     void GameStart();
     // Everything of one battle but gold, score, the result, the boss-hurt flag and the fight time.
     void resetGameData();
@@ -108,6 +109,12 @@ public:
     // written back, the result recorded.
     void finishWonLevel();
 
+    // ---- counts of the battle, kept until the next one starts ----
+    BattleStats& getStats() { return stats_; }
+    const BattleStats& getStats() const { return stats_; }
+    // Seconds of frames since the battle began; 0 before any battle.
+    float getBattleSeconds() const;
+
     // ---- boss fights ----
     void addBossRecord(int bossType, BossRating rating, float seconds);
     const std::vector<BossGrade>& getBossRecords() const { return bossRecords_; }
@@ -133,6 +140,7 @@ private:
     bool isRewardValid_ = true;
     std::vector<PhysicsUnit*> enemies_;
     std::vector<BossGrade> bossRecords_;
+    BattleStats stats_;
     std::unique_ptr<BulletFactory> bulletFactory_;
     std::unique_ptr<WeaponFactory> weaponFactory_;
     std::unique_ptr<PlaneFactory> planeFactory_;

@@ -65,6 +65,8 @@ void UIController::ShowResultLayer(bool win) {
     lastResult_.score = data->getScoreNum();
     lastResult_.gold = data->getGoldNum();
     lastResult_.bossRecords = data->getBossRecords();
+    lastResult_.seconds = data->getBattleSeconds();
+    lastResult_.stats = data->getStats();
 
     if (win) {
         if (tasks) tasks->addTaskPropertyWithKey(TaskCounters::kLevelsWon, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "game/battle/BattleStats.h"
 #include "game/battle/BossGrade.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ struct BattleResult {
     int gold = 0;       // picked up in the battle
     int goldBonus = 0;  // added on a win by the gold upgrade
     int stars = 0;      // the level's star grade after a win
+    float seconds = 0;  // how long the battle lasted
+    BattleStats stats;
     std::vector<BossGrade> bossRecords;
 };
 

@@ -1,0 +1,105 @@
+#include "AutoPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/battle/ContactMasks.h"
+#include "game/battle/GameData.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/UIController.h"
+#include "game/planes/MainPlane.h"
+
+using engine::Vec2;
+
+namespace {
+
+// The plane's own drag factor: it moves 1.1 times the finger.
+constexpr float kDragFactor = 1.1f;
+// Where the finger goes down, clear of the buttons along the edges of the HUD.
+const Vec2 kFingerHome(360.f, 560.f);
+constexpr float kFingerMargin = 24.f;
+// A step shorter than this is not worth a finger movement.
+constexpr float kStill = 0.5f;
+
+float radiusOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return 0.5f *
+           std::min(size.width * std::fabs(node.getScaleX()), size.height * std::fabs(node.getScaleY()));
+}
+
+}  // namespace
+
+PilotView AutoPilot::look(const MainPlane& plane) {
+    using namespace contactmasks;
+    PilotView view;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    view.plane = plane.convertToWorldSpaceAR(Vec2());
+    view.bounds = engine::Rect(30.f, win.height * 0.1f, win.width - 60.f, win.height * 0.85f);
+
+    std::unordered_map<const engine::Node*, Vec2> seen;
+    const PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
+    for (const engine::Node* child : layer->getChildren()) {
+        const auto* unit = dynamic_cast<const PhysicsUnit*>(child);
+        const engine::PhysicsBody* body = unit ? unit->getPhysicsBody() : nullptr;
+        if (!body || unit == &plane || unit->isDead()) continue;
+        PilotView::Thing thing;
+        thing.at = unit->convertToWorldSpaceAR(Vec2());
+        thing.radius = radiusOf(*unit);
+        seen[unit] = thing.at;
+        auto before = lastSeen_.find(unit);
+        if (before != lastSeen_.end()) thing.velocity = thing.at - before->second;
+        const std::uint32_t category = body->getCategoryBitmask();
+        const bool touchesPlane = (body->getContactTestBitmask() & kMainPlane) != 0;
+        if (category & kEnemyPlane) view.enemies.push_back(thing);
+        if ((category & (kEnemyPlane | kEnemyBullet | kEnemyBouncer)) && touchesPlane)
+            view.threats.push_back(thing);
+        if ((category & kDrop) && touchesPlane) view.pickups.push_back(thing);
+    }
+    lastSeen_ = std::move(seen);
+    return view;
+}
+
+void AutoPilot::beforeFrame() {
+    MainPlane* plane = GameData::getInstance()->getMainPlane();
+    if (!plane || !UIController::getInstance()->getPhysicsLayer() ||
+        GameData::getInstance()->isGamePaused()) {
+        lift();
+        lastSeen_.clear();
+        return;
+    }
+    const PilotView view = look(*plane);
+    const PilotDecision decision = planPilotMove(view, kFingerSpeed * kDragFactor);
+    drag(decision.target - view.plane);
+}
+
+void AutoPilot::drag(const Vec2& step) {
+    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    Vec2 move = step * (1.f / kDragFactor);
+    const float length = std::sqrt(move.x * move.x + move.y * move.y);
+    if (length > kFingerSpeed) move = move * (kFingerSpeed / length);
+    if (!fingerDown_) {
+        finger_ = kFingerHome;
+        input->touchBegan(kFinger, finger_);
+        fingerDown_ = true;
+    }
+    if (length < kStill) return;
+    const Vec2 next = finger_ + move;
+    if (next.x < kFingerMargin || next.x > win.width - kFingerMargin || next.y < kFingerMargin ||
+        next.y > win.height - kFingerMargin) {
+        // The finger has run out of screen: lift it; it comes down at home next frame.
+        lift();
+        return;
+    }
+    finger_ = next;
+    input->touchMoved(kFinger, finger_);
+}
+
+void AutoPilot::lift() {
+    if (!fingerDown_) return;
+    engine::Director::getInstance()->getEventDispatcher()->touchEnded(kFinger, finger_);
+    fingerDown_ = false;
+}

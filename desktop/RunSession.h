@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "CommandLine.h"
+#include "ReplayFile.h"
+#include "ScriptedInput.h"
+
+class AutoPilot;
+class ReplayPlayer;
+class ReplayRecorder;
+
+// What a run does around the game's own frames, before each of them: the check values and input
+// of a replay being recorded or played back, the scripted drags, god mode and the bot.
+class RunSession {
+public:
+    struct Setup {
+        std::vector<CommandLine::Drag> drags;
+        bool god = false;
+        bool autoplay = false;
+        // A scripted battle ends the run once its result is recorded.
+        bool endWithBattle = false;
+        // Played back (not owned; outlives the session), or null.
+        const ReplayFile* playback = nullptr;
+        // Recorded to this path, starting as `recordStart` says; empty: no recording.
+        std::string recordPath;
+        ReplayFile recordStart;
+    };
+
+    explicit RunSession(Setup setup);
+    ~RunSession();
+
+    void beforeFrame(std::uint64_t frame);
+    // After the last frame: writes the recording or checks the playback. False when the
+    // recording cannot be written or the playback differs.
+    bool finish(std::uint64_t framesRun);
+    bool playbackDiffers() const;
+
+private:
+    Setup setup_;
+    ScriptedInput drags_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<AutoPilot> pilot_;
+};
