@@ -12,7 +12,8 @@ using engine::InputEvent;
 using engine::KeyCode;
 using Kind = InputEvent::Kind;
 
-ReplayFile::Input input(std::uint64_t frame, Kind kind, int id, float x, float y, KeyCode key = KeyCode::None) {
+ReplayFile::Input input(std::uint64_t frame, Kind kind, int id, float x, float y,
+                        KeyCode key = KeyCode::None) {
     ReplayFile::Input in;
     in.frame = frame;
     in.event.kind = kind;
@@ -30,9 +31,12 @@ ReplayFile sample() {
     f.engineRandom = {{0x0123456789ABCDEFull, 0xFEDCBA9876543210ull}};
     f.clock = "2026:12:23:13:5:9";
     f.savedGame = {{"zuna.db", {0, 1, 2, 255, 254}}, {"UserDefault.json", {}}, {"zuna.db-wal", {'x'}}};
-    f.inputs = {input(0, Kind::TouchBegan, 9, 360.f, 560.f), input(0, Kind::TouchMoved, 9, 360.1f, 1e-3f),
-                input(7, Kind::TouchCancelled, 0, -5.5f, 1280.f), input(7, Kind::KeyPressed, 0, 0, 0, KeyCode::Back),
-                input(300, Kind::KeyReleased, 0, 0, 0, KeyCode::F2), input(301, Kind::TouchEnded, 9, 0.3f, 0.7f)};
+    f.inputs = {input(0, Kind::TouchBegan, 9, 360.f, 560.f),
+                input(0, Kind::TouchMoved, 9, 360.1f, 1e-3f),
+                input(7, Kind::TouchCancelled, 0, -5.5f, 1280.f),
+                input(7, Kind::KeyPressed, 0, 0, 0, KeyCode::Back),
+                input(300, Kind::KeyReleased, 0, 0, 0, KeyCode::F2),
+                input(301, Kind::TouchEnded, 9, 0.3f, 0.7f)};
     f.checks = {{300, 0xFFFFFFFFFFFFFFFFull}, {600, 0}};
     f.end = {900, 0x8000000000000001ull};
     return f;
@@ -87,7 +91,8 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
         std::string error;
     } cases[] = {
         {"", "line 1: not a replay file"},
-        {replaced("zuna-replay 1", "zuna-replay 2"), "line 1: a replay of version 2, this build reads up to 1"},
+        {replaced("zuna-replay 1", "zuna-replay 2"),
+         "line 1: a replay of version 2, this build reads up to 1"},
         {good.substr(0, good.find("end ")), "the file has no end line (cut short?)"},
         {good + "check 1000 00\n", "line 19: nothing may follow the end"},
         {replaced("start battle 3 2", "start battle 17 2"), "line 2: start needs"},
@@ -96,7 +101,8 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
         {replaced("saved zuna.db ", "saved ../zuna.db "), "line 7: saved needs a plain file name"},
         {replaced("saved zuna.db AAEC//4=", "saved zuna.db AAEC//4"), "line 7: saved needs"},
         {replaced("touch-moved 0 9 360.100006", "touch-moved 0 9 nan"), "line 11: touch-moved needs"},
-        {replaced("key-pressed 7 escape", "key-pressed 7 hyper"), "line 13: key-pressed needs a frame and a key"},
+        {replaced("key-pressed 7 escape", "key-pressed 7 hyper"),
+         "line 13: key-pressed needs a frame and a key"},
         {replaced("touch-ended 301", "touch-ended 5"), "line 16: inputs must come in frame order"},
         {replaced("check 600", "check 200"), "line 17: checks must come in frame order"},
         {replaced("end 900", "end 301"), "inputs and checks must come before the end frame"},
