@@ -6,8 +6,11 @@
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/NodeSearch.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
+#include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/planes/MainPlane.h"
@@ -35,9 +38,9 @@ float radiusOf(const engine::Node& node) {
 PilotView AutoPilot::look(const MainPlane& plane) {
     using namespace contactmasks;
     PilotView view;
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
     view.plane = plane.convertToWorldSpaceAR(Vec2());
-    view.bounds = engine::Rect(30.f, win.height * 0.1f, win.width - 60.f, win.height * 0.85f);
+    view.bounds = engine::Rect(plane.getMinX(), plane.getMinY(), plane.getMaxX() - plane.getMinX(),
+                               plane.getMaxY() - plane.getMinY());
 
     std::unordered_map<const engine::Node*, Vec2> seen;
     const PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
@@ -83,7 +86,7 @@ void AutoPilot::drag(const Vec2& step) {
     if (length > kFingerSpeed) move = move * (kFingerSpeed / length);
     if (!fingerDown_) {
         finger_ = kFingerHome;
-        input->touchBegan(kFinger, finger_);
+        input->touchBegan(kDragFinger, finger_);
         fingerDown_ = true;
     }
     if (length < kStill) return;
@@ -95,11 +98,11 @@ void AutoPilot::drag(const Vec2& step) {
         return;
     }
     finger_ = next;
-    input->touchMoved(kFinger, finger_);
+    input->touchMoved(kDragFinger, finger_);
 }
 
 void AutoPilot::lift() {
     if (!fingerDown_) return;
-    engine::Director::getInstance()->getEventDispatcher()->touchEnded(kFinger, finger_);
+    engine::Director::getInstance()->getEventDispatcher()->touchEnded(kDragFinger, finger_);
     fingerDown_ = false;
 }

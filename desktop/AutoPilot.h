@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "PilotPlanner.h"
@@ -7,20 +8,30 @@
 
 namespace engine {
 class Node;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 class MainPlane;
 
 // The bot of `--autoplay`: it flies the player plane as a fair player would, through the same
 // input a player gives: one finger dragged at a finger's speed, lifted and put down again when
-// it reaches the edge of the screen. It reads the battle and never changes it.
+// it reaches the edge of the screen, and taps on the HUD's shield and skill buttons when a hit
+// is coming that it cannot dodge. It reads the battle and never changes it.
 class AutoPilot {
 public:
-    // The finger it drags with; the mouse is touch 0.
-    static constexpr int kFinger = 9;
+    // The finger it drags with and the one it taps with; the mouse is touch 0.
+    static constexpr int kDragFinger = 9;
+    static constexpr int kTapFinger = 10;
     // Fastest finger movement, in points per frame (1200 points a second).
     static constexpr float kFingerSpeed = 20.f;
+    // A hit this many frames ahead that no move avoids calls for a shield or the skill.
+    static constexpr int kEmergencyFrames = 6;
+    // A tap lasts this long, and the next comes no sooner than this after it.
+    static constexpr int kTapFrames = 4;
+    static constexpr int kTapPause = 90;
 
-    // Looks at the battle and moves the finger; before each frame.
+    // Looks at the battle, moves the finger and taps; before each frame.
     void beforeFrame();
 
 private:
@@ -28,9 +39,17 @@ private:
     // Moves the finger so that the plane goes by `step`.
     void drag(const engine::Vec2& step);
     void lift();
+    // A shield, else the skill, when the HUD has one to give.
+    void callForHelp(const MainPlane& plane);
+    void tap(const engine::ui::Button& button);
+    void endTap();
 
     bool fingerDown_ = false;
     engine::Vec2 finger_;
+    // Frames the tapping finger stays down, then frames until the next tap.
+    int tapDown_ = 0;
+    int tapWait_ = 0;
+    engine::Vec2 tapAt_;
     // Where each unit was a frame ago, to tell how fast it goes. Looked up, never iterated.
     std::unordered_map<const engine::Node*, engine::Vec2> lastSeen_;
 };
