@@ -36,6 +36,8 @@ public:
                                        float border = 1.f, const Vec2& offset = Vec2());
 
     Type getType() const { return type_; }
+    // Square points covered by all the shape's parts (an edge box: its thin border).
+    double getArea() const { return area_; }
     PhysicsBody* getBody() const { return body_; }
     const PhysicsMaterial& getMaterial() const { return material_; }
     void setDensity(float density);

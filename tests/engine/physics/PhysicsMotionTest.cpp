@@ -117,7 +117,9 @@ TEST_F(PhysicsMotionTest, ForcesLastUntilResetAndImpulsesActAtOnce) {
 TEST_F(PhysicsMotionTest, MassComesFromTheShapesUnlessSet) {
     PhysicsBody* body = PhysicsBody::createBox(Size(10, 20), PhysicsMaterial(0.5f, 0.f, 0.f));
     EXPECT_FLOAT_EQ(body->getMass(), 100.f);
+    EXPECT_DOUBLE_EQ(body->getFirstShape()->getArea(), 200.0);
     body->addShape(PhysicsShape::createCircle(1, PhysicsMaterial(0.f, 0.f, 0.f)));
+    EXPECT_NEAR(body->getShapes().back()->getArea(), 3.14159, 1e-4);
     EXPECT_FLOAT_EQ(body->getMass(), 100.f);
     body->setMass(0.001f);
     body->addShape(PhysicsShape::createBox(Size(100, 100)));
