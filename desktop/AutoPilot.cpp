@@ -27,10 +27,15 @@ constexpr float kFingerMargin = 24.f;
 // A step shorter than this is not worth a finger movement.
 constexpr float kStill = 0.5f;
 
-float radiusOf(const engine::Node& node) {
+// Half the smaller side of the picture, or for units drawn by their children (armatures) the
+// radius of a disc as large as their body.
+float radiusOf(const engine::Node& node, const engine::PhysicsBody& body) {
     const engine::Size size = node.getContentSize();
-    return 0.5f *
-           std::min(size.width * std::fabs(node.getScaleX()), size.height * std::fabs(node.getScaleY()));
+    const float picture =
+        0.5f * std::min(size.width * std::fabs(node.getScaleX()), size.height * std::fabs(node.getScaleY()));
+    double area = 0;
+    for (const engine::PhysicsShape* shape : body.getShapes()) area += shape->getArea();
+    return std::max(picture, static_cast<float>(std::sqrt(area / 3.14159265358979)));
 }
 
 }  // namespace
@@ -47,10 +52,11 @@ PilotView AutoPilot::look(const MainPlane& plane) {
     for (const engine::Node* child : layer->getChildren()) {
         const auto* unit = dynamic_cast<const PhysicsUnit*>(child);
         const engine::PhysicsBody* body = unit ? unit->getPhysicsBody() : nullptr;
-        if (!body || unit == &plane || unit->isDead()) continue;
+        // The screen edges share a bit with everything; they are no enemy of the plane.
+        if (!body || unit == &plane || unit->isDead() || body->getCategoryBitmask() == kScreenEdge) continue;
         PilotView::Thing thing;
         thing.at = unit->convertToWorldSpaceAR(Vec2());
-        thing.radius = radiusOf(*unit);
+        thing.radius = radiusOf(*unit, *body);
         seen[unit] = thing.at;
         auto before = lastSeen_.find(unit);
         if (before != lastSeen_.end()) thing.velocity = thing.at - before->second;
@@ -66,9 +72,10 @@ PilotView AutoPilot::look(const MainPlane& plane) {
 }
 
 void AutoPilot::beforeFrame() {
+    endTap();
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     if (!plane || !UIController::getInstance()->getPhysicsLayer() ||
-        GameData::getInstance()->isGamePaused()) {
+        GameData::getInstance()->isGamePaused() || !plane->getTouchAble()) {
         lift();
         lastSeen_.clear();
         return;
@@ -76,6 +83,33 @@ void AutoPilot::beforeFrame() {
     const PilotView view = look(*plane);
     const PilotDecision decision = planPilotMove(view, kFingerSpeed * kDragFactor);
     drag(decision.target - view.plane);
+    if (decision.framesToContact <= kEmergencyFrames && !plane->getIsInvincible() && !plane->getProtect())
+        callForHelp();
+}
+
+void AutoPilot::callForHelp() {
+    GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
+    if (!hud || !hud->getRoot() || tapDown_ > 0 || tapWait_ > 0) return;
+    const char* name = hud->shieldIsEnough()  ? "ButtonHuDun"
+                       : hud->skillIsEnough() ? "ButtonDaZhao"
+                                              : nullptr;
+    if (!name) return;
+    const auto* button = engine::ui::findNodeByName<engine::ui::Button>(hud->getRoot(), name);
+    if (button && button->isTouchEnabled() && button->isVisible()) tap(*button);
+}
+
+void AutoPilot::tap(const engine::ui::Button& button) {
+    const engine::Size size = button.getContentSize();
+    tapAt_ = button.convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
+    engine::Director::getInstance()->getEventDispatcher()->touchBegan(kTapFinger, tapAt_);
+    tapDown_ = kTapFrames;
+}
+
+void AutoPilot::endTap() {
+    if (tapWait_ > 0) --tapWait_;
+    if (tapDown_ == 0 || --tapDown_ > 0) return;
+    engine::Director::getInstance()->getEventDispatcher()->touchEnded(kTapFinger, tapAt_);
+    tapWait_ = kTapPause;
 }
 
 void AutoPilot::drag(const Vec2& step) {

@@ -40,7 +40,7 @@ private:
     void drag(const engine::Vec2& step);
     void lift();
     // A shield, else the skill, when the HUD has one to give.
-    void callForHelp(const MainPlane& plane);
+    void callForHelp();
     void tap(const engine::ui::Button& button);
     void endTap();
 

@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/battle/GameData.h"
+#include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
@@ -61,6 +62,10 @@ std::uint64_t battleCheckValue() {
          {stats.enemiesSpawned, stats.enemiesKilled, stats.wavesSent, stats.dropsMade, stats.dropsCollected})
         hash.add(count);
 
+    if (const GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) {
+        hash.add(hud->getShields());
+        hash.add(hud->getSkills());
+    }
     const PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
     if (!layer) return hash.value();
     hash.add(static_cast<int>(layer->getChildrenCount()));

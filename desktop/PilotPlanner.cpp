@@ -22,6 +22,10 @@ constexpr float kRelevant = 700.f;
 constexpr float kHomeHeight = 140.f;
 constexpr float kBelowEnemy = 380.f;
 constexpr float kPickupReach = 320.f;
+// Within this of the side or the bottom of its box the plane has less room to dodge, and a
+// corner is a trap: being there costs this much per point of lost room, squared.
+constexpr float kRoomWanted = 110.f;
+constexpr float kCrampedCost = 0.08f;
 
 float length(const Vec2& v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
@@ -55,6 +59,14 @@ const PilotView::Thing* nearestPickup(const PilotView& view) {
         }
     }
     return best;
+}
+
+float cramped(const engine::Rect& box, const Vec2& p) {
+    const float side = std::min(p.x - box.getMinX(), box.getMaxX() - p.x);
+    const float bottom = p.y - box.getMinY();
+    const float lostSide = std::max(0.f, kRoomWanted - side);
+    const float lostBottom = std::max(0.f, kRoomWanted * 0.5f - bottom);
+    return kCrampedCost * (lostSide * lostSide + lostBottom * lostBottom);
 }
 
 struct Score {
@@ -117,7 +129,7 @@ PilotDecision planPilotMove(const PilotView& view, float maxStep) {
     bool first = true;
     for (const Vec2& place : places) {
         const Score score = danger(view, near, place, maxStep);
-        const float cost = score.cost + 0.02f * length(place - wish);
+        const float cost = score.cost + 0.02f * length(place - wish) + cramped(view.bounds, place);
         if (first || cost < bestCost) {
             first = false;
             bestCost = cost;

@@ -32,8 +32,8 @@ void writeBossRecords(Writer& out, const std::vector<BossGrade>& records) {
 void writeStats(Writer& out, const BattleStats& stats) {
     const std::pair<const char*, int> counts[] = {
         {"enemiesSpawned", stats.enemiesSpawned}, {"enemiesKilled", stats.enemiesKilled},
-        {"wavesSent", stats.wavesSent},           {"dropsMade", stats.dropsMade},
-        {"dropsCollected", stats.dropsCollected},
+        {"wavesSent", stats.wavesSent},           {"wavesInLevel", stats.wavesInLevel},
+        {"dropsMade", stats.dropsMade},           {"dropsCollected", stats.dropsCollected},
     };
     for (const auto& count : counts) {
         out.Key(count.first);

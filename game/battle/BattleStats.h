@@ -6,6 +6,7 @@ struct BattleStats {
     // Destroyed by damage; planes that flew off the screen are not counted.
     int enemiesKilled = 0;
     int wavesSent = 0;
+    int wavesInLevel = 0;
     int dropsMade = 0;
     int dropsCollected = 0;
     // The frame the battle began on, by the director's count.

@@ -29,11 +29,18 @@ protected:
 
     // The program's exit status.
     int zuna(const std::string& arguments) const {
-        const std::string command = std::string(ZUNA_PROGRAM) + " --headless --resources " +
-                                    ZUNA_TEST_RESOURCES + " --data-dir " + dir_ + "/data " + arguments +
-                                    " > " + dir_ + "/log.txt 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run("--headless --data-dir " + dir_ + "/data " + arguments);
+    }
+    // A replay brings its own saved game and runs headless by itself.
+    int replay(const std::string& file) const { return run("--replay " + file); }
+    std::string text(const std::string& name) const {
+        std::ifstream in(path(name));
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(path(name), std::ios::binary) << content;
     }
     rapidjson::Document report(const std::string& name) const {
         std::ifstream in(dir_ + "/" + name);
@@ -46,6 +53,14 @@ protected:
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     std::string dir_;
+
+private:
+    int run(const std::string& arguments) const {
+        const std::string command = std::string(ZUNA_PROGRAM) + " --resources " + ZUNA_TEST_RESOURCES + " " +
+                                    arguments + " > " + dir_ + "/log.txt 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 };
 
 }  // namespace
@@ -93,7 +108,78 @@ TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
 
 TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
     for (const char* options : {"--start menu", "--level 2", "--start battle --level 17",
-                                "--start battle --role 4", "--start battle --demo core"}) {
+                                "--start battle --role 4", "--start battle --demo core", "--seed -1",
+                                "--seed 1.5", "--seed 4294967296", "--record r --demo core"}) {
         EXPECT_EQ(zuna(options), 2) << options;
     }
+    // A replay brings its start, input, length and saved game.
+    for (const char* options : {"r --autoplay", "r --god", "r --start battle", "r --frames 9", "r --record s",
+                                "r --seed 3", "r --data-dir d", "r --drag 1,1,2,2,0,5"}) {
+        EXPECT_EQ(replay(options), 2) << options;
+        EXPECT_NE(text("log.txt").find("--replay takes"), std::string::npos) << options;
+    }
+}
+
+namespace {
+
+// Warnings that say a piece of the game is still to come, not that something went wrong.
+bool isNotBuiltYet(const std::string& warning) {
+    return warning.find("yet") != std::string::npos;
+}
+
+}  // namespace
+
+// The bot, invincible, flies level 1 from its first wave to its end: the level is won, every
+// wave came, enemies were shot down and pickups collected, and nothing went wrong on the way.
+TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
+    ASSERT_EQ(zuna("--start battle --level 1 --autoplay --god --seed 11 --report " + path("r.json")), 0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject());
+    const rapidjson::Value& battle = r["battle"];
+    ASSERT_TRUE(battle["result"].IsString());
+    EXPECT_STREQ(battle["result"].GetString(), "won");
+    EXPECT_EQ(battle["level"].GetInt(), 1);
+    EXPECT_GT(battle["wavesInLevel"].GetInt(), 0);
+    EXPECT_EQ(battle["wavesSent"].GetInt(), battle["wavesInLevel"].GetInt());
+    EXPECT_GT(battle["enemiesKilled"].GetInt(), 0);
+    EXPECT_LE(battle["enemiesKilled"].GetInt(), battle["enemiesSpawned"].GetInt());
+    EXPECT_GT(battle["dropsCollected"].GetInt(), 0);
+    EXPECT_LE(battle["dropsCollected"].GetInt(), battle["dropsMade"].GetInt());
+    EXPECT_GT(battle["score"].GetInt(), 0);
+    EXPECT_GT(battle["seconds"].GetDouble(), 20.0);
+    // The run stops with the battle: the main menu has just come back.
+    EXPECT_EQ(r["scene"].GetInt(), 2);
+    EXPECT_LT(r["frames"].GetUint64(), 20u * 60 * 60);
+    for (const rapidjson::Value& warning : r["warnings"].GetArray())
+        EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+}
+
+// Thirty seconds of level 3 flown by the bot, recorded and replayed: every check matches. The
+// same file with one finger movement changed, or cut short, is caught.
+TEST_F(ScriptedRunTest, ARecordedBattleReplaysIdentically) {
+    ASSERT_EQ(
+        zuna("--start battle --level 3 --autoplay --seed 5 --frames 1800 --record " + path("l3.replay")), 0);
+    const std::string recorded = text("l3.replay");
+    ASSERT_EQ(recorded.rfind("zuna-replay 1\nstart battle 3 1\n", 0), 0u) << recorded.substr(0, 200);
+    EXPECT_NE(recorded.find("\ncheck 1500 "), std::string::npos);
+    EXPECT_NE(recorded.find("\nend 1800 "), std::string::npos);
+    ASSERT_EQ(replay(path("l3.replay")), 0) << text("log.txt");
+    EXPECT_NE(text("log.txt").find("the replay matched: 6 checks over 1800 frames"), std::string::npos);
+
+    // Somewhere in the middle, the finger goes 40 points further right.
+    const std::size_t at = recorded.find("\ntouch-moved ", recorded.size() / 2);
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream line(recorded.substr(at + 1, recorded.find('\n', at + 1) - at - 1));
+    std::string kind, frame, id;
+    float x = 0, y = 0;
+    line >> kind >> frame >> id >> x >> y;
+    const std::string moved =
+        kind + " " + frame + " " + id + " " + std::to_string(x + 40) + " " + std::to_string(y);
+    write("moved.replay", recorded.substr(0, at + 1) + moved + recorded.substr(recorded.find('\n', at + 1)));
+    EXPECT_EQ(replay(path("moved.replay")), 3);
+    EXPECT_NE(text("log.txt").find("the replay differs at frame"), std::string::npos) << text("log.txt");
+
+    write("cut.replay", recorded.substr(0, recorded.find("\nend ")));
+    EXPECT_EQ(replay(path("cut.replay")), 2);
+    EXPECT_NE(text("log.txt").find("no end line"), std::string::npos);
 }
