@@ -62,7 +62,11 @@ PilotView AutoPilot::look(const MainPlane& plane) {
         if (before != lastSeen_.end()) thing.velocity = thing.at - before->second;
         const std::uint32_t category = body->getCategoryBitmask();
         const bool touchesPlane = (body->getContactTestBitmask() & kMainPlane) != 0;
-        if (category & kEnemyPlane) view.enemies.push_back(thing);
+        if (category & kEnemyPlane) {
+            PilotView::Thing enemy = thing;
+            enemy.health = unit->getCurHp();
+            view.enemies.push_back(enemy);
+        }
         if ((category & (kEnemyPlane | kEnemyBullet | kEnemyBouncer)) && touchesPlane)
             view.threats.push_back(thing);
         if ((category & kDrop) && touchesPlane) view.pickups.push_back(thing);

@@ -37,13 +37,14 @@ Vec2 clampTo(const engine::Rect& box, Vec2 p) {
     return p;
 }
 
-// The enemy the plane lines up under: the lowest one above it, on screen.
+// The enemy the plane lines up under: of those on the screen above it, the one with the most
+// health left, the lowest on a tie.
 const PilotView::Thing* targetEnemy(const PilotView& view) {
     const PilotView::Thing* best = nullptr;
     for (const PilotView::Thing& e : view.enemies) {
         if (e.at.y < view.plane.y + 60 || e.at.y > view.bounds.getMaxY() + 40) continue;
         if (e.at.x < view.bounds.getMinX() - 20 || e.at.x > view.bounds.getMaxX() + 20) continue;
-        if (!best || e.at.y < best->at.y) best = &e;
+        if (!best || e.health > best->health || (e.health == best->health && e.at.y < best->at.y)) best = &e;
     }
     return best;
 }

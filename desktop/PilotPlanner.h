@@ -10,6 +10,8 @@ struct PilotView {
         engine::Vec2 at;
         engine::Vec2 velocity;
         float radius = 0;
+        // Enemies only: health left.
+        int health = 0;
     };
     engine::Vec2 plane;
     // The plane's radius for collisions (its body is a 30 x 50 box).
@@ -18,7 +20,8 @@ struct PilotView {
     engine::Rect bounds;
     // Whatever destroys the plane on contact: enemy bullets and enemy planes.
     std::vector<Thing> threats;
-    // Enemy planes, to line up under.
+    // Enemy planes, to line up under: the toughest on the screen first, since the next wave
+    // waits for it.
     std::vector<Thing> enemies;
     std::vector<Thing> pickups;
 };

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # One value of the report: field name, file.
 field() { grep -m1 "\"$1\":" "$2" | sed -e 's/^[^:]*: *//' -e 's/[",]//g'; }
 # Warnings other than "... yet ...".
-unexpected() { sed -n '/"warnings"/,/]/p' "$1" | grep '^ *"' | grep -vc 'yet'; }
+unexpected() { sed -n '/"warnings"/,/]/p' "$1" | grep '^ *"' | grep -v '"warnings"' | grep -vc 'yet'; }
 
 failed=0
 printf '%-6s %-5s %-6s %7s %7s %9s %11s %8s\n' level seed result killed spawned collected waves seconds

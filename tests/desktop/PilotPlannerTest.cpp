@@ -26,6 +26,12 @@ Thing thing(Vec2 at, Vec2 velocity = Vec2(), float radius = 10.f) {
     return t;
 }
 
+Thing enemy(float x, float y, int health) {
+    Thing t = thing(Vec2(x, y), Vec2(), 40);
+    t.health = health;
+    return t;
+}
+
 float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -57,10 +63,23 @@ TEST(PilotPlannerTest, CalmFlightGoesHomeUnderTheEnemyOrToAPickup) {
     EXPECT_NEAR(alone.plane.y, 128 + 140, 2);
     EXPECT_NEAR(alone.plane.x, 360, 2);
 
-    PilotView hunting = open(Vec2(360, 268));
-    hunting.enemies = {thing(Vec2(600, 1000)), thing(Vec2(150, 800)), thing(Vec2(500, 1300))};
-    hunting = fly(hunting, 60, hit);
-    EXPECT_NEAR(hunting.plane.x, 150, 2) << "the lowest enemy on the screen";
+    const struct {
+        const char* name;
+        std::vector<Thing> enemies;
+        float x;
+    } hunts[] = {
+        {"the lowest of equals on the screen",
+         {enemy(600, 1000, 50), enemy(150, 800, 50), enemy(500, 1300, 50)},
+         150},
+        {"the toughest", {enemy(500, 1000, 900), enemy(150, 800, 50), enemy(600, 1300, 5000)}, 500},
+        {"none below the plane", {enemy(600, 200, 900)}, 360},
+    };
+    for (const auto& hunt : hunts) {
+        PilotView hunting = open(Vec2(360, 268));
+        hunting.enemies = hunt.enemies;
+        hunting = fly(hunting, 60, hit);
+        EXPECT_NEAR(hunting.plane.x, hunt.x, 2) << hunt.name;
+    }
 
     PilotView collecting = open(Vec2(360, 268));
     collecting.enemies = {thing(Vec2(150, 800))};
