@@ -64,6 +64,7 @@ void DropGold::initBody() {
 
 void DropGold::onEnter() {
     PhysicsUnit::onEnter();
+    ++GameData::getInstance()->getStats().dropsMade;
     initBody();
     initMagnetDis();
     InitSpeed();
@@ -161,6 +162,7 @@ void DropGold::DoSomethingBeforeDead() {
     // Only a pickup that was collected gives anything; one that fell off or was cleared away
     // does not.
     if (deadType_ != DeadType_Killed && deadType_ != DeadType_Alive) return;
+    ++GameData::getInstance()->getStats().dropsCollected;
     StatictisNum();
     GameData* data = GameData::getInstance();
     if (data->getIsBossDead() || !data->getIsRewardValid()) return;

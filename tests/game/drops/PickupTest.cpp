@@ -72,6 +72,7 @@ TEST_F(PickupTest, CollectedCoinsPayTheirScoreAndGoldAtTheTouch) {
     placePlane(Vec2(360, 300));
     const int score = data()->getScoreNum();
     const int gold = data()->getGoldNum();
+    const BattleStats before = data()->getStats();
     DropGold* one = coinAt(Vec2(300, 500), 5);
     DropGold* ten = coinAt(Vec2(420, 500), 7);
     engine::RefPtr<DropGold> keptOne(one), keptTen(ten);
@@ -83,16 +84,21 @@ TEST_F(PickupTest, CollectedCoinsPayTheirScoreAndGoldAtTheTouch) {
     EXPECT_EQ(data()->getGoldNum(), gold + 11);
     EXPECT_EQ(hudText("AtlasLabelScore"), std::to_string(score + 20));
     EXPECT_EQ(hudText("AtlasLabelGold"), std::to_string(gold + 11));
+    EXPECT_EQ(data()->getStats().dropsMade, before.dropsMade + 2);
+    EXPECT_EQ(data()->getStats().dropsCollected, before.dropsCollected + 2);
 }
 
 TEST_F(PickupTest, AFallenCoinPaysNothing) {
     const int gold = data()->getGoldNum();
+    const BattleStats before = data()->getStats();
     DropGold* coin = factory()->createDropItem(Vec2(360, 300), 6, DropMod_Fall, false, true);
     engine::RefPtr<DropGold> kept(coin);
     stepSeconds(1.f);
     EXPECT_TRUE(kept->isRemoved());
     EXPECT_EQ(kept->getDeadType(), DeadType_LeftScreen);
     EXPECT_EQ(data()->getGoldNum(), gold);
+    EXPECT_EQ(data()->getStats().dropsMade, before.dropsMade + 1);
+    EXPECT_EQ(data()->getStats().dropsCollected, before.dropsCollected);
 }
 
 TEST_F(PickupTest, ScatteredPickupsComeToTheNextPlaneOnlyOnceItHasSettledIn) {
