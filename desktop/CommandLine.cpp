@@ -31,7 +31,8 @@ constexpr int kTutorialLevel = 0;
 const char* CommandLine::usage() {
     return "usage: zuna [options]\n"
            "  --headless          run without a window or sound, 1/60 s per frame\n"
-           "  --frames N          stop after N frames (headless default: 600)\n"
+           "  --frames N          stop after N frames (headless default: 600; a battle flown by\n"
+           "                      --autoplay: until it ends, at most 20 minutes)\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --scale F           window (or screenshot) size as a multiple of 720 x 1280\n"
            "  --resources DIR     the Resources folder to load assets from\n"

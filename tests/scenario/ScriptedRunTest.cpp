@@ -166,16 +166,26 @@ TEST_F(ScriptedRunTest, ARecordedBattleReplaysIdentically) {
     ASSERT_EQ(replay(path("l3.replay")), 0) << text("log.txt");
     EXPECT_NE(text("log.txt").find("the replay matched: 6 checks over 1800 frames"), std::string::npos);
 
-    // Somewhere in the middle, the finger goes 40 points further right.
-    const std::size_t at = recorded.find("\ntouch-moved ", recorded.size() / 2);
-    ASSERT_NE(at, std::string::npos);
-    std::istringstream line(recorded.substr(at + 1, recorded.find('\n', at + 1) - at - 1));
-    std::string kind, frame, id;
-    float x = 0, y = 0;
-    line >> kind >> frame >> id >> x >> y;
-    const std::string moved =
-        kind + " " + frame + " " + id + " " + std::to_string(x + 40) + " " + std::to_string(y);
-    write("moved.replay", recorded.substr(0, at + 1) + moved + recorded.substr(recorded.find('\n', at + 1)));
+    // Once the plane has flown in, every touch lands 40 points further right. Drags move the
+    // plane by the finger's steps, so only the first shifted step moves it, but for good.
+    std::istringstream lines(recorded);
+    std::string shifted;
+    bool shifting = false;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        std::uint64_t frame = 0;
+        int id = 0;
+        float x = 0, y = 0;
+        words >> kind >> frame >> id >> x >> y;
+        if (kind == "touch-moved" && frame >= 90) shifting = true;
+        if (shifting && kind.rfind("touch-", 0) == 0)
+            line = kind + " " + std::to_string(frame) + " " + std::to_string(id) + " " +
+                   std::to_string(x + 40) + " " + std::to_string(y);
+        shifted += line + "\n";
+    }
+    ASSERT_TRUE(shifting) << "the bot never moved the plane";
+    write("moved.replay", shifted);
     EXPECT_EQ(replay(path("moved.replay")), 3);
     EXPECT_NE(text("log.txt").find("the replay differs at frame"), std::string::npos) << text("log.txt");
 
