@@ -3,6 +3,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -62,7 +63,8 @@ void writeBattle(Writer& out) {
     out.Key("stars");
     out.Int(result.stars);
     out.Key("seconds");
-    out.Double(result.recorded ? result.seconds : data->getBattleSeconds());
+    // To the hundredth: a float's last digits say nothing.
+    out.Double(std::round((result.recorded ? result.seconds : data->getBattleSeconds()) * 100.0) / 100.0);
     writeStats(out, result.recorded ? result.stats : data->getStats());
     out.Key("bossRecords");
     writeBossRecords(out, result.recorded ? result.bossRecords : data->getBossRecords());
