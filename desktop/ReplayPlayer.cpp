@@ -44,8 +44,16 @@ void ReplayPlayer::compare(std::uint64_t frame, std::uint64_t recorded, std::uin
     engine::Director::getInstance()->end();
 }
 
-void ReplayPlayer::beforeFrame(std::uint64_t frame) {
+ReplayPlayer::ReplayPlayer(const ReplayFile& file)
+    : file_(file), startFrame_(engine::Director::getInstance()->getTotalFrames()) {}
+
+std::uint64_t ReplayPlayer::frame() const {
+    return engine::Director::getInstance()->getTotalFrames() - startFrame_;
+}
+
+void ReplayPlayer::beforeFrame() {
     if (differs_) return;
+    const std::uint64_t frame = this->frame();
     for (; nextCheck_ < file_.checks.size() && file_.checks[nextCheck_].frame <= frame; ++nextCheck_) {
         if (file_.checks[nextCheck_].frame == frame)
             compare(frame, file_.checks[nextCheck_].value, battleCheckValue());
@@ -54,8 +62,9 @@ void ReplayPlayer::beforeFrame(std::uint64_t frame) {
         deliver(file_.inputs[nextInput_].event);
 }
 
-bool ReplayPlayer::finish(std::uint64_t framesRun) {
+bool ReplayPlayer::finish() {
     if (differs_) return false;
+    const std::uint64_t framesRun = frame();
     if (framesRun != file_.end.frame) {
         differs_ = true;
         engine::logError("the replay ended after %" PRIu64 " frames, the recording after %" PRIu64, framesRun,

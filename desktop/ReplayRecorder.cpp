@@ -6,20 +6,25 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 
-void ReplayRecorder::start() {
+ReplayRecorder::ReplayRecorder(ReplayFile file)
+    : file_(std::move(file)), startFrame_(engine::Director::getInstance()->getTotalFrames()) {
     engine::Director::getInstance()->getEventDispatcher()->setInputObserver(
         [this](const engine::InputEvent& e) {
             // Input is delivered before the frame that the director is about to run.
             ReplayFile::Input input;
-            input.frame = engine::Director::getInstance()->getTotalFrames();
+            input.frame = frame();
             input.event = e;
             reach(input.frame);
             file_.inputs.push_back(input);
         });
 }
 
-void ReplayRecorder::beforeFrame(std::uint64_t frame) {
-    reach(frame);
+ReplayRecorder::~ReplayRecorder() {
+    engine::Director::getInstance()->getEventDispatcher()->setInputObserver(nullptr);
+}
+
+std::uint64_t ReplayRecorder::frame() const {
+    return engine::Director::getInstance()->getTotalFrames() - startFrame_;
 }
 
 void ReplayRecorder::reach(std::uint64_t frame) {
@@ -28,9 +33,9 @@ void ReplayRecorder::reach(std::uint64_t frame) {
     if (frame % ReplayFile::kCheckEvery == 0) file_.checks.push_back({frame, battleCheckValue()});
 }
 
-bool ReplayRecorder::finish(std::uint64_t framesRun, const std::string& path) {
+bool ReplayRecorder::finish(const std::string& path) {
     engine::Director::getInstance()->getEventDispatcher()->setInputObserver(nullptr);
-    file_.end = {framesRun, battleCheckValue()};
+    file_.end = {frame(), battleCheckValue()};
     const std::string text = file_.toText();
     if (engine::FileUtils::writeFileAtomically(path, text.data(), text.size())) return true;
     engine::logError("the replay cannot be written to %s", path.c_str());

@@ -10,10 +10,7 @@
 
 RunSession::RunSession(Setup setup) : setup_(std::move(setup)), drags_(setup_.drags) {
     if (setup_.playback) player_ = std::make_unique<ReplayPlayer>(*setup_.playback);
-    if (!setup_.recordPath.empty()) {
-        recorder_ = std::make_unique<ReplayRecorder>(setup_.recordStart);
-        recorder_->start();
-    }
+    if (!setup_.recordPath.empty()) recorder_ = std::make_unique<ReplayRecorder>(setup_.recordStart);
     if (setup_.autoplay) pilot_ = std::make_unique<AutoPilot>();
 }
 
@@ -21,8 +18,8 @@ RunSession::~RunSession() = default;
 
 void RunSession::beforeFrame(std::uint64_t frame) {
     // Checks first: they describe the state the previous frames left.
-    if (recorder_) recorder_->beforeFrame(frame);
-    if (player_) player_->beforeFrame(frame);
+    if (recorder_) recorder_->beforeFrame();
+    if (player_) player_->beforeFrame();
     drags_.beforeFrame(frame);
     if (setup_.god) {
         if (MainPlane* plane = GameData::getInstance()->getMainPlane()) plane->setInvincibleAbsolutely(1);
@@ -32,10 +29,10 @@ void RunSession::beforeFrame(std::uint64_t frame) {
         engine::Director::getInstance()->end();
 }
 
-bool RunSession::finish(std::uint64_t framesRun) {
+bool RunSession::finish() {
     bool ok = true;
-    if (recorder_ && !recorder_->finish(framesRun, setup_.recordPath)) ok = false;
-    if (player_ && !player_->finish(framesRun)) ok = false;
+    if (recorder_ && !recorder_->finish(setup_.recordPath)) ok = false;
+    if (player_ && !player_->finish()) ok = false;
     return ok;
 }
 

@@ -35,7 +35,7 @@ public:
     void beforeFrame(std::uint64_t frame);
     // After the last frame: writes the recording or checks the playback. False when the
     // recording cannot be written or the playback differs.
-    bool finish(std::uint64_t framesRun);
+    bool finish();
     bool playbackDiffers() const;
 
 private:

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Application> app = makeApp(cl);
     RunSession session(sessionSetup(cl, replaying ? &replay : nullptr));
     auto finish = [&cl, &session]() {
-        bool ok = session.finish(engine::Director::getInstance()->getTotalFrames());
+        bool ok = session.finish();
         if (!reportIfAsked(cl)) ok = false;
         return ok;
     };
