@@ -47,6 +47,13 @@ bool reportIfAsked(const CommandLine& cl) {
     return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
 }
 
+void removeScratch(std::string& scratch) {
+    if (scratch.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    scratch.clear();
+}
+
 // The replay's start takes the place of the options it excludes; its saved game goes into a
 // scratch folder. False with a message when the file cannot be used.
 bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
@@ -71,7 +78,9 @@ bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
     }
     scratch = pattern;
     cl.dataDir = scratch + "/data";
-    return writeSavedGame(cl.dataDir, replay.savedGame);
+    if (writeSavedGame(cl.dataDir, replay.savedGame)) return true;
+    removeScratch(scratch);
+    return false;
 }
 
 // Every random source starts from a known state: the replay's, the seed's, or (recording an
@@ -182,9 +191,6 @@ int main(int argc, char** argv) {
         if (windowRc != 0) rc = windowRc;
     }
     if (session.playbackDiffers()) rc = kReplayDiffers;
-    if (!scratch.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(scratch, ec);
-    }
+    removeScratch(scratch);
     return rc;
 }
