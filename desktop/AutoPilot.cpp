@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BattleUnits.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/physics/PhysicsBody.h"
@@ -48,10 +49,8 @@ PilotView AutoPilot::look(const MainPlane& plane) {
                                plane.getMaxY() - plane.getMinY());
 
     std::unordered_map<const engine::Node*, Vec2> seen;
-    const PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
-    for (const engine::Node* child : layer->getChildren()) {
-        const auto* unit = dynamic_cast<const PhysicsUnit*>(child);
-        const engine::PhysicsBody* body = unit ? unit->getPhysicsBody() : nullptr;
+    for (const PhysicsUnit* unit : battleUnits()) {
+        const engine::PhysicsBody* body = unit->getPhysicsBody();
         // The screen edges share a bit with everything; they are no enemy of the plane.
         if (!body || unit == &plane || unit->isDead() || body->getCategoryBitmask() == kScreenEdge) continue;
         PilotView::Thing thing;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "BattleUnits.h"
 #include "engine/base/Random.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
-#include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
 
@@ -66,11 +66,8 @@ std::uint64_t battleCheckValue() {
         hash.add(hud->getShields());
         hash.add(hud->getSkills());
     }
-    const PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
-    if (!layer) return hash.value();
-    hash.add(static_cast<int>(layer->getChildrenCount()));
-    for (const engine::Node* child : layer->getChildren()) {
-        if (const auto* unit = dynamic_cast<const PhysicsUnit*>(child)) addUnit(hash, *unit);
-    }
+    const std::vector<const PhysicsUnit*> units = battleUnits();
+    hash.add(static_cast<int>(units.size()));
+    for (const PhysicsUnit* unit : units) addUnit(hash, *unit);
     return hash.value();
 }
