@@ -48,6 +48,8 @@ PilotView AutoPilot::look(const MainPlane& plane) {
     view.bounds = engine::Rect(plane.getMinX(), plane.getMinY(), plane.getMaxX() - plane.getMinX(),
                                plane.getMaxY() - plane.getMinY());
 
+    // A plane nothing can hurt (god mode) has nothing to dodge: it spends its time shooting.
+    const bool untouchable = plane.getIsInvincibleAbsolutely() != 0;
     std::unordered_map<const engine::Node*, Vec2> seen;
     for (const PhysicsUnit* unit : battleUnits()) {
         const engine::PhysicsBody* body = unit->getPhysicsBody();
@@ -66,7 +68,7 @@ PilotView AutoPilot::look(const MainPlane& plane) {
             enemy.health = unit->getCurHp();
             view.enemies.push_back(enemy);
         }
-        if ((category & (kEnemyPlane | kEnemyBullet | kEnemyBouncer)) && touchesPlane)
+        if ((category & (kEnemyPlane | kEnemyBullet | kEnemyBouncer)) && touchesPlane && !untouchable)
             view.threats.push_back(thing);
         if ((category & kDrop) && touchesPlane) view.pickups.push_back(thing);
     }

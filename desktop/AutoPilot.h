@@ -17,7 +17,8 @@ class MainPlane;
 // The bot of `--autoplay`: it flies the player plane as a fair player would, through the same
 // input a player gives: one finger dragged at a finger's speed, lifted and put down again when
 // it reaches the edge of the screen, and taps on the HUD's shield and skill buttons when a hit
-// is coming that it cannot dodge. It reads the battle and never changes it.
+// is coming that it cannot dodge. It reads the battle and never changes it. A plane that nothing
+// can hurt (god mode) does not dodge.
 class AutoPilot {
 public:
     // The finger it drags with and the one it taps with; the mouse is touch 0.
