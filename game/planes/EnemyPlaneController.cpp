@@ -147,6 +147,8 @@ void EnemyPlaneController::startLevelWithConfigFile(int level, bool firstPlay) {
     level_ = level;
     parserTrajectoryFile();
     startLevel(getEnemyConfigFileName(level));
+    // The special stage's planes come by distance, not as waves.
+    GameData::getInstance()->getStats().wavesInLevel = static_cast<int>(levelFiles_.getWaves().size());
 }
 
 void EnemyPlaneController::startTimers() {
@@ -178,6 +180,7 @@ void EnemyPlaneController::sendWave() {
     isSendPaused_ = !wavePlanes_.empty();
     ++nextWave_;
     ++waveCount_;
+    ++GameData::getInstance()->getStats().wavesSent;
     if (isNeedGuide()) startGuide();
 }
 

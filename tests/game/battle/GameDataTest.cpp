@@ -138,6 +138,13 @@ TEST_F(GameDataTest, TheEnemyList) {
     data()->DelEnemyPlane(twin);
     data()->DelEnemyPlane(twin);
     EXPECT_EQ(data()->getEnemyPlanes(), (std::vector<PhysicsUnit*>{near, far}));
+    // Counted for the report: three made; one killed, since only a death by damage counts, and
+    // a plane is counted once however often it is taken off the list.
+    near->setDeadType(DeadType_Killed);
+    data()->DelEnemyPlane(near);
+    data()->DelEnemyPlane(near);
+    EXPECT_EQ(data()->getStats().enemiesSpawned, 3);
+    EXPECT_EQ(data()->getStats().enemiesKilled, 1);
 
     data()->resetGameData();
     EXPECT_TRUE(data()->getEnemyPlanes().empty());
@@ -156,7 +163,9 @@ TEST_F(GameDataTest, ANewBattleStartsFromNothingButKeepsTheLastFightTime) {
     data()->addGoldNum(12);
     data()->addBossRecord(1001, BossRating_Cool, 14.f);
     data()->setIsHurtByBoss(true);
+    data()->getStats().wavesSent = 4;
     enterBattle();
+    EXPECT_EQ(data()->getStats().wavesSent, 0);
     EXPECT_EQ(data()->getScoreNum(), 0);
     EXPECT_EQ(data()->getGoldNum(), 0);
     EXPECT_TRUE(data()->getBossRecords().empty());

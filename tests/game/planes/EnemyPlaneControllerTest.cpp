@@ -48,6 +48,8 @@ class EnemyPlaneControllerTest : public EnemiesFixture {};
 // 1.1 s after the last wave, without the special stage.
 TEST_F(EnemyPlaneControllerTest, WavesFollowEachOtherOnceTheLastOneIsGone) {
     playWaves({{}, {still()}, {}, {still(200), still(500)}});
+    const BattleStats before = GameData::getInstance()->getStats();
+    EXPECT_EQ(before.wavesInLevel, 4);
     EXPECT_EQ(runner()->getState(), EnemyPlaneController::kStateRunning);
     EXPECT_NEAR(secondsUntil([] { return waveCount() == 1; }), 3.1f, kTickSlack);
     EXPECT_NEAR(secondsUntil([] { return waveCount() == 2; }), 0.1f, kTickSlack);
@@ -67,6 +69,10 @@ TEST_F(EnemyPlaneControllerTest, WavesFollowEachOtherOnceTheLastOneIsGone) {
     EXPECT_TRUE(GameData::getInstance()->getGameResult());
     EXPECT_FALSE(runner()->getIsSpecialStage());
     EXPECT_EQ(runner()->getState(), EnemyPlaneController::kStateEnded);
+    // The report's counts: every wave sent, no plane killed (they were removed).
+    const BattleStats& after = GameData::getInstance()->getStats();
+    EXPECT_EQ(after.wavesSent - before.wavesSent, 4);
+    EXPECT_EQ(after.enemiesKilled, before.enemiesKilled);
 }
 
 // A level without waves, or whose last wave makes no plane (a boss type or an unknown type),
@@ -361,7 +367,9 @@ TEST_F(EnemyPlaneControllerTest, AGiftPlaneShotDownReleasesItsPowerUp) {
     BasePro shot;
     shot.setHurts(-100000);
     shot.setMyId(UnitId_RedWeapon);
+    const int killed = GameData::getInstance()->getStats().enemiesKilled;
     carrier->ChangeProperty(shot);
+    EXPECT_EQ(GameData::getInstance()->getStats().enemiesKilled, killed + 1);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].kind, kind);
     EXPECT_EQ(drops[0].count, 1);
