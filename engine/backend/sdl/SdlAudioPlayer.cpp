@@ -143,8 +143,12 @@ Mix_Chunk* SdlAudioPlayer::decode(const std::string& file) {
         return nullptr;
     }
     Bytes data = fu->getDataFromFile(file);
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(decodeMutex_);
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!chunk) reportUnplayable(file, Mix_GetError());
     return chunk;
 }
@@ -156,7 +160,7 @@ Mix_Chunk* SdlAudioPlayer::chunkFor(const std::string& file) {
         if (it != chunks_.end()) return it->second;
         if (unplayable_.count(file)) return nullptr;
     }
-    // Decoded without the lock: a worker may be preloading other files meanwhile.
+    // Decoded outside the cache's lock: plays of cached sounds go on while a file decodes.
     Mix_Chunk* chunk = decode(file);
     if (!chunk) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);

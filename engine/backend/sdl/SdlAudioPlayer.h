@@ -59,6 +59,9 @@ private:
 
     // Guards the effect tables, which a preloading worker fills.
     mutable std::mutex mutex_;
+    // SDL sets up its sample converters lazily and not thread-safely: one decode at a time, so a
+    // worker's preload and a play on the main thread never meet there.
+    std::mutex decodeMutex_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::pair<std::string, int>, Mix_Chunk*> pitched_;  // pitch in hundredths
     std::set<std::string> unplayable_;
