@@ -65,9 +65,11 @@ void MainPlane::runReadyAction(float duration) {
 
 void MainPlane::addTheNode(float duration) {
     if (!dashNodes_[0]) return;
-    if (getPositionY() < kRushBelow) runAction(MoveBy::create(0.2f, Vec2(0, kRush)));
-    // The ground speeds up with every dash, wherever the plane stands.
-    GameData::getInstance()->GameSpeedUp();
+    // A plane already high on the screen neither rushes forward nor speeds the ground up.
+    if (getPositionY() < kRushBelow) {
+        runAction(MoveBy::create(0.2f, Vec2(0, kRush)));
+        GameData::getInstance()->GameSpeedUp();
+    }
     touchAble_ = true;
     if (dashNodes_[1]) {
         dashNodes_[1]->removeFromParent();
