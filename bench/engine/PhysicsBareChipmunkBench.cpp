@@ -42,17 +42,17 @@ public:
         cpSpaceFree(space);
     }
 
-    cpBody* addBullet(const BulletSpec& spec) {
+    cpBody* addBullet(const BulletLaunch& launch) {
         cpBody* body = cpSpaceAddBody(space, cpBodyNew(1.0, INFINITY));
-        cpShape* shape = spec.circle ? cpCircleShapeNew(body, kBulletRadius, cpvzero)
-                                     : cpBoxShapeNew(body, kBulletBox.width, kBulletBox.height, 0.0);
-        finish(body, shape, kBulletMasks, spec.position);
-        cpBodySetVelocity(body, toCp(spec.velocity));
+        cpShape* shape = launch.circle ? cpCircleShapeNew(body, kBulletRadius, cpvzero)
+                                       : cpBoxShapeNew(body, kBulletBox.width, kBulletBox.height, 0.0);
+        finish(body, shape, kBulletMasks, launch.position);
+        cpBodySetVelocity(body, toCp(launch.velocity));
         return body;
     }
-    cpBody* addPlane(const PlaneSpec& spec) {
+    cpBody* addPlane(const PlanePlacement& plane) {
         cpBody* body = cpSpaceAddBody(space, cpBodyNew(1.0, INFINITY));
-        finish(body, cpBoxShapeNew(body, kPlaneBox.width, kPlaneBox.height, 0.0), kPlaneMasks, spec.base);
+        finish(body, cpBoxShapeNew(body, kPlaneBox.width, kPlaneBox.height, 0.0), kPlaneMasks, plane.base);
         return body;
     }
     void remove(cpBody* body) {

@@ -25,13 +25,13 @@ constexpr engine::Size kBulletBox(6, 12);
 constexpr engine::Size kPlaneBox(48, 48);
 constexpr float kPlaneSway = 30.f;
 
-struct BulletSpec {
+struct BulletLaunch {
     engine::Vec2 position;
     engine::Vec2 velocity;
     bool circle;
 };
 
-struct PlaneSpec {
+struct PlanePlacement {
     engine::Vec2 base;
     float phase;
 };
@@ -77,13 +77,13 @@ struct CrossingScenario {
         if (p.y > field.height) p.y -= field.height;
         return p != old;
     }
-    static engine::Vec2 planePosition(const PlaneSpec& plane, float time) {
+    static engine::Vec2 planePosition(const PlanePlacement& plane, float time) {
         return plane.base + engine::Vec2(kPlaneSway * std::sin(time + plane.phase), 0);
     }
 
     engine::Size field;
-    std::vector<BulletSpec> bullets;
-    std::vector<PlaneSpec> planes;
+    std::vector<BulletLaunch> bullets;
+    std::vector<PlanePlacement> planes;
 };
 
 // A stream of bullets from the top of the screen, removed when they leave it: 40 a frame keep
@@ -99,7 +99,7 @@ struct ChurnScenario {
                 {engine::Vec2(rng.between(0, kScreen.width), rng.between(200, kScreen.height - 200)),
                  rng.between(0.f, 2.f * engine::kPi)});
     }
-    BulletSpec spawn(int index) {
+    BulletLaunch spawn(int index) {
         return {engine::Vec2(rng.between(0, kScreen.width), kScreen.height + kMargin * 0.5f),
                 engine::Vec2(rng.between(-60.f, 60.f), -rng.between(600.f, 700.f)), index % 2 == 0};
     }
@@ -108,7 +108,7 @@ struct ChurnScenario {
     }
 
     Lcg rng;
-    std::vector<PlaneSpec> planes;
+    std::vector<PlanePlacement> planes;
 };
 
 // The frame loops, run over a stage: our engine or bare Chipmunk. A stage offers addBullet,
@@ -117,8 +117,8 @@ template <typename Stage>
 void runCrossing(benchmark::State& state, Stage& stage) {
     CrossingScenario scenario(static_cast<int>(state.range(0)));
     std::vector<typename Stage::Handle> bullets, planes;
-    for (const BulletSpec& b : scenario.bullets) bullets.push_back(stage.addBullet(b));
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
+    for (const BulletLaunch& b : scenario.bullets) bullets.push_back(stage.addBullet(b));
+    for (const PlanePlacement& p : scenario.planes) planes.push_back(stage.addPlane(p));
     float time = 0;
     auto frame = [&] {
         time += kFrame;
@@ -144,7 +144,7 @@ template <typename Stage>
 void runChurn(benchmark::State& state, Stage& stage) {
     ChurnScenario scenario;
     std::vector<typename Stage::Handle> planes, bullets, kept;
-    for (const PlaneSpec& p : scenario.planes) planes.push_back(stage.addPlane(p));
+    for (const PlanePlacement& p : scenario.planes) planes.push_back(stage.addPlane(p));
     int spawned = 0;
     float time = 0;
     auto frame = [&] {

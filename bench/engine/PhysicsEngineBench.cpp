@@ -41,23 +41,23 @@ public:
     }
     ~EngineStage() { Director::getInstance()->reset(); }
 
-    Node* addBullet(const BulletSpec& spec) {
+    Node* addBullet(const BulletLaunch& launch) {
         PhysicsBody* body =
-            spec.circle ? PhysicsBody::createCircle(kBulletRadius) : PhysicsBody::createBox(kBulletBox);
+            launch.circle ? PhysicsBody::createCircle(kBulletRadius) : PhysicsBody::createBox(kBulletBox);
         body->setGravityEnable(false);
         body->setCategoryBitmask(kBulletCategory);
         body->setCollisionBitmask(kBulletCollision);
         body->setContactTestBitmask(kBulletContactTest);
-        body->setVelocity(spec.velocity);
-        return add(body, spec.position);
+        body->setVelocity(launch.velocity);
+        return add(body, launch.position);
     }
-    Node* addPlane(const PlaneSpec& spec) {
+    Node* addPlane(const PlanePlacement& plane) {
         PhysicsBody* body = PhysicsBody::createBox(kPlaneBox);
         body->setGravityEnable(false);
         body->setCategoryBitmask(kPlaneCategory);
         body->setCollisionBitmask(kPlaneCollision);
         body->setContactTestBitmask(kPlaneContactTest);
-        return add(body, spec.base);
+        return add(body, plane.base);
     }
     static Vec2 position(Node* node) { return node->getPosition(); }
     static void moveTo(Node* node, const Vec2& position) { node->setPosition(position); }

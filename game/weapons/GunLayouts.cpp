@@ -8,17 +8,17 @@ namespace {
 // levels use.
 constexpr float kTopLevelInterval = 0.1f;
 
-using G = GunSpec;
+using G = GunMount;
 
 // Role 1, level 5: five fanned guns in the middle, nearer ones higher and on top.
-std::vector<GunSpec> role1Level5() {
-    std::vector<GunSpec> guns;
+std::vector<GunMount> role1Level5() {
+    std::vector<GunMount> guns;
     for (int n = -2; n <= 2; ++n)
         guns.push_back(
             G(3, 15.f * n, 50.f - 10.f * std::abs(n)).turned(static_cast<float>(n)).z(std::abs(n) - 200));
     const float slow = 1200.f;
-    for (const GunSpec& side : {G(6, -55, 0).turned(-9), G(6, -65, 60).turned(-6), G(6, -75, 120).turned(-3),
-                                G(6, 55, 0).turned(9), G(6, 65, 60).turned(6), G(6, 75, 120).turned(3)})
+    for (const GunMount& side : {G(6, -55, 0).turned(-9), G(6, -65, 60).turned(-6), G(6, -75, 120).turned(-3),
+                                 G(6, 55, 0).turned(9), G(6, 65, 60).turned(6), G(6, 75, 120).turned(3)})
         guns.push_back(side.flying(slow).every(5));
     return guns;
 }

@@ -7,7 +7,7 @@
 // One gun of a player plane's layout. Offsets are points from the plane's origin, rotations
 // clockwise degrees (0 up); unless said otherwise a gun fires plain bullets at 1500 points per
 // second, at bullet z-order -200, once per interval of its level.
-struct GunSpec {
+struct GunMount {
     static constexpr float kDefaultSpeed = 1500.f;
     static constexpr int kDefaultZOrder = -200;
 
@@ -26,23 +26,23 @@ struct GunSpec {
     float sweepDegrees = 0.f;
     float sweepSeconds = 0.f;
 
-    GunSpec(int row, float x, float y) : config(row), offset(x, y) {}
-    GunSpec turned(float degrees) const { return with(&GunSpec::rotation, degrees); }
-    GunSpec z(int order) const { return with(&GunSpec::zOrder, order); }
-    GunSpec flying(float pointsPerSecond) const { return with(&GunSpec::speed, pointsPerSecond); }
-    GunSpec every(float times) const { return with(&GunSpec::intervalTimes, times); }
-    GunSpec everySeconds(float seconds) const { return with(&GunSpec::fixedInterval, seconds); }
-    GunSpec aiming() const { return with(&GunSpec::aimed, true); }
-    GunSpec crisscrossing(float amplitude) const { return with(&GunSpec::crisscross, amplitude); }
-    GunSpec sweeping(float degrees, float seconds) const {
-        return with(&GunSpec::sweepDegrees, degrees).with(&GunSpec::sweepSeconds, seconds);
+    GunMount(int row, float x, float y) : config(row), offset(x, y) {}
+    GunMount turned(float degrees) const { return with(&GunMount::rotation, degrees); }
+    GunMount z(int order) const { return with(&GunMount::zOrder, order); }
+    GunMount flying(float pointsPerSecond) const { return with(&GunMount::speed, pointsPerSecond); }
+    GunMount every(float times) const { return with(&GunMount::intervalTimes, times); }
+    GunMount everySeconds(float seconds) const { return with(&GunMount::fixedInterval, seconds); }
+    GunMount aiming() const { return with(&GunMount::aimed, true); }
+    GunMount crisscrossing(float amplitude) const { return with(&GunMount::crisscross, amplitude); }
+    GunMount sweeping(float degrees, float seconds) const {
+        return with(&GunMount::sweepDegrees, degrees).with(&GunMount::sweepSeconds, seconds);
     }
 
 private:
     // A copy with one field changed.
     template <typename T>
-    GunSpec with(T GunSpec::*field, T value) const {
-        GunSpec changed = *this;
+    GunMount with(T GunMount::*field, T value) const {
+        GunMount changed = *this;
         changed.*field = value;
         return changed;
     }
@@ -53,7 +53,7 @@ struct GunLayout {
     int role = 0;
     int level = 0;
     float interval = 0.f;  // seconds
-    std::vector<GunSpec> guns;
+    std::vector<GunMount> guns;
 };
 
 // Null for a role or level without a layout (roles 1 to 3, levels 1 to 5 have one).

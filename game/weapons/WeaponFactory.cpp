@@ -66,18 +66,18 @@ void WeaponFactory::AddMainPlaneWp(int role, int level, BasePlane* plane, bool b
 void WeaponFactory::addLayout(const GunLayout& layout, BasePlane* plane, bool boost) const {
     Node* layer = playerBulletLayer();
     std::vector<Weapon*> guns;
-    for (const GunSpec& spec : layout.guns) {
-        Weapon* gun = getWeaponDataWithConfig(plane, spec.config, spec.aimed);
+    for (const GunMount& mount : layout.guns) {
+        Weapon* gun = getWeaponDataWithConfig(plane, mount.config, mount.aimed);
         if (!gun) continue;
         gun->setBulletLayer(layer);
-        gun->setBltSpeed(spec.speed);
-        gun->setBltZorder(spec.zOrder);
-        gun->setShootSpeed(spec.fixedInterval > 0.f ? spec.fixedInterval
-                                                    : layout.interval * spec.intervalTimes);
-        gun->setOffset(spec.offset);
-        gun->setRotation(spec.rotation);
-        if (spec.crisscross != 0.f) gun->ShootCrisscross(layout.interval, spec.crisscross);
-        if (spec.sweepDegrees != 0.f) sweep(gun, spec.sweepDegrees, spec.sweepSeconds);
+        gun->setBltSpeed(mount.speed);
+        gun->setBltZorder(mount.zOrder);
+        gun->setShootSpeed(mount.fixedInterval > 0.f ? mount.fixedInterval
+                                                     : layout.interval * mount.intervalTimes);
+        gun->setOffset(mount.offset);
+        gun->setRotation(mount.rotation);
+        if (mount.crisscross != 0.f) gun->ShootCrisscross(layout.interval, mount.crisscross);
+        if (mount.sweepDegrees != 0.f) sweep(gun, mount.sweepDegrees, mount.sweepSeconds);
         guns.push_back(gun);
     }
     plane->AddWpVec(guns, boost ? WeaponType_Boost : WeaponType_Main);

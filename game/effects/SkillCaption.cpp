@@ -1,4 +1,4 @@
-#include "game/effects/SpecialSkillTips.h"
+#include "game/effects/SkillCaption.h"
 
 #include "game/battle/GameData.h"
 #include "game/persistence/NewDataMgr.h"
