@@ -30,8 +30,7 @@ void CompleteGame::onEnter() {
     clip->setPosition(Vec2(0, win.height * 0.5f - 120));
     addChild(clip, 1);
     if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->playPassSucceed();
-    runAction(
-        Sequence::create(DelayTime::create(kShowSeconds), CallFunc::create([this] { TurnToResultLayer(); })));
+    runAction(callAfter(kShowSeconds, [this] { TurnToResultLayer(); }));
 }
 
 void CompleteGame::TurnToResultLayer() {

@@ -178,8 +178,7 @@ void GameData::GameSlowDown(float t, bool toBlack) {
     PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
     if (layer) {
         // Action time is scaled time: t x 0.3 of it passes in t real seconds.
-        layer->runAction(Sequence::create(DelayTime::create(t * kSlowMotionScale),
-                                          CallFunc::create([this] { GameResumeScale(); })));
+        layer->runAction(callAfter(t * kSlowMotionScale, [this] { GameResumeScale(); }));
         if (toBlack) layer->ToBlack(t);
     }
 }

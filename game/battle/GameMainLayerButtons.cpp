@@ -163,18 +163,17 @@ void GameMainLayer::GamePause() {
 
 void GameMainLayer::DelayPuse(Node* node) {
     if (!node) return;
-    node->runAction(
-        Sequence::create(DelayTime::create(kPauseDelay), CallFunc::create([this] { GamePause(); })));
+    node->runAction(callAfter(kPauseDelay, [this] { GamePause(); }));
 }
 
 void GameMainLayer::showBuyFuHuoWidget() {
     // The revive offer comes with the result screens; until then the last death is a declined
     // revive: the level is lost.
-    runAction(Sequence::create(DelayTime::create(kLastDeathDelay), CallFunc::create([this] {
-                                   GameData::getInstance()->GameResume();
-                                   setUserItemNumWhenGameEnd(false);
-                                   UIController::getInstance()->ShowResultLayer(false);
-                               })));
+    runAction(callAfter(kLastDeathDelay, [this] {
+        GameData::getInstance()->GameResume();
+        setUserItemNumWhenGameEnd(false);
+        UIController::getInstance()->ShowResultLayer(false);
+    }));
 }
 
 void GameMainLayer::showAddShieldEffect() {

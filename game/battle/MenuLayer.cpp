@@ -96,8 +96,7 @@ void MenuLayer::onTouchEnded(Touch* touch, Event*) {
         steps_[0] = true;
         armed_ = true;
         // Every first tap opens a window of its own; an earlier one still closes on time.
-        runAction(Sequence::create(DelayTime::create(kGestureWindow),
-                                   CallFunc::create([this] { ChangeListeningState(); })));
+        runAction(callAfter(kGestureWindow, [this] { ChangeListeningState(); }));
     }
     if (!armed_) return;
     if (inStep(1)) steps_[1] = true;

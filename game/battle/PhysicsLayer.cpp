@@ -149,20 +149,17 @@ void PhysicsLayer::onKeyReleased(KeyCode key, Event*) {
 
 void PhysicsLayer::doPause() {
     if (getChildByName(kPauseWidgetName)) return;
-    runAction(Sequence::create(DelayTime::create(kPauseDelay), CallFunc::create([] {
-                                   if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer())
-                                       hud->GamePause();
-                               })));
+    runAction(callAfter(kPauseDelay, [] {
+        if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->GamePause();
+    }));
 }
 
 void PhysicsLayer::addPlane() {
-    runAction(
-        Sequence::create(DelayTime::create(kPlaneDelay), CallFunc::create([this] { delayAddPlane(); })));
+    runAction(callAfter(kPlaneDelay, [this] { delayAddPlane(); }));
 }
 
 void PhysicsLayer::addPlaneWithProtect() {
-    runAction(Sequence::create(DelayTime::create(kPlaneDelay),
-                               CallFunc::create([this] { delayAddPlaneWithProtect(); })));
+    runAction(callAfter(kPlaneDelay, [this] { delayAddPlaneWithProtect(); }));
 }
 
 MainPlane* PhysicsLayer::createMainPlane() {

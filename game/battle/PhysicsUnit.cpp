@@ -135,8 +135,7 @@ void PhysicsUnit::RemoveMyself() {
         removeChildByTag(kRemoveTimerTag);
         Node* timer = Node::create();
         addChild(timer, 0, kRemoveTimerTag);
-        timer->runAction(Sequence::create(DelayTime::create(delayRemoveTime_),
-                                          CallFunc::create([this] { RemoveMyself(); })));
+        timer->runAction(callAfter(delayRemoveTime_, [this] { RemoveMyself(); }));
         delayRemoveTime_ = -1.f;
         return;
     }

@@ -31,8 +31,7 @@ void WpDrops::Rewards() {
     if (!plane) return;
     // The pickup has left the scene by then: the action keeps it alive until it has given.
     RefPtr<WpDrops> self(this);
-    plane->runAction(
-        Sequence::create(DelayTime::create(kGiveDelay), CallFunc::create([self] { self->delayGive(); })));
+    plane->runAction(callAfter(kGiveDelay, [self] { self->delayGive(); }));
 }
 
 bool WpDrops::couldAddWp() const {

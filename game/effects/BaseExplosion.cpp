@@ -36,7 +36,7 @@ void BaseExplosion::StartExplosion() {
 }
 
 void BaseExplosion::RemovePlaneAfterTime(float t) {
-    Action* removal = Sequence::create(DelayTime::create(t), CallFunc::create([this] { PlaneDeath(); }));
+    Action* removal = callAfter(t, [this] { PlaneDeath(); });
     removal->setTag(kRemovePlaneTag);
     runAction(removal);
 }
@@ -110,5 +110,5 @@ void BaseExplosion::hidePlaneSkin() {
 }
 
 void BaseExplosion::after(float t, std::function<void()> fn) {
-    runAction(Sequence::create(DelayTime::create(t), CallFunc::create(std::move(fn))));
+    runAction(callAfter(t, std::move(fn)));
 }

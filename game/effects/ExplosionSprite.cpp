@@ -19,12 +19,12 @@ constexpr float kSwirlTime = 0.5f;
 void ExplosionSprite::onEnter() {
     Node::onEnter();
     addFire("particla/BossDeadExpl/1/test0.plist");
-    runAction(Sequence::create(DelayTime::create(kSwirlTime), CallFunc::create([this] {
-                                   addFire("particla/BossDeadExpl/2/test1.plist");
-                                   addFire("particla/BossDeadExpl/2/test2.plist");
-                                   addFire("particla/BossDeadExpl/2/test3.plist");
-                               })));
-    runAction(Sequence::create(DelayTime::create(kBurstTime), CallFunc::create([this] { burst(); })));
+    runAction(callAfter(kSwirlTime, [this] {
+        addFire("particla/BossDeadExpl/2/test1.plist");
+        addFire("particla/BossDeadExpl/2/test2.plist");
+        addFire("particla/BossDeadExpl/2/test3.plist");
+    }));
+    runAction(callAfter(kBurstTime, [this] { burst(); }));
     runAction(Sequence::create(DelayTime::create(kLifetime), RemoveSelf::create()));
     setRotation(20.f * randMinus1To1());
     runAction(RepeatForever::create(RotateBy::create(1.f + 0.3f * rand0To1(), 200.f * randMinus1To1())));

@@ -78,8 +78,7 @@ void EnemyPlaneController::createGiftPlane(int type, int entryIndex, int drop) {
     });
     layer->addChild(plane);
     if (movement) plane->runAction(movement);
-    plane->runAction(Sequence::create(DelayTime::create(kGiftMoveInTime),
-                                      CallFunc::create([plane] { plane->setIsMoveIn(false); })));
+    plane->runAction(callAfter(kGiftMoveInTime, [plane] { plane->setIsMoveIn(false); }));
     giftPlanes_.emplace_back(plane);
     if (drop > 0) plane->addGiftDrop(static_cast<DropGoodsType>(drop));
 }

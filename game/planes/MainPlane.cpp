@@ -263,8 +263,7 @@ void MainPlane::startProtect() {
 void MainPlane::Revive() {
     stopActionByTag(kReviveTag);
     setInvincible(1);
-    Action* vulnerable =
-        Sequence::create(DelayTime::create(kReviveSeconds), CallFunc::create([this] { setInvincible(0); }));
+    Action* vulnerable = callAfter(kReviveSeconds, [this] { setInvincible(0); });
     vulnerable->setTag(kReviveTag);
     runAction(vulnerable);
 }

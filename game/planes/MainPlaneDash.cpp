@@ -1,7 +1,5 @@
 // The player plane's speed-up dash before a special stage: it charges, takes a shield, pulls
 // back, then rushes ahead behind a ramming shield while the ground speeds up.
-#include <functional>
-
 #include "engine/actions/Actions.h"
 #include "game/battle/GameData.h"
 #include "game/effects/EffectsManager.h"
@@ -24,10 +22,6 @@ constexpr float kRushBelow = 980.f;
 constexpr float kRush = 150.f;
 constexpr float kDashScale = 1.2f;
 
-Action* after(float seconds, std::function<void()> fn) {
-    return Sequence::create(DelayTime::create(seconds), CallFunc::create(std::move(fn)));
-}
-
 }  // namespace
 
 void MainPlane::addSpeedUpEffect(float duration) {
@@ -42,12 +36,12 @@ void MainPlane::addSpeedUpEffect(float duration) {
     Node* charge = dashNodes_[1];
     for (int i = 0; i < 3; ++i) {
         const char* file = kChargeParticles[i];
-        charge->runAction(after(kChargeDelays[i], [charge, file] {
+        charge->runAction(callAfter(kChargeDelays[i], [charge, file] {
             EffectsManager::addParticle(file, charge, Vec2(), true, 0.f, 0);
         }));
     }
     if (shield_) {
-        runAction(after(kChargeTime, [this, duration] { runReadyAction(duration); }));
+        runAction(callAfter(kChargeTime, [this, duration] { runReadyAction(duration); }));
     } else {
         runAction(Sequence::create(DelayTime::create(kChargeTime), CallFunc::create([this] { AddProtect(); }),
                                    DelayTime::create(kShieldRaiseTime),
@@ -59,7 +53,7 @@ void MainPlane::addSpeedUpEffect(float duration) {
 
 void MainPlane::runReadyAction(float duration) {
     if (!dashNodes_[0]) return;
-    dashNodes_[0]->runAction(after(kReadyTime, [this, duration] { addTheNode(duration); }));
+    dashNodes_[0]->runAction(callAfter(kReadyTime, [this, duration] { addTheNode(duration); }));
     if (getPositionY() > kPullBackAbove) runAction(MoveBy::create(1.5f, Vec2(0, -kPullBack)));
 }
 
@@ -85,7 +79,7 @@ void MainPlane::addTheNode(float duration) {
     addChild(tailNode_, -1);
     SpeedUpProtect::addTail(tailNode_);
     runAction(ScaleTo::create(1.f, kDashScale));
-    if (duration > 0.f) runAction(after(duration, [this] { removeSpeedUpEffect(); }));
+    if (duration > 0.f) runAction(callAfter(duration, [this] { removeSpeedUpEffect(); }));
 }
 
 void MainPlane::removeSpeedUpEffect() {

@@ -68,8 +68,7 @@ void EditorBullet::initEditorBullet() {
     }
     lifeTime_ = rule.lifeTime;
     if (rule.waitDuration > 0.f) {
-        Action* start = Sequence::create(DelayTime::create(rule.waitDuration),
-                                         CallFunc::create([this] { startBulletAction(); }));
+        Action* start = callAfter(rule.waitDuration, [this] { startBulletAction(); });
         start->setTag(kStartActionTag);
         runAction(start);
     } else {

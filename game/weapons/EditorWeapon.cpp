@@ -122,8 +122,7 @@ void EditorWeapon::groupFireEnd() {
     BasePlane* plane = dynamic_cast<BasePlane*>(getOwner());
     if (plane && plane->getIsSingleLegTrack() && !plane->getIsShootPending()) {
         plane->setIsShootPending(true);
-        plane->runAction(Sequence::create(DelayTime::create(std::max(groupClock_, 0.f)),
-                                          CallFunc::create([plane] { plane->StartFire(); })));
+        plane->runAction(callAfter(std::max(groupClock_, 0.f), [plane] { plane->StartFire(); }));
     }
     if (!isOneTime_) return;
     unschedule(kClockKey);
