@@ -23,7 +23,6 @@ void SplitString(const std::string& text, const std::string& separator, std::vec
 }
 
 void StringToStringVec(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
-    out.clear();
     SplitString(text, separator, out);
 }
 
@@ -43,18 +42,26 @@ int StringToTruncatedInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out) {
-    out.clear();
+namespace {
+
+template <typename Number, typename Convert>
+void splitNumbers(const std::string& text, const std::string& separator, std::vector<Number>& out,
+                  Convert convert) {
     std::vector<std::string> fields;
     SplitString(text, separator, fields);
-    for (const auto& f : fields) out.push_back(StringToInt(f));
+    out.clear();
+    out.reserve(fields.size());
+    for (const auto& f : fields) out.push_back(convert(f));
+}
+
+}  // namespace
+
+void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out) {
+    splitNumbers(text, separator, out, StringToInt);
 }
 
 void StringToFloatVec(const std::string& text, const std::string& separator, std::vector<float>& out) {
-    out.clear();
-    std::vector<std::string> fields;
-    SplitString(text, separator, fields);
-    for (const auto& f : fields) out.push_back(StringToFloat(f));
+    splitNumbers(text, separator, out, StringToFloat);
 }
 
 void StringToCCPoint(const std::string& text, engine::Vec2& point) {
