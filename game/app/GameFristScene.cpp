@@ -124,13 +124,13 @@ void GameFristScene::initInterface() {
 }
 
 void GameFristScene::addLogo() {
-    CallFunc* ready = CallFunc::create([this] { setCouldTouch(); });
+    auto ready = [this] { setCouldTouch(); };
     if (Sprite* logo = addPicture(this, "FirstUIRes/tesral_logo.jpg", Vec2(360, 640), 1000)) {
-        logo->runAction(
-            Sequence::create(DelayTime::create(kLogoShownSeconds), FadeOut::create(kLogoFadeSeconds), ready));
+        logo->runAction(Sequence::create(DelayTime::create(kLogoShownSeconds),
+                                         FadeOut::create(kLogoFadeSeconds), CallFunc::create(ready)));
     } else {
         // Without the logo the splash still becomes ready at the same moment.
-        runAction(Sequence::create(DelayTime::create(kLogoShownSeconds + kLogoFadeSeconds), ready));
+        runAction(callAfter(kLogoShownSeconds + kLogoFadeSeconds, ready));
     }
 }
 
