@@ -23,6 +23,14 @@ bool readLevelFile(const std::string& path, std::string& text) {
     return true;
 }
 
+// What was loaded before goes even when the file is missing.
+template <typename Loaded, typename Parse>
+bool loadLevelFile(const std::string& path, Loaded& loaded, Parse parse) {
+    loaded.clear();
+    std::string text;
+    return readLevelFile(path, text) && parse(text);
+}
+
 bool parseDocument(const std::string& text, const std::string& name, rapidjson::Document& doc) {
     doc.Parse<kParseFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
@@ -97,21 +105,16 @@ std::string LevelConfigLoader::getBarrageFileName() {
 }
 
 bool LevelConfigLoader::loadWaves(const std::string& path) {
-    waves_.clear();
-    std::string text;
-    return readLevelFile(path, text) && parseWaves(text, path);
+    return loadLevelFile(path, waves_, [&](const std::string& text) { return parseWaves(text, path); });
 }
 
 bool LevelConfigLoader::loadTrajectories(const std::string& path) {
-    trajectories_.clear();
-    std::string text;
-    return readLevelFile(path, text) && parseTrajectories(text, path);
+    return loadLevelFile(path, trajectories_,
+                         [&](const std::string& text) { return parseTrajectories(text, path); });
 }
 
 bool LevelConfigLoader::loadBarrages(const std::string& path) {
-    barrages_.clear();
-    std::string text;
-    return readLevelFile(path, text) && parseBarrages(text, path);
+    return loadLevelFile(path, barrages_, [&](const std::string& text) { return parseBarrages(text, path); });
 }
 
 bool LevelConfigLoader::parseWaves(const std::string& text, const std::string& nameForLog) {
