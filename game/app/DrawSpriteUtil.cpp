@@ -6,6 +6,7 @@
 void DrawSpriteUtil::addBossAnimationWithLevel(int level) {
     const std::string path = assetnames::bossArmaturePathOfLevel(level);
     if (path.empty()) return;
-    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path + "0.png", path + "0.plist",
-                                                                    path + ".ExportJson");
+    const assetnames::ArmatureFiles files = assetnames::armatureFiles(path);
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(files.picture, files.frames,
+                                                                    files.description);
 }

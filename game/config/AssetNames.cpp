@@ -38,6 +38,10 @@ const BossKind* bossKindOfLevel(int level) {
 
 }  // namespace
 
+ArmatureFiles armatureFiles(const std::string& stem) {
+    return {stem + "0.png", stem + "0.plist", stem + ".ExportJson"};
+}
+
 bool isBossType(int planeType) {
     return planeType >= kFirstBossType && planeType <= kLastBossType;
 }

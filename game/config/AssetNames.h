@@ -15,8 +15,15 @@ bool isBossType(int planeType);
 // Ordinary enemies below 1000 that wear a skeletal armature "plane_<type>" instead of the sprite
 // frame "plane_<type>.png".
 bool isArmatureEnemyType(int planeType);
-// "plane/armat/plane_<n>/plane_<n>": the picture is this followed by "0.png", the frame list by
-// "0.plist", the description by ".ExportJson".
+// The three files of an armature whose path stem is given.
+struct ArmatureFiles {
+    std::string picture;      // stem + "0.png"
+    std::string frames;       // stem + "0.plist"
+    std::string description;  // stem + ".ExportJson"
+};
+ArmatureFiles armatureFiles(const std::string& stem);
+
+// "plane/armat/plane_<n>/plane_<n>", the stem of the enemy's armature files.
 std::string enemyArmaturePath(int planeType);
 // "plane_<type>", the name the armature is registered under.
 std::string enemyArmatureName(int planeType);

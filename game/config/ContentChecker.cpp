@@ -230,9 +230,7 @@ void ContentChecker::checkLevel(const std::string& label, int level, const Level
             problem(enemyFile + ": the last wave of " + label + " lacks its boss " + std::to_string(boss));
     }
     if (boss) {
-        std::string stem = assetnames::bossArmaturePathOfLevel(level);
-        for (const char* suffix : {"0.png", "0.plist", ".ExportJson"})
-            needFile(stem + suffix, "the boss of " + label);
+        needArmature(assetnames::bossArmaturePathOfLevel(level), "the boss of " + label);
         needFile(assetnames::bossDeathSound(boss), "the boss of " + label);
     }
 }
@@ -251,8 +249,7 @@ void ContentChecker::checkPlane(const std::string& where, const LevelPlaneConfig
                     "\", which the level's .track lacks");
         }
         if (assetnames::isArmatureEnemyType(plane.name)) {
-            std::string stem = assetnames::enemyArmaturePath(plane.name);
-            for (const char* suffix : {"0.png", "0.plist", ".ExportJson"}) needFile(stem + suffix, where);
+            needArmature(assetnames::enemyArmaturePath(plane.name), where);
         } else {
             needPicture(assetnames::enemyFrameName(plane.name), where);
         }
@@ -284,6 +281,11 @@ void ContentChecker::needPicture(const std::string& frameName, const std::string
 void ContentChecker::needFile(const std::string& path, const std::string& user) {
     if (!checkAssets_ || files_.count(path)) return;
     missing_.emplace(path, user);
+}
+
+void ContentChecker::needArmature(const std::string& stem, const std::string& user) {
+    const assetnames::ArmatureFiles files = assetnames::armatureFiles(stem);
+    for (const std::string* file : {&files.picture, &files.frames, &files.description}) needFile(*file, user);
 }
 
 void ContentChecker::indexResources() {

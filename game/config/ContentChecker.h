@@ -35,6 +35,7 @@ private:
     void checkDrops(const std::string& where, const std::string& dropArr);
     void needPicture(const std::string& frameName, const std::string& user);
     void needFile(const std::string& path, const std::string& user);
+    void needArmature(const std::string& stem, const std::string& user);
     void indexResources();
     void problem(const std::string& text) { report_.problems.push_back(text); }
 
