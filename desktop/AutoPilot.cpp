@@ -50,7 +50,7 @@ PilotView AutoPilot::look(const MainPlane& plane) {
 
     // A plane nothing can hurt (god mode) has nothing to dodge: it spends its time shooting.
     const bool untouchable = plane.getIsInvincibleAbsolutely() != 0;
-    std::unordered_map<const engine::Node*, Vec2> seen;
+    seenNow_.clear();
     for (const PhysicsUnit* unit : battleUnits()) {
         const engine::PhysicsBody* body = unit->getPhysicsBody();
         // The screen edges share a bit with everything; they are no enemy of the plane.
@@ -58,7 +58,7 @@ PilotView AutoPilot::look(const MainPlane& plane) {
         PilotView::Thing thing;
         thing.at = unit->convertToWorldSpaceAR(Vec2());
         thing.radius = radiusOf(*unit, *body);
-        seen[unit] = thing.at;
+        seenNow_[unit] = thing.at;
         auto before = lastSeen_.find(unit);
         if (before != lastSeen_.end()) thing.velocity = thing.at - before->second;
         const std::uint32_t category = body->getCategoryBitmask();
@@ -72,7 +72,7 @@ PilotView AutoPilot::look(const MainPlane& plane) {
             view.threats.push_back(thing);
         if ((category & kDrop) && touchesPlane) view.pickups.push_back(thing);
     }
-    lastSeen_ = std::move(seen);
+    lastSeen_.swap(seenNow_);
     return view;
 }
 

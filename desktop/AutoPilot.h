@@ -51,6 +51,8 @@ private:
     int tapDown_ = 0;
     int tapWait_ = 0;
     engine::Vec2 tapAt_;
-    // Where each unit was a frame ago, to tell how fast it goes. Looked up, never iterated.
+    // Where each unit was a frame ago, to tell how fast it goes, and where it is now (kept between
+    // frames for its buckets). Looked up, never iterated.
     std::unordered_map<const engine::Node*, engine::Vec2> lastSeen_;
+    std::unordered_map<const engine::Node*, engine::Vec2> seenNow_;
 };

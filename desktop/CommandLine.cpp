@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
@@ -25,6 +26,19 @@ bool parseWholeNumber(const char* text, int lo, int hi, int& out) {
 }
 
 constexpr int kTutorialLevel = 0;
+
+// The options whose value is kept as it is given: a file, a folder or a name.
+std::string CommandLine::*textOption(const char* arg) {
+    static const std::pair<const char*, std::string CommandLine::*> kTexts[] = {
+        {"--screenshot", &CommandLine::screenshot}, {"--resources", &CommandLine::resources},
+        {"--data-dir", &CommandLine::dataDir},      {"--demo", &CommandLine::demo},
+        {"--report", &CommandLine::report},         {"--record", &CommandLine::record},
+        {"--replay", &CommandLine::replay},
+    };
+    for (const auto& text : kTexts)
+        if (!std::strcmp(arg, text.first)) return text.second;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -68,7 +82,10 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         };
         const char* v = nullptr;
         double n = 0;
-        if (!std::strcmp(arg, "--headless")) {
+        if (std::string CommandLine::*text = textOption(arg)) {
+            if (!value(v)) return false;
+            this->*text = v;
+        } else if (!std::strcmp(arg, "--headless")) {
             headless = true;
         } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             help = true;
@@ -79,9 +96,6 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             frames = static_cast<std::uint64_t>(n);
-        } else if (!std::strcmp(arg, "--screenshot")) {
-            if (!value(v)) return false;
-            screenshot = v;
         } else if (!std::strcmp(arg, "--scale")) {
             if (!value(v)) return false;
             if (!parseNumber(v, n) || n <= 0.05 || n > 4) {
@@ -89,12 +103,6 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             scale = static_cast<float>(n);
-        } else if (!std::strcmp(arg, "--resources")) {
-            if (!value(v)) return false;
-            resources = v;
-        } else if (!std::strcmp(arg, "--data-dir")) {
-            if (!value(v)) return false;
-            dataDir = v;
         } else if (!std::strcmp(arg, "--drag")) {
             if (!value(v)) return false;
             Drag d{};
@@ -109,9 +117,6 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
             d.startFrame = f1;
             d.endFrame = f2;
             drags.push_back(d);
-        } else if (!std::strcmp(arg, "--demo")) {
-            if (!value(v)) return false;
-            demo = v;
         } else if (!std::strcmp(arg, "--start")) {
             if (!value(v)) return false;
             if (std::strcmp(v, "battle") != 0) {
@@ -133,9 +138,6 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             roleGiven = true;
-        } else if (!std::strcmp(arg, "--report")) {
-            if (!value(v)) return false;
-            report = v;
         } else if (!std::strcmp(arg, "--autoplay")) {
             autoplay = true;
         } else if (!std::strcmp(arg, "--god")) {
@@ -149,12 +151,6 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
             }
             seeded = true;
             seed = static_cast<std::uint32_t>(n);
-        } else if (!std::strcmp(arg, "--record")) {
-            if (!value(v)) return false;
-            record = v;
-        } else if (!std::strcmp(arg, "--replay")) {
-            if (!value(v)) return false;
-            replay = v;
         } else {
             error = std::string("unknown option ") + arg;
             return false;

@@ -10,15 +10,25 @@
 using namespace engine;
 
 namespace {
-Scene* createDemo(const std::string& name) {
-    if (name == "media") return createMediaDemoScene();
-    if (name == "physics") return createPhysicsDemoScene();
-    return createCoreDemoScene();
+struct Demo {
+    const char* name;
+    Scene* (*create)();
+};
+constexpr Demo kDemos[] = {
+    {"core", createCoreDemoScene},
+    {"media", createMediaDemoScene},
+    {"physics", createPhysicsDemoScene},
+};
+
+const Demo* findDemo(const std::string& name) {
+    for (const Demo& demo : kDemos)
+        if (name == demo.name) return &demo;
+    return nullptr;
 }
 }  // namespace
 
 bool DemoApp::isKnownDemo(const std::string& name) {
-    return name == "core" || name == "media" || name == "physics";
+    return findDemo(name) != nullptr;
 }
 
 bool DemoApp::applicationDidFinishLaunching() {
@@ -26,7 +36,9 @@ bool DemoApp::applicationDidFinishLaunching() {
     if (!director->getView()) director->setView(View::create("Zuna demo", Size(720, 1280)));
     director->getView()->setDesignResolutionSize(720, 1280, ResolutionPolicy::ExactFit);
     director->setAnimationInterval(1.0 / 60.0);
-    Scene* scene = createDemo(demo_);
+    // An unknown name (main refuses those) shows the core demo.
+    const Demo* demo = findDemo(demo_);
+    Scene* scene = (demo ? demo : &kDemos[0])->create();
     if (!scene) return false;
     director->runWithScene(scene);
     return true;

@@ -1,7 +1,9 @@
 #include "PilotPlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 using engine::Vec2;
 
@@ -75,20 +77,50 @@ struct Score {
     int framesToContact = PilotDecision::kNoContact;
 };
 
+// The unit steps of the directions it weighs: the same every frame.
+const std::array<Vec2, kDirections>& directions() {
+    static const std::array<Vec2, kDirections> table = [] {
+        std::array<Vec2, kDirections> steps;
+        for (int d = 0; d < kDirections; ++d) {
+            const float angle = static_cast<float>(d) * 6.2831853f / kDirections;
+            steps[d] = Vec2(std::cos(angle), std::sin(angle));
+        }
+        return steps;
+    }();
+    return table;
+}
+
+constexpr int kSamples = kLookAhead / kSampleEvery + 1;
+
+// Where each near threat will be at each sampled frame, worked out once for all the places weighed.
+struct Forecast {
+    std::vector<const PilotView::Thing*> near;
+    // Sample by sample, the threats in the order of `near`.
+    std::vector<Vec2> at;
+
+    explicit Forecast(const PilotView& view) {
+        for (const PilotView::Thing& threat : view.threats)
+            if (length(threat.at - view.plane) < kRelevant) near.push_back(&threat);
+        at.reserve(near.size() * kSamples);
+        for (int t = 0; t <= kLookAhead; t += kSampleEvery)
+            for (const PilotView::Thing* threat : near)
+                at.push_back(threat->at + threat->velocity * static_cast<float>(t));
+    }
+};
+
 // Flying from the plane towards `destination` at `speed`: the danger of the threats on the way.
-Score danger(const PilotView& view, const std::vector<const PilotView::Thing*>& near, const Vec2& destination,
-             float speed) {
+Score danger(const PilotView& view, const Forecast& forecast, const Vec2& destination, float speed) {
     Score score;
     const Vec2 way = destination - view.plane;
     const float distance = length(way);
     const Vec2 heading = distance > 0 ? way * (1.f / distance) : Vec2();
+    const Vec2* at = forecast.at.data();
     for (int t = 0; t <= kLookAhead; t += kSampleEvery) {
         const Vec2 plane = view.plane + heading * std::min(distance, speed * static_cast<float>(t + 1));
         // Near things weigh more than far-off guesses.
         const float weight = 1.f - static_cast<float>(t) / (kLookAhead + 8);
-        for (const PilotView::Thing* threat : near) {
-            const Vec2 at = threat->at + threat->velocity * static_cast<float>(t);
-            const float gap = length(at - plane) - threat->radius - view.planeRadius;
+        for (const PilotView::Thing* threat : forecast.near) {
+            const float gap = length(*at++ - plane) - threat->radius - view.planeRadius;
             if (gap < 0 && t < score.framesToContact) score.framesToContact = t;
             if (gap < kComfort) {
                 const float inside = kComfort - gap;
@@ -102,9 +134,7 @@ Score danger(const PilotView& view, const std::vector<const PilotView::Thing*>& 
 }  // namespace
 
 PilotDecision planPilotMove(const PilotView& view, float maxStep) {
-    std::vector<const PilotView::Thing*> near;
-    for (const PilotView::Thing& threat : view.threats)
-        if (length(threat.at - view.plane) < kRelevant) near.push_back(&threat);
+    const Forecast forecast(view);
 
     // The place it would fly to if nothing threatened it.
     Vec2 wish(view.plane.x, view.bounds.getMinY() + kHomeHeight);
@@ -115,21 +145,20 @@ PilotDecision planPilotMove(const PilotView& view, float maxStep) {
     if (const PilotView::Thing* pickup = nearestPickup(view)) wish = pickup->at;
     wish = clampTo(view.bounds, wish);
 
-    std::vector<Vec2> places{view.plane};
-    for (float reach : kReaches) {
-        for (int d = 0; d < kDirections; ++d) {
-            const float angle = static_cast<float>(d) * 6.2831853f / kDirections;
-            places.push_back(clampTo(
-                view.bounds, view.plane + Vec2(std::cos(angle), std::sin(angle)) * (reach * maxStep)));
-        }
-    }
-    places.push_back(clampTo(view.bounds, wish));
+    // Staying, every reach in every direction, and the wish.
+    std::array<Vec2, 2 + std::size(kReaches) * kDirections> places;
+    auto next = places.begin();
+    *next++ = view.plane;
+    for (float reach : kReaches)
+        for (const Vec2& direction : directions())
+            *next++ = clampTo(view.bounds, view.plane + direction * (reach * maxStep));
+    *next = wish;
 
     PilotDecision best;
     float bestCost = 0;
     bool first = true;
     for (const Vec2& place : places) {
-        const Score score = danger(view, near, place, maxStep);
+        const Score score = danger(view, forecast, place, maxStep);
         const float cost = score.cost + 0.02f * length(place - wish) + cramped(view.bounds, place);
         if (first || cost < bestCost) {
             first = false;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -235,9 +236,12 @@ std::string ReplayFile::toText() const {
         out << "saved " << file.name << ' ' << encodeBase64(file.bytes) << '\n';
     // A check of frame F is taken before the inputs of frame F are delivered.
     std::size_t c = 0;
-    for (const Input& input : inputs) {
-        for (; c < checks.size() && checks[c].frame <= input.frame; ++c)
+    auto writeChecksUpTo = [&](std::uint64_t frame) {
+        for (; c < checks.size() && checks[c].frame <= frame; ++c)
             out << "check " << checks[c].frame << ' ' << hex(checks[c].value) << '\n';
+    };
+    for (const Input& input : inputs) {
+        writeChecksUpTo(input.frame);
         out << kindName(input.event.kind) << ' ' << input.frame;
         if (isTouch(input.event.kind)) {
             out << ' ' << input.event.touchId << ' ' << floatText(input.event.location.x) << ' '
@@ -247,7 +251,7 @@ std::string ReplayFile::toText() const {
         }
         out << '\n';
     }
-    for (; c < checks.size(); ++c) out << "check " << checks[c].frame << ' ' << hex(checks[c].value) << '\n';
+    writeChecksUpTo(UINT64_MAX);
     out << "end " << end.frame << ' ' << hex(end.value) << '\n';
     return out.str();
 }
@@ -257,13 +261,14 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
     std::istringstream in(text);
     std::string line;
     int number = 1;
-    if (!std::getline(in, line) || words(line).size() != 2 || words(line)[0] != kMagic) {
+    const std::vector<std::string> header = std::getline(in, line) ? words(line) : std::vector<std::string>();
+    if (header.size() != 2 || header[0] != kMagic) {
         error = "line 1: not a replay file";
         return false;
     }
     int version = 0;
-    if (!parseInt(words(line)[1], 1, 1000000, version) || version > kVersion) {
-        error = "line 1: a replay of version " + words(line)[1] + ", this build reads up to " +
+    if (!parseInt(header[1], 1, 1000000, version) || version > kVersion) {
+        error = "line 1: a replay of version " + header[1] + ", this build reads up to " +
                 std::to_string(kVersion);
         return false;
     }

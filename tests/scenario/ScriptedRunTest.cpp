@@ -43,11 +43,8 @@ protected:
         std::ofstream(path(name), std::ios::binary) << content;
     }
     rapidjson::Document report(const std::string& name) const {
-        std::ifstream in(dir_ + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
         rapidjson::Document json;
-        json.Parse(text.str().c_str());
+        json.Parse(text(name).c_str());
         return json;
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
