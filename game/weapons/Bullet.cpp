@@ -10,6 +10,7 @@
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/drops/DropsFactory.h"
+#include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/Weapon.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr float kBodyWidthShare = 0.2f;
 constexpr float kBodyHeightShare = 0.6f;
-constexpr float kDegreesToRadians = 0.017453292f;
+using angleunits::kDegreesToRadians;
 // The blink of an enemy bullet when the player's shield breaks: five times in and out.
 constexpr float kBlinkHalf = 0.02f;
 constexpr unsigned kBlinks = 5;

@@ -7,12 +7,13 @@
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/planes/MainPlane.h"
+#include "game/weapons/AngleUnits.h"
 #include "game/weapons/Weapon.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kRadiansToDegrees = 57.29578f;
+using angleunits::kRadiansToDegrees;
 }  // namespace
 
 BulletToTarget* BulletToTarget::create(const std::string& frameName, bool isPlayer) {

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
+#include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/EditorWeapon.h"
 #include "game/weapons/EditorWeaponFactory.h"
@@ -12,8 +13,8 @@
 using namespace engine;
 
 namespace {
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
+using angleunits::kDegreesToRadians;
+using angleunits::kRadiansToDegrees;
 // Closer than this to its start point a bullet has no outward direction of its own yet.
 constexpr float kNoDistance = 1e-3f;
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/planes/BasePlane.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "game/planes/MainPlane.h"
+#include "game/weapons/AngleUnits.h"
 #include "game/weapons/EditorBullet.h"
 #include "game/weapons/EditorBulletFactory.h"
 
@@ -19,8 +20,8 @@ using namespace engine;
 
 namespace {
 constexpr const char* kClockKey = "EditorWeapon::mainLoop";
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
+using angleunits::kDegreesToRadians;
+using angleunits::kRadiansToDegrees;
 }  // namespace
 
 bool EditorWeapon::init(WeaponInfoObj* entry) {

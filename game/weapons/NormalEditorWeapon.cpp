@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletSheets.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kDegreesToRadians = 0.017453292f;
+using angleunits::kDegreesToRadians;
 }  // namespace
 
 void NormalEditorWeapon::initWeapon() {
