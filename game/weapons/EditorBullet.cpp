@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
+#include "game/config/AssetNames.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/EditorWeapon.h"
@@ -29,7 +30,7 @@ EditorBullet* EditorBullet::create() {
 
 bool EditorBullet::initEditorBulletFrame(WeaponInfoObj* entry) {
     if (!entry) return false;
-    SpriteFrame* frame = frameNamed("bullet_" + entry->bulletRule.resIndex + ".png");
+    SpriteFrame* frame = frameNamed(assetnames::bulletFrameName(entry->bulletRule.resIndex));
     if (!frame) return false;
     setSpriteFrame(frame);
     entry_ = entry;

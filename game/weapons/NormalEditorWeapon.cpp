@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "game/config/AssetNames.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletSheets.h"
 
@@ -22,7 +23,8 @@ void NormalEditorWeapon::initWeapon() {
 
 float NormalEditorWeapon::bulletWidth() {
     if (bulletWidth_ <= 0.f) {
-        if (SpriteFrame* frame = bulletsheets::frameNamed("bullet_" + entry_->bulletRule.resIndex + ".png"))
+        if (SpriteFrame* frame =
+                bulletsheets::frameNamed(assetnames::bulletFrameName(entry_->bulletRule.resIndex)))
             bulletWidth_ = frame->getOriginalSize().width;
     }
     return bulletWidth_;
