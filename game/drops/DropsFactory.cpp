@@ -1,5 +1,7 @@
 #include "game/drops/DropsFactory.h"
 
+#include <vector>
+
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -98,7 +100,9 @@ std::string DropsFactory::getResByTag(int tag) {
 }
 
 SpriteFrame* DropsFactory::dropFrame(const std::string& frameName) {
-    return framesheets::frameFromSheets(frameName, {kDropSheet}, "drop");
+    // Built once: a pickup is made for every coin of a shower.
+    static const std::vector<const char*> kSheets = {kDropSheet};
+    return framesheets::frameFromSheets(frameName, kSheets, "drop");
 }
 
 Vec2 DropsFactory::getRandPos(const Vec2& p) {
