@@ -15,8 +15,9 @@ SpriteFrame* frameNamed(const std::string& frameName) {
 bool registerArmature(int planeType) {
     ArmatureDataManager* armatures = ArmatureDataManager::getInstance();
     if (armatures->getArmatureData(assetnames::enemyArmatureName(planeType))) return true;
-    const std::string path = assetnames::enemyArmaturePath(planeType);
-    return armatures->addArmatureFileInfo(path + "0.png", path + "0.plist", path + ".ExportJson");
+    const assetnames::ArmatureFiles files =
+        assetnames::armatureFiles(assetnames::enemyArmaturePath(planeType));
+    return armatures->addArmatureFileInfo(files.picture, files.frames, files.description);
 }
 
 }  // namespace enemyskins
