@@ -92,6 +92,7 @@ bool Armature::initWithData(std::shared_ptr<const ArmatureData> data) {
     });
     boneModels_.resize(bones_.size());
     boneShown_.resize(bones_.size());
+    boneTracks_.resize(bones_.size());
 
     applyFrame(nullptr, 0.f);
     box_ = data_->box.size.width > 0.f || data_->box.size.height > 0.f ? data_->box : restBounds();
@@ -142,12 +143,12 @@ Vec2 Armature::getBoneWorldPosition(const std::string& name) const {
 
 void Armature::applyFrame(const ArmatureAnimationData* animation, float frame) {
     const Vec2 rootShift = -box_.origin;
-    std::vector<const BoneTrack*> tracks(bones_.size(), nullptr);
+    std::fill(boneTracks_.begin(), boneTracks_.end(), nullptr);
     if (animation)
-        for (const BoneTrack& t : animation->tracks) tracks[static_cast<std::size_t>(t.bone)] = &t;
+        for (const BoneTrack& t : animation->tracks) boneTracks_[static_cast<std::size_t>(t.bone)] = &t;
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const BoneData& bd = data_->bones[i];
-        BonePose pose = tracks[i] ? sampleTrack(tracks[i]->keyframes, frame) : bd.rest;
+        BonePose pose = boneTracks_[i] ? sampleTrack(boneTracks_[i]->keyframes, frame) : bd.rest;
         bones_[i]->applyPose(pose, bd.parent < 0 ? rootShift : Vec2());
     }
 }

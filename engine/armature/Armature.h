@@ -55,6 +55,7 @@ private:
     std::vector<int> drawOrder_;  // bone indices by z, then by declaration
     std::vector<AffineTransform> boneModels_;
     std::vector<char> boneShown_;
+    std::vector<const BoneTrack*> boneTracks_;  // per bone, refilled each frame: kept to save the allocation
     Rect box_;
     ArmatureAnimation animation_;
 };
