@@ -153,6 +153,8 @@ struct AffineTransform {
     }
     AffineTransform inverse() const;
     float determinant() const { return a * d - b * c; }
+    // The axis-aligned bounds of the box from (0, 0) to `size` once transformed.
+    Rect applyToBox(const Size& size) const;
 };
 
 constexpr float kPi = 3.14159265358979323846f;

@@ -1,6 +1,6 @@
 #include "engine/ui/Layout.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 
@@ -77,17 +77,8 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentTransform, b
     }
     const AffineTransform model = parentTransform.concat(getNodeToParentTransform());
     const Size s = contentSize_;
-    Vec2 corners[4] = {model.apply({0, 0}), model.apply({s.width, 0}), model.apply({s.width, s.height}),
-                       model.apply({0, s.height})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
     ClipRequest clip;
-    clip.stencilBounds = Rect(minX, minY, maxX - minX, maxY - minY);
+    clip.stencilBounds = model.applyToBox(s);
     clip.rectangular = std::abs(model.b) < 1e-5f && std::abs(model.c) < 1e-5f;
     clip.drawStencil = [&renderer, model, s] { fillBox(renderer, model, s, Color4B(255, 255, 255, 255)); };
     renderer.pushClip(clip);
