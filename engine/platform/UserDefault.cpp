@@ -33,7 +33,9 @@ UserDefault* UserDefault::getInstance() {
     return slot().get();
 }
 
-void UserDefault::destroyInstance() { slot().reset(); }
+void UserDefault::destroyInstance() {
+    slot().reset();
+}
 
 UserDefault::UserDefault() {
     path_ = FileUtils::getInstance()->getWritablePath() + kFileName;
@@ -51,8 +53,9 @@ void UserDefault::load() {
         case FileUtils::ReadResult::Failed: {
             // Unreadable now is not damaged: it stays, and nothing is written over it.
             saveBlocked_ = true;
-            logWarning("settings store %s cannot be read (%s); using defaults, and settings are not saved this run",
-                       path_.c_str(), std::strerror(errno));
+            logWarning(
+                "settings store %s cannot be read (%s); using defaults, and settings are not saved this run",
+                path_.c_str(), std::strerror(errno));
             return;
         }
         case FileUtils::ReadResult::Read:
@@ -77,7 +80,10 @@ void UserDefault::load() {
             values_[key] = {Entry::Kind::String, std::string(v.GetString(), v.GetStringLength())};
         } else {
             logWarning("settings store %s: \"%s\" holds %s, which no setting is; dropped", path_.c_str(),
-                       key.c_str(), v.IsNull() ? "null" : v.IsArray() ? "a list" : "a group of values");
+                       key.c_str(),
+                       v.IsNull()    ? "null"
+                       : v.IsArray() ? "a list"
+                                     : "a group of values");
         }
     }
 }
@@ -111,10 +117,18 @@ bool UserDefault::save() const {
         w.Key(kv.first.c_str(), static_cast<rapidjson::SizeType>(kv.first.size()));
         const Entry& e = kv.second;
         switch (e.kind) {
-            case Entry::Kind::Bool: w.Bool(e.text == "1"); break;
-            case Entry::Kind::Int: w.Int(std::atoi(e.text.c_str())); break;
-            case Entry::Kind::Double: w.Double(std::strtod(e.text.c_str(), nullptr)); break;
-            case Entry::Kind::String: w.String(e.text.c_str(), static_cast<rapidjson::SizeType>(e.text.size())); break;
+            case Entry::Kind::Bool:
+                w.Bool(e.text == "1");
+                break;
+            case Entry::Kind::Int:
+                w.Int(std::atoi(e.text.c_str()));
+                break;
+            case Entry::Kind::Double:
+                w.Double(std::strtod(e.text.c_str(), nullptr));
+                break;
+            case Entry::Kind::String:
+                w.String(e.text.c_str(), static_cast<rapidjson::SizeType>(e.text.size()));
+                break;
         }
     }
     w.EndObject();
@@ -123,9 +137,12 @@ bool UserDefault::save() const {
 
 std::string UserDefault::shown(const Entry& entry) {
     switch (entry.kind) {
-        case Entry::Kind::Bool: return entry.text == "1" ? "true" : "false";
-        case Entry::Kind::String: return "\"" + entry.text + "\"";
-        default: return entry.text;
+        case Entry::Kind::Bool:
+            return entry.text == "1" ? "true" : "false";
+        case Entry::Kind::String:
+            return "\"" + entry.text + "\"";
+        default:
+            return entry.text;
     }
 }
 
@@ -192,11 +209,15 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return e ? e->text : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, {Entry::Kind::Bool, value ? "1" : "0"}); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    set(key, {Entry::Kind::Bool, value ? "1" : "0"});
+}
 void UserDefault::setIntegerForKey(const std::string& key, int value) {
     set(key, {Entry::Kind::Int, std::to_string(value)});
 }
-void UserDefault::setFloatForKey(const std::string& key, float value) { setDoubleForKey(key, value); }
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    setDoubleForKey(key, value);
+}
 void UserDefault::setDoubleForKey(const std::string& key, double value) {
     set(key, {Entry::Kind::Double, formatDouble(value)});
 }

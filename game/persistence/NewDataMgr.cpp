@@ -94,8 +94,9 @@ void NewDataMgr::restoreLevelRewards() {
     if (highest >= kCardGiftLevel && cardSystem_ && cardSystem_->restoreCard(kCardGiftCard))
         given = "card " + std::to_string(kCardGiftCard) + " is given again for reaching level " +
                 std::to_string(kCardGiftLevel);
-    engine::logWarning("zuna.db started with fresh data beside level progress up to level %d: the levels stay open; %s",
-                       highest, given.c_str());
+    engine::logWarning(
+        "zuna.db started with fresh data beside level progress up to level %d: the levels stay open; %s",
+        highest, given.c_str());
 }
 
 void NewDataMgr::checkpointDatabase() {
@@ -169,7 +170,8 @@ void NewDataMgr::addGoodsNumWithID(int goodsId, int delta, bool save) {
     int* counter = counterOf(goodsId);
     if (!counter) return;
     // Held, not wrapped: a full purse stays full.
-    *counter = static_cast<int>(std::clamp<long long>(static_cast<long long>(*counter) + delta, INT_MIN, INT_MAX));
+    *counter =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(*counter) + delta, INT_MIN, INT_MAX));
     if (save) saveCounters();
 }
 

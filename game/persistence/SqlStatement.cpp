@@ -23,12 +23,14 @@ StoreConnection::StoreConnection(std::unique_ptr<Native> native) : native_(std::
 
 StoreConnection::~StoreConnection() = default;
 
-std::unique_ptr<StoreConnection> StoreConnection::open(const std::string& path, int& result, std::string& reason) {
+std::unique_ptr<StoreConnection> StoreConnection::open(const std::string& path, int& result,
+                                                       std::string& reason) {
     auto native = std::make_unique<Native>();
     result = sqlite3_open_v2(path.c_str(), &native->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result == SQLITE_OK) return std::unique_ptr<StoreConnection>(new StoreConnection(std::move(native)));
     reason = sqlite3_errstr(result);
-    if (int error = native->db ? sqlite3_system_errno(native->db) : 0) reason += std::string(": ") + std::strerror(error);
+    if (int error = native->db ? sqlite3_system_errno(native->db) : 0)
+        reason += std::string(": ") + std::strerror(error);
     return nullptr;
 }
 
@@ -63,7 +65,8 @@ SqlStatement::SqlStatement(StoreConnection* db, const std::string& sql)
     : db_(db), sql_(sql), prepared_(std::make_unique<Prepared>()) {
     if (!db_) return;
     sqlite3* native = db_->native_->db;
-    int rc = sqlite3_prepare_v2(native, sql_.c_str(), static_cast<int>(sql_.size()), &prepared_->stmt, nullptr);
+    int rc =
+        sqlite3_prepare_v2(native, sql_.c_str(), static_cast<int>(sql_.size()), &prepared_->stmt, nullptr);
     if (rc != SQLITE_OK) fail(rc);
 }
 

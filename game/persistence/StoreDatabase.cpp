@@ -48,8 +48,8 @@ Attempt failed(Attempt attempt, Outcome outcome, const std::string& reason) {
 }
 
 Attempt failed(Attempt attempt, int rc, const std::string& reason) {
-    return failed(std::move(attempt), StoreConnection::meansDamage(rc) ? Outcome::Damaged : Outcome::Unavailable,
-                  reason);
+    return failed(std::move(attempt),
+                  StoreConnection::meansDamage(rc) ? Outcome::Damaged : Outcome::Unavailable, reason);
 }
 
 // Anything at all, a file or a folder: whatever sits where the database should be is kept.
@@ -72,7 +72,8 @@ bool isSomethingOtherThanAFile(const std::string& path) {
 // from then on a file without its tables beside a write-ahead log can only mean a lost log.
 Attempt tryOpen(const std::string& path) {
     Attempt attempt;
-    if (isSomethingOtherThanAFile(path)) return failed(std::move(attempt), Outcome::Damaged, "it is not a file");
+    if (isSomethingOtherThanAFile(path))
+        return failed(std::move(attempt), Outcome::Damaged, "it is not a file");
     const bool logBeside = exists(path + "-wal");
     std::string why;
     attempt.db = StoreConnection::open(path, attempt.openResult, why);
@@ -103,12 +104,14 @@ Attempt tryOpen(const std::string& path) {
     attempt.startedFresh = std::find(created.begin(), created.end(), kCountersTable) != created.end();
 
     std::string mode;
-    if (int rc = firstText(db, "PRAGMA journal_mode = WAL", mode)) return failed(std::move(attempt), rc, mode);
+    if (int rc = firstText(db, "PRAGMA journal_mode = WAL", mode))
+        return failed(std::move(attempt), rc, mode);
     if (mode != "wal")
         engine::logWarning("zuna.db: journal mode stays %s; WAL is not available here", mode.c_str());
 
     std::string ignored;
-    if (int rc = firstText(db, "PRAGMA synchronous = FULL", ignored)) return failed(std::move(attempt), rc, ignored);
+    if (int rc = firstText(db, "PRAGMA synchronous = FULL", ignored))
+        return failed(std::move(attempt), rc, ignored);
 
     db->checkpoint();
     db->keepFilesAsFoundOnClose(false);
@@ -142,13 +145,14 @@ StoreOpening openStoreDatabase(const std::string& path) {
                 path.c_str(), attempt.reason.c_str());
             return {nullptr, attempt.openResult, false};
         }
-        engine::logWarning("zuna.db: %s is damaged (%s); kept it as %s and started with fresh data", path.c_str(),
-                           attempt.reason.c_str(), aside.c_str());
+        engine::logWarning("zuna.db: %s is damaged (%s); kept it as %s and started with fresh data",
+                           path.c_str(), attempt.reason.c_str(), aside.c_str());
         attempt = tryOpen(path);
     }
     if (attempt.outcome != Outcome::Ready) {
-        engine::logWarning("zuna.db: cannot use %s (%s); playing without saving, and the file is left as it is",
-                           path.c_str(), attempt.reason.c_str());
+        engine::logWarning(
+            "zuna.db: cannot use %s (%s); playing without saving, and the file is left as it is",
+            path.c_str(), attempt.reason.c_str());
     }
     return {std::move(attempt.db), attempt.openResult, attempt.startedFresh};
 }
