@@ -245,3 +245,23 @@ TEST_F(FilesTest, SettingsThatCannotBeKeptAsideAreNeverWrittenOver) {
     std::ifstream in(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"level_1\": 3, broken");
 }
+
+// A file that is there but gives a read error is not damaged: it is neither moved nor written
+// over. Reading the memory of a process at address 0 fails so, also as root.
+TEST_F(FilesTest, SettingsThatCannotBeReadAreLeftAsTheyAre) {
+    FileUtils::createDirectories(dir_ + "/data");
+    const std::string path = dir_ + "/data/UserDefault.json";
+    ASSERT_EQ(symlink("/proc/self/mem", path.c_str()), 0);
+    clearLoggedWarnings();
+
+    UserDefault* ud = UserDefault::getInstance();
+    ud->setIntegerForKey("level_1", 1);
+
+    ASSERT_EQ(loggedWarnings().size(), 1u);
+    EXPECT_NE(loggedWarnings()[0].find("cannot be read (Input/output error)"), std::string::npos)
+        << loggedWarnings()[0];
+    EXPECT_FALSE(ud->isSaving());
+    char target[64] = {};
+    ASSERT_GT(readlink(path.c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "/proc/self/mem");
+}
