@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
+    if (!cl.outputFoldersExist(error)) {
+        std::fprintf(stderr, "zuna: %s\n", error.c_str());
+        return 2;
+    }
     if (!cl.demo.empty() && !DemoApp::isKnownDemo(cl.demo)) {
         std::fprintf(stderr, "zuna: unknown demo %s\n", cl.demo.c_str());
         return 2;
