@@ -1,10 +1,13 @@
 #include "game/config/WeaponInfoObj.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "game/config/JsonFields.h"
 #include "game/config/NewAutoreleased.h"
+#include "game/config/StringUtil.h"
 #include "rapidjson/document.h"
 
 using namespace jsonfields;
@@ -57,6 +60,23 @@ void readBulletRule(const rapidjson::Value& value, BulletRule& rule) {
     readInteger(value, "shrinkNumber", rule.shrinkNumber);
 }
 
+// The cross barrage fires the listed counts in turn; each is a bullet count of one shot.
+void holdListedBulletCounts(std::string& list) {
+    std::vector<int> counts;
+    StringToIntVec(list, ",", counts);
+    bool held = false;
+    std::string kept;
+    for (int& count : counts) {
+        const int within = std::min(count, WeaponInfoObj::kMostBulletsPerShot);
+        held = held || within != count;
+        kept += (kept.empty() ? "" : ",") + std::to_string(within);
+    }
+    if (!held) return;
+    engine::logWarning("%s: \"bulletNumberList\" \"%s\" holds counts above %d; \"%s\" is used",
+                       currentFile().c_str(), list.c_str(), WeaponInfoObj::kMostBulletsPerShot, kept.c_str());
+    list = kept;
+}
+
 }  // namespace
 
 WeaponInfoObj* WeaponInfoObj::create() {
@@ -74,10 +94,11 @@ bool WeaponInfoObj::initData(const rapidjson::Value& value, int depth) {
     }
     readInteger(value, "barrageType", barrageType);
     readInteger(value, "fireSpeed", fireSpeed);
-    readInteger(value, "fireCount", fireCount);
+    readCount(value, "fireCount", kMostShotsPerGroup, fireCount);
     readBool(value, "followWeaponFlag", followWeaponFlag);
-    readInteger(value, "bulletNumber", bulletNumber);
+    readCount(value, "bulletNumber", kMostBulletsPerShot, bulletNumber);
     readString(value, "bulletNumberList", bulletNumberList);
+    holdListedBulletCounts(bulletNumberList);
     readBool(value, "fireRightNow", fireRightNow);
     for (const auto& number : kEntryNumbers) readNumber(value, number.first, this->*number.second);
     if (const rapidjson::Value* rule = member(value, "bulletRule")) readBulletRule(*rule, bulletRule);

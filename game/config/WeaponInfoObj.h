@@ -32,6 +32,10 @@ class WeaponInfoObj : public engine::Ref {
 public:
     // Child entries nest no deeper than this.
     static constexpr int kMaxChildDepth = 8;
+    // A weapon fires at most one shot a frame: these keep a barrage from flooding the battle
+    // ("fireCount"; "bulletNumber" and each count of "bulletNumberList").
+    static constexpr int kMostShotsPerGroup = 256;
+    static constexpr int kMostBulletsPerShot = 64;
 
     static WeaponInfoObj* create();
     // Every key is optional. Fails (logged) only when the value is no object; a child entry that

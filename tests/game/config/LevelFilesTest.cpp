@@ -172,6 +172,60 @@ TEST_F(LevelFilesTest, BarrageEntriesAreOptionalKeyByKey) {
     EXPECT_TRUE(warned("barrage.json: \"201\" is defined twice"));
 }
 
+// Counts of what a barrage makes per shot and per group are held to what a battle can take, and
+// a number beyond the float range is left out; each with a warning naming the file and the key.
+TEST_F(LevelFilesTest, BarrageCountsAndNumbersAreHeldToSaneRanges) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseBarrages(R"({
+        "flood": [{"fireCount": 100000000, "bulletNumber": 100000000, "fireGap": 0,
+                   "bulletNumberList": "3,100000000,-2", "barrageFireGap": 1e300,
+                   "bulletRule": {"lifeTime": -1e300},
+                   "childBarrageRule": {"fireCount": -4, "bulletNumber": 64}}],
+        "fine": [{"fireCount": 256, "bulletNumber": 64, "bulletNumberList": "3,64", "barrageFireGap": 3e38}]
+    })",
+                                     "level_config/barrage.json"));
+    const WeaponInfoObj& flood = *loader.getWeaponConfigDataFromId("flood")->entries[0];
+    EXPECT_EQ(flood.fireCount, 256);
+    EXPECT_EQ(flood.bulletNumber, 64);
+    EXPECT_EQ(flood.bulletNumberList, "3,64,-2");
+    EXPECT_FLOAT_EQ(flood.barrageFireGap, 0.f);
+    EXPECT_FLOAT_EQ(flood.bulletRule.lifeTime, 0.f);
+    EXPECT_EQ(flood.childBarrageRule->fireCount, -4);  // none, as 0 is
+    EXPECT_EQ(flood.childBarrageRule->bulletNumber, 64);
+    for (const char* warning :
+         {"level_config/barrage.json: \"fireCount\" 100000000 is more than 256",
+          "level_config/barrage.json: \"bulletNumber\" 100000000 is more than 64",
+          "level_config/barrage.json: \"bulletNumberList\" \"3,100000000,-2\"",
+          "level_config/barrage.json: \"barrageFireGap\" 1e+300 is beyond the float range",
+          "level_config/barrage.json: \"lifeTime\" -1e+300"})
+        EXPECT_TRUE(warned(warning)) << warning;
+    EXPECT_EQ(engine::loggedWarnings().size(), 5u);
+
+    const WeaponInfoObj& fine = *loader.getWeaponConfigDataFromId("fine")->entries[0];
+    EXPECT_EQ(fine.fireCount, 256);
+    EXPECT_EQ(fine.bulletNumber, 64);
+    EXPECT_EQ(fine.bulletNumberList, "3,64");
+    EXPECT_FLOAT_EQ(fine.barrageFireGap, 3e38f);
+}
+
+// Points and times of the level files beyond the float range are refused like any bad value.
+TEST_F(LevelFilesTest, LevelNumbersBeyondTheFloatRangeAreRefused) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseWaves(
+        R"({"list": [{"plane_list": [{"name": 1, "attack": 1e300, "startPoint": {"x": 1e300, "y": 5}}]}]})",
+        "level_1.json.enemy"));
+    const LevelPlaneConfigData& plane = *loader.getWaves()[0]->planes[0];
+    EXPECT_FLOAT_EQ(plane.attack, 0.f);
+    EXPECT_FLOAT_EQ(plane.startPoint.x, 0.f);
+    EXPECT_FLOAT_EQ(plane.startPoint.y, 0.f);
+    EXPECT_TRUE(warned("level_1.json.enemy: \"attack\" 1e+300 is beyond the float range"));
+    EXPECT_TRUE(warned("level_1.json.enemy: \"startPoint\" must be an object with float numbers"));
+
+    EXPECT_FALSE(loader.parseTrajectories(
+        R"({"t": [{"pointList": [{"x": 0, "y": 0}, {"x": 0, "y": -1e300}, {"x": 0, "y": 0}]}]})",
+        "level_1.json.track"));
+}
+
 TEST_F(LevelFilesTest, ChildBarragesNestOnlySoDeep) {
     std::string entry = R"({"barrageType": 1})";
     for (int i = 0; i < 20; ++i) entry = R"({"barrageType": 1, "childBarrageRule": )" + entry + "}";
