@@ -1,5 +1,6 @@
 #include "game/config/StringUtil.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -64,6 +65,22 @@ bool StringToFiniteFloat(const std::string& text, float& out) {
     const bool fits = std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
     out = fits ? static_cast<float>(value) : 0.f;
     return fits;
+}
+
+bool IsIntText(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (start == text.size()) return false;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    int value = 0;
+    return StringToIntInRange(text, value);
+}
+
+bool IsNumberText(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
 }
 
 namespace {

@@ -26,6 +26,10 @@ int StringToTruncatedInt(const std::string& text);
 bool StringToIntInRange(const std::string& text, int& out);
 bool StringToTruncatedIntInRange(const std::string& text, int& out);
 bool StringToFiniteFloat(const std::string& text, float& out);
+// Strict forms, for telling garbage from numbers: an optional minus and digits that fit an int;
+// a whole text that strtod reads as a finite number.
+bool IsIntText(const std::string& text);
+bool IsNumberText(const std::string& text);
 void StringToIntVec(const std::string& text, const std::string& separator, std::vector<int>& out);
 void StringToFloatVec(const std::string& text, const std::string& separator, std::vector<float>& out);
 // "x|y"; (0, 0) for an empty text.

@@ -226,6 +226,31 @@ TEST_F(LevelFilesTest, LevelNumbersBeyondTheFloatRangeAreRefused) {
         "level_1.json.track"));
 }
 
+// A plane's lists are checked as its file is read, and a trajectory the track file lacks is told
+// once, when a plane asks for it.
+TEST_F(LevelFilesTest, GarbageListsAndUnknownTrajectoriesAreWarnedAbout) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseWaves(R"({"list": [{"plane_list": [
+        {"name": 3, "barrageArr": "0,201,0,0,0,-40,1", "dropArr": "5,1,100|"},
+        {"name": 4, "barrageArr": "zzz", "dropArr": "5,1,100"}]}]})",
+                                  "level_2.json.enemy"));
+    EXPECT_TRUE(warned("level_2.json.enemy: plane type 4: \"barrageArr\" \"zzz\""));
+    EXPECT_TRUE(warned("level_2.json.enemy: plane type 4: \"dropArr\" \"5,1,100\""));
+    EXPECT_EQ(engine::loggedWarnings().size(), 2u);
+
+    engine::clearLoggedWarnings();
+    ASSERT_TRUE(loader.parseTrajectories(
+        R"({"dive": [{"pointList": [{"x": 0, "y": 0}, {"x": 0, "y": -10}, {"x": 0, "y": -20}]}]})",
+        "level_2.json.track"));
+    EXPECT_NE(loader.findPlaneTrajectory("dive"), nullptr);
+    EXPECT_EQ(loader.findPlaneTrajectory(""), nullptr);
+    EXPECT_TRUE(engine::loggedWarnings().empty());
+    EXPECT_EQ(loader.findPlaneTrajectory("loop"), nullptr);
+    EXPECT_EQ(loader.findPlaneTrajectory("loop"), nullptr);
+    EXPECT_TRUE(warned("level_2.json.track has no trajectory \"loop\""));
+    EXPECT_EQ(engine::loggedWarnings().size(), 1u);
+}
+
 TEST_F(LevelFilesTest, ChildBarragesNestOnlySoDeep) {
     std::string entry = R"({"barrageType": 1})";
     for (int i = 0; i < 20; ++i) entry = R"({"barrageType": 1, "childBarrageRule": )" + entry + "}";
