@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
+#include "MissingDataApp.h"
 #include "DesktopGame.h"
 #include "DesktopShell.h"
 #include "ReplayFile.h"
@@ -31,6 +34,8 @@ constexpr std::uint64_t kDefaultHeadlessFrames = 600;
 constexpr std::uint64_t kLongestAutoplayFrames = 20 * 60 * 60;
 // The exit status of a replay that did not play as recorded.
 constexpr int kReplayDiffers = 3;
+// The exit status of a run that found no game data.
+constexpr int kNoGameData = 4;
 
 std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
     if (!cl.demo.empty()) return std::make_unique<DemoApp>(cl.demo);
@@ -126,6 +131,34 @@ std::uint64_t headlessFrames(const CommandLine& cl, const ReplayFile* replay) {
     return cl.autoplay && cl.startBattle ? kLongestAutoplayFrames : kDefaultHeadlessFrames;
 }
 
+engine::SdlWindowRunner::Options windowOptions(const CommandLine& cl) {
+    engine::SdlWindowRunner::Options options;
+    options.scale = cl.scale;
+    options.frames = cl.frames;
+    options.screenshot = cl.screenshot;
+    options.screenshotScale = cl.scale > 0 ? cl.scale : 1.f;
+    return options;
+}
+
+// A window's exit status; without a display the terminal says what to do instead.
+int runInWindow(engine::Application& app, const engine::SdlWindowRunner::Options& options) {
+    const int rc = engine::SdlWindowRunner::run(app, options);
+    if (rc == engine::SdlWindowRunner::kNoDisplay)
+        std::fprintf(stderr, "zuna: there is no display for a window; --headless runs without one\n");
+    return rc;
+}
+
+// Said once, on the terminal and (in a window) on the screen, in place of a game of nothing but
+// warnings.
+int runWithoutGameData(const CommandLine& cl, const std::vector<std::string>& folders) {
+    const std::string message = missingDataMessage(folders);
+    std::fprintf(stderr, "zuna: %s\n", message.c_str());
+    if (cl.headless) return kNoGameData;
+    MissingDataApp app(message);
+    runInWindow(app, windowOptions(cl));
+    return kNoGameData;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,13 +180,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zuna: unknown demo %s\n", cl.demo.c_str());
         return 2;
     }
+    const std::vector<std::string> folders =
+        cl.resources.empty() ? resourcesCandidates(argv[0]) : std::vector<std::string>{cl.resources};
+    const std::string resources = firstGameDataFolder(folders);
+    if (resources.empty()) return runWithoutGameData(cl, folders);
+
     ReplayFile replay;
     std::string scratch;
     const bool replaying = !cl.replay.empty();
     if (replaying && !loadReplay(cl, replay, scratch)) return 2;
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(cl.resources.empty() ? defaultResourcesDir(argv[0]) : cl.resources);
+    files->setResourceRoot(resources);
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
     DesktopShell::install();
     startRandomSources(cl, replaying ? &replay : nullptr);
@@ -183,15 +221,12 @@ int main(int argc, char** argv) {
     } else {
         // Headless runs keep the silent player; a window gets sound.
         engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
-        engine::SdlWindowRunner::Options options;
-        options.scale = cl.scale;
-        options.frames = cl.frames;
-        options.screenshot = cl.screenshot;
+        engine::SdlWindowRunner::Options options = windowOptions(cl);
         options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
         options.afterLastFrame = [&finish, &rc] {
             if (!finish()) rc = 1;
         };
-        const int windowRc = engine::SdlWindowRunner::run(*app, options);
+        const int windowRc = runInWindow(*app, options);
         if (windowRc != 0) rc = windowRc;
     }
     if (session.playbackDiffers()) rc = kReplayDiffers;

@@ -33,6 +33,28 @@ protected:
     }
     // A replay brings its own saved game and runs headless by itself.
     int replay(const std::string& file) const { return run("--replay " + file); }
+    // In a window on a virtual display.
+    int inWindow(const std::string& arguments) const {
+        return run("--data-dir " + dir_ + "/data " + arguments, "xvfb-run -a ");
+    }
+    // In a window, with no display to open it on.
+    int withoutDisplay(const std::string& arguments) const {
+        return run(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    }
+    // The PNG's size, or 0 x 0 when there is none.
+    std::pair<int, int> pictureSize(const std::string& name) const {
+        engine::Bytes png;
+        engine::Image shot;
+        if (!engine::FileUtils::readRawFile(path(name), png) || !engine::decodeImage(png.data(), png.size(), shot))
+            return {0, 0};
+        return {shot.width, shot.height};
+    }
+    std::size_t timesLogged(const std::string& what) const {
+        const std::string log = text("log.txt");
+        std::size_t count = 0;
+        for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++count;
+        return count;
+    }
     std::string text(const std::string& name) const {
         std::ifstream in(path(name));
         std::stringstream all;
@@ -52,8 +74,8 @@ protected:
     std::string dir_;
 
 private:
-    int run(const std::string& arguments) const {
-        const std::string command = std::string(ZUNA_PROGRAM) + " --resources " + ZUNA_TEST_RESOURCES + " " +
+    int run(const std::string& arguments, const std::string& launcher = "") const {
+        const std::string command = launcher + ZUNA_PROGRAM + " --resources " + ZUNA_TEST_RESOURCES + " " +
                                     arguments + " > " + dir_ + "/log.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -189,4 +211,43 @@ TEST_F(ScriptedRunTest, ARecordedBattleReplaysIdentically) {
     write("cut.replay", recorded.substr(0, recorded.find("\nend ")));
     EXPECT_EQ(replay(path("cut.replay")), 2);
     EXPECT_NE(text("log.txt").find("no end line"), std::string::npos);
+}
+
+// Without its data the game says so once, with where it looked, instead of a run of warnings,
+// and the run fails.
+TEST_F(ScriptedRunTest, MissingDataIsToldOnceAndFailsTheRun) {
+    std::filesystem::create_directories(path("empty"));
+    for (const std::string& folder : {path("empty"), path("nowhere")}) {
+        EXPECT_EQ(zuna("--resources " + folder + " --report " + path("r.json")), 4) << folder;
+        EXPECT_EQ(timesLogged("data is missing"), 1u) << text("log.txt");
+        EXPECT_EQ(timesLogged(folder), 1u) << text("log.txt");
+        EXPECT_EQ(timesLogged("warning"), 0u) << text("log.txt");
+    }
+}
+
+// Whatever size the desktop gives the window, its screenshot is the design size times the scale;
+// without the game's data the window shows why.
+TEST_F(ScriptedRunTest, WindowScreenshotsAreTheDesignSizeTimesTheScale) {
+    ASSERT_EQ(inWindow("--frames 30 --screenshot " + path("a.png")), 0) << text("log.txt");
+    EXPECT_EQ(pictureSize("a.png"), std::make_pair(720, 1280));
+    ASSERT_EQ(inWindow("--frames 30 --scale 0.5 --screenshot " + path("b.png")), 0) << text("log.txt");
+    EXPECT_EQ(pictureSize("b.png"), std::make_pair(360, 640));
+
+    std::filesystem::create_directories(path("empty"));
+    EXPECT_EQ(inWindow("--frames 30 --resources " + path("empty") + " --screenshot " + path("m.png")), 4);
+    EXPECT_EQ(timesLogged("data is missing"), 1u) << text("log.txt");
+    engine::Bytes png;
+    engine::Image shot;
+    ASSERT_TRUE(engine::FileUtils::readRawFile(path("m.png"), png));
+    ASSERT_TRUE(engine::decodeImage(png.data(), png.size(), shot));
+    // Light text on a dark screen.
+    std::size_t light = 0;
+    for (std::size_t i = 0; i + 3 < shot.pixels.size(); i += 4)
+        if (shot.pixels[i] > 200 && shot.pixels[i + 1] > 200 && shot.pixels[i + 2] > 200) ++light;
+    EXPECT_GT(light, 2000u);
+}
+
+TEST_F(ScriptedRunTest, AWindowWithoutADisplayIsRefused) {
+    EXPECT_EQ(withoutDisplay("--frames 5 --data-dir " + path("data")), 5);
+    EXPECT_EQ(timesLogged("there is no display for a window"), 1u) << text("log.txt");
 }
