@@ -16,6 +16,7 @@
 #include "DesktopGame.h"
 #include "DesktopShell.h"
 #include "ReplayFile.h"
+#include "ReplayScratch.h"
 #include "RunReport.h"
 #include "RunSession.h"
 #include "SavedGameCopy.h"
@@ -52,18 +53,17 @@ bool reportIfAsked(const CommandLine& cl) {
     return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
 }
 
-void removeScratch(std::string& scratch) {
-    if (scratch.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(scratch, ec);
-    scratch.clear();
-}
-
 // The replay's start takes the place of the options it excludes; its saved game goes into a
 // scratch folder. False with a message when the file cannot be used.
-bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
+bool loadReplay(CommandLine& cl, ReplayFile& replay, ReplayScratch& scratch) {
     engine::Bytes bytes;
     std::string error;
+    std::error_code ec;
+    if (std::filesystem::file_size(cl.replay, ec) > ReplayFile::kMostBytes && !ec) {
+        std::fprintf(stderr, "zuna: the replay %s is larger than a replay may be (%zu bytes)\n", cl.replay.c_str(),
+                     ReplayFile::kMostBytes);
+        return false;
+    }
     if (!engine::FileUtils::readRawFile(cl.replay, bytes)) {
         std::fprintf(stderr, "zuna: the replay %s cannot be read\n", cl.replay.c_str());
         return false;
@@ -76,15 +76,10 @@ bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
     cl.level = replay.start.level;
     cl.role = replay.start.role;
     cl.god = replay.god;
-    char pattern[] = "/tmp/zuna-replay-XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        std::fprintf(stderr, "zuna: no scratch folder for the replay's saved game\n");
-        return false;
-    }
-    scratch = pattern;
-    cl.dataDir = scratch + "/data";
+    if (!scratch.create()) return false;
+    cl.dataDir = scratch.path() + "/data";
     if (writeSavedGame(cl.dataDir, replay.savedGame)) return true;
-    removeScratch(scratch);
+    scratch.remove();
     return false;
 }
 
@@ -186,7 +181,7 @@ int main(int argc, char** argv) {
     if (resources.empty()) return runWithoutGameData(cl, folders);
 
     ReplayFile replay;
-    std::string scratch;
+    ReplayScratch scratch;
     const bool replaying = !cl.replay.empty();
     if (replaying && !loadReplay(cl, replay, scratch)) return 2;
 
@@ -210,7 +205,11 @@ int main(int argc, char** argv) {
     if (cl.headless) {
         engine::HeadlessRunner::Options options;
         options.frames = headlessFrames(cl, replaying ? &replay : nullptr);
-        options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
+        options.beforeFrame = [&session](std::uint64_t frame) {
+            // A replay asked to stop ends here, so that its scratch folder goes with it.
+            if (ReplayScratch::stopSignal()) engine::Director::getInstance()->end();
+            session.beforeFrame(frame);
+        };
         long long ran = engine::HeadlessRunner::run(*app, options);
         if (ran < 0) rc = 1;
         if (!finish() && rc == 0) rc = 1;
@@ -230,6 +229,9 @@ int main(int argc, char** argv) {
         if (windowRc != 0) rc = windowRc;
     }
     if (session.playbackDiffers()) rc = kReplayDiffers;
-    removeScratch(scratch);
+    if (const int signal = ReplayScratch::stopSignal()) {
+        std::fprintf(stderr, "zuna: stopped by signal %d\n", signal);
+        rc = 128 + signal;
+    }
     return rc;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -250,4 +254,43 @@ TEST_F(ScriptedRunTest, WindowScreenshotsAreTheDesignSizeTimesTheScale) {
 TEST_F(ScriptedRunTest, AWindowWithoutADisplayIsRefused) {
     EXPECT_EQ(withoutDisplay("--frames 5 --data-dir " + path("data")), 5);
     EXPECT_EQ(timesLogged("there is no display for a window"), 1u) << text("log.txt");
+}
+
+namespace {
+
+// The scratch folders of a run, by its id.
+std::vector<std::string> scratchOf(pid_t run) {
+    std::vector<std::string> found;
+    const std::string start = "zuna-replay-" + std::to_string(run) + "-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec))
+        if (entry.path().filename().string().rfind(start, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+}  // namespace
+
+// A replay stopped by a signal ends after its frame and takes its scratch folder with it.
+TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
+    ASSERT_EQ(zuna("--start battle --level 2 --autoplay --seed 3 --frames 3600 --record " + path("l2.replay")), 0);
+    const std::string program = ZUNA_PROGRAM;
+    const std::string resources = ZUNA_TEST_RESOURCES;
+    const std::string file = path("l2.replay");
+    const pid_t run = ::fork();
+    if (run == 0) {
+        ::execl(program.c_str(), program.c_str(), "--resources", resources.c_str(), "--replay", file.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(run, 0);
+    // Stopped as soon as its saved game is in place, well before its minute of frames is over.
+    std::size_t scratchSeen = 0;
+    for (int tries = 0; tries < 1000 && !(scratchSeen = scratchOf(run).size()); ++tries) ::usleep(2000);
+    ::kill(run, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(run, &status, 0), run);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_GT(scratchSeen, 0u);
+    EXPECT_TRUE(scratchOf(run).empty());
 }
