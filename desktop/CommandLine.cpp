@@ -109,26 +109,34 @@ const Option kOptions[] = {
      [](CommandLine& cl, const std::string& v) { return parseWhole(v, 1, ~std::uint64_t{0}, cl.frames); }},
     {"--screenshot", "FILE", "write a PNG of the last frame (its folder must exist)", nullptr,
      keepText<&CommandLine::screenshot>},
-    {"--scale", "F", "window (or screenshot) size as a multiple of 720 x 1280", "a number above 0.05, at most 4",
+    {"--scale", "F", "window (or screenshot) size as a multiple of 720 x 1280",
+     "a number above 0.05, at most 4",
      [](CommandLine& cl, const std::string& v) {
          double n = 0;
          if (!parseDecimal(v, 0, 4, n) || n <= 0.05) return false;
          cl.scale = static_cast<float>(n);
          return true;
      }},
-    {"--resources", "DIR", "the Resources folder to load assets from", nullptr, keepText<&CommandLine::resources>},
+    {"--resources", "DIR", "the Resources folder to load assets from", nullptr,
+     keepText<&CommandLine::resources>},
     {"--data-dir", "DIR", "where the saved game and settings live", nullptr, keepText<&CommandLine::dataDir>},
     {"--demo", "NAME", "show an engine demo instead of the game (core, media, physics)", nullptr,
      keepText<&CommandLine::demo>},
     {"--start", "battle", "skip the splash and the menu: straight into a battle", "battle",
-     [](CommandLine& cl, const std::string& v) { return v == "battle" && (cl.startBattle = true); }},
-    {"--level", "L", "with --start battle: the level, 0 (the tutorial) to 16 (default 1)", "a level from 0 to 16",
      [](CommandLine& cl, const std::string& v) {
-         return parseWholeInt(v, kTutorialLevel, NewDataMgr::kLevelCount, cl.level) && (cl.levelGiven = true);
+         cl.startBattle = v == "battle";
+         return cl.startBattle;
+     }},
+    {"--level", "L", "with --start battle: the level, 0 (the tutorial) to 16 (default 1)",
+     "a level from 0 to 16",
+     [](CommandLine& cl, const std::string& v) {
+         cl.levelGiven = true;
+         return parseWholeInt(v, kTutorialLevel, NewDataMgr::kLevelCount, cl.level);
      }},
     {"--role", "R", "with --start battle: the role, 1 to 3 (default 1)", "a role from 1 to 3",
      [](CommandLine& cl, const std::string& v) {
-         return parseWholeInt(v, 1, GameRoleSystem::kRoleCount, cl.role) && (cl.roleGiven = true);
+         cl.roleGiven = true;
+         return parseWholeInt(v, 1, GameRoleSystem::kRoleCount, cl.role);
      }},
     {"--report", "FILE", "write a JSON report of the run at exit (its folder must exist)", nullptr,
      keepText<&CommandLine::report>},
@@ -146,12 +154,14 @@ const Option kOptions[] = {
     {"--autoplay", nullptr, "a bot flies the player plane (through touches, as a player would)", nullptr,
      setFlag<&CommandLine::autoplay>},
     {"--god", nullptr, "the player plane cannot be destroyed", nullptr, setFlag<&CommandLine::god>},
-    {"--seed", "N", "start the random generators from seed N (test runs)", "a whole number from 0 to 4294967295",
+    {"--seed", "N", "start the random generators from seed N (test runs)",
+     "a whole number from 0 to 4294967295",
      [](CommandLine& cl, const std::string& v) {
          std::uint64_t n = 0;
          if (!parseWhole(v, 0, kLargestSeed, n)) return false;
          cl.seed = static_cast<std::uint32_t>(n);
-         return cl.seeded = true;
+         cl.seeded = true;
+         return true;
      }},
     {"--record", "FILE", "write the run's touches, keys and check values to a replay file", nullptr,
      keepText<&CommandLine::record>},
@@ -171,7 +181,8 @@ std::string usageText() {
     constexpr std::size_t kHelpColumn = 22;
     std::string text = "usage: zuna [options]\n";
     for (const Option& option : kOptions) {
-        std::string left = std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
+        std::string left =
+            std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
         text += left;
         if (left.size() < kHelpColumn) {
             text.append(kHelpColumn - left.size(), ' ');
@@ -185,6 +196,12 @@ std::string usageText() {
         text += '\n';
     }
     return text;
+}
+
+std::string parentFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool isFolder(const std::string& path) {
@@ -250,8 +267,7 @@ bool CommandLine::outputFoldersExist(std::string& error) const {
     for (const auto& output : outputs) {
         const std::string& path = *output.second;
         if (path.empty()) continue;
-        const std::size_t slash = path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        const std::string folder = parentFolder(path);
         if (!isFolder(folder)) {
             error = std::string(output.first) + " " + path + ": the folder " + folder + " does not exist";
             return false;

@@ -15,7 +15,8 @@ std::vector<std::string> resourcesCandidates(const char* argv0) {
     std::string exe = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string(argv0 ? argv0 : "");
     std::string dir = exe.substr(0, exe.find_last_of('/') + 1);
     std::vector<std::string> folders;
-    for (const std::string& folder : {dir + "Resources", dir + "../Resources", std::string(ZUNA_DEFAULT_RESOURCES)}) {
+    for (const std::string& folder :
+         {dir + "Resources", dir + "../Resources", std::string(ZUNA_DEFAULT_RESOURCES)}) {
         const std::string tidy = std::filesystem::path(folder).lexically_normal().string();
         if (std::find(folders.begin(), folders.end(), tidy) == folders.end()) folders.push_back(tidy);
     }

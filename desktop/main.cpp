@@ -12,9 +12,9 @@
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
-#include "MissingDataApp.h"
 #include "DesktopGame.h"
 #include "DesktopShell.h"
+#include "MissingDataApp.h"
 #include "ReplayFile.h"
 #include "ReplayScratch.h"
 #include "RunReport.h"
@@ -60,8 +60,8 @@ bool loadReplay(CommandLine& cl, ReplayFile& replay, ReplayScratch& scratch) {
     std::string error;
     std::error_code ec;
     if (std::filesystem::file_size(cl.replay, ec) > ReplayFile::kMostBytes && !ec) {
-        std::fprintf(stderr, "zuna: the replay %s is larger than a replay may be (%zu bytes)\n", cl.replay.c_str(),
-                     ReplayFile::kMostBytes);
+        std::fprintf(stderr, "zuna: the replay %s is larger than a replay may be (%zu bytes)\n",
+                     cl.replay.c_str(), ReplayFile::kMostBytes);
         return false;
     }
     if (!engine::FileUtils::readRawFile(cl.replay, bytes)) {

@@ -79,8 +79,7 @@ public:
     int columnCount() const override { return static_cast<int>(columns_.size()); }
 
     // Fields beyond the last column are ignored; missing ones leave their defaults.
-    void SetData(const std::vector<std::string>& fields,
-                 std::vector<HeldNumber>* held = nullptr) override {
+    void SetData(const std::vector<std::string>& fields, std::vector<HeldNumber>* held = nullptr) override {
         if (fields.empty()) return;
         int id = StringToInt(fields[0]);
         if (records_.count(id)) return;

@@ -50,7 +50,8 @@ std::string dropListProblem(const std::string& dropArr) {
         SplitString(text, "#", itemTexts);
         for (const auto& itemText : itemTexts) {
             SplitString(itemText, ",", fields);
-            if (fields.size() != 3 || !IsIntText(fields[0]) || !IsIntText(fields[1]) || !IsNumberText(fields[2]))
+            if (fields.size() != 3 || !IsIntText(fields[0]) || !IsIntText(fields[1]) ||
+                !IsNumberText(fields[2]))
                 return "has the item \"" + itemText + "\", which is no kind,count,chance";
         }
     }

@@ -72,7 +72,8 @@ void readNumber(const rapidjson::Value& obj, const char* key, float& out) {
     if (!v) return;
     if (!v->IsNumber()) return logWrongType(key, "a number");
     if (!toFiniteFloat(*v, out))
-        engine::logWarning("%s: \"%s\" %g is beyond the float range; ignored", current->c_str(), key, v->GetDouble());
+        engine::logWarning("%s: \"%s\" %g is beyond the float range; ignored", current->c_str(), key,
+                           v->GetDouble());
 }
 
 void readInteger(const rapidjson::Value& obj, const char* key, int& out) {
@@ -84,7 +85,8 @@ void readCount(const rapidjson::Value& obj, const char* key, int most, int& out)
     if (!integerMember(obj, key, value)) return;
     out = std::min(value, most);
     if (out != value)
-        engine::logWarning("%s: \"%s\" %d is more than %d; %d is used", current->c_str(), key, value, most, out);
+        engine::logWarning("%s: \"%s\" %d is more than %d; %d is used", current->c_str(), key, value, most,
+                           out);
 }
 
 void readInteger(const rapidjson::Value& obj, const char* key, float& out) {

@@ -28,21 +28,36 @@ bool parses(const std::vector<std::string>& words) {
 
 TEST(CommandLineTest, NumbersArePlainDecimals) {
     const std::vector<std::vector<std::string>> refused = {
-        {"--start", "battle", "--level", "0x10"}, {"--start", "battle", "--level", " 3"},
-        {"--start", "battle", "--level", "3 "},   {"--start", "battle", "--level", "1e0"},
-        {"--start", "battle", "--level", "+3"},   {"--start", "battle", "--level", "3.0"},
-        {"--start", "battle", "--level", ""},     {"--start", "battle", "--role", "-1"},
-        {"--frames", "0"},                        {"--frames", "99999999999999999999999"},
-        {"--frames", "1e3"},                      {"--scale", "nan"},
-        {"--scale", "inf"},                       {"--scale", "1e0"},
-        {"--scale", "0x1p0"},                     {"--scale", " 1"},
-        {"--scale", "0.05"},                      {"--scale", "4.5"},
-        {"--scale", "."},                         {"--scale", "1..5"},
-        {"--seed", "4294967296"},                 {"--seed", "-0"},
-        {"--drag", "nan,inf,1,1,0,5"},            {"--drag", "1,1,1,1e1,0,5"},
-        {"--drag", "1,1,2,2,0"},                  {"--drag", "1,1,2,2,0,5,6"},
-        {"--drag", "1,1,2,2,5,5"},                {"--drag", "1,1,2,2,-1,5"},
-        {"--drag", "1, 1,2,2,0,5"},               {"--drag", "20000,1,2,2,0,5"},
+        {"--start", "battle", "--level", "0x10"},
+        {"--start", "battle", "--level", " 3"},
+        {"--start", "battle", "--level", "3 "},
+        {"--start", "battle", "--level", "1e0"},
+        {"--start", "battle", "--level", "+3"},
+        {"--start", "battle", "--level", "3.0"},
+        {"--start", "battle", "--level", ""},
+        {"--start", "battle", "--role", "-1"},
+        {"--frames", "0"},
+        {"--frames", "99999999999999999999999"},
+        {"--frames", "1e3"},
+        {"--scale", "nan"},
+        {"--scale", "inf"},
+        {"--scale", "1e0"},
+        {"--scale", "0x1p0"},
+        {"--scale", " 1"},
+        {"--scale", "0.05"},
+        {"--scale", "4.5"},
+        {"--scale", "."},
+        {"--scale", "1..5"},
+        {"--seed", "4294967296"},
+        {"--seed", "-0"},
+        {"--drag", "nan,inf,1,1,0,5"},
+        {"--drag", "1,1,1,1e1,0,5"},
+        {"--drag", "1,1,2,2,0"},
+        {"--drag", "1,1,2,2,0,5,6"},
+        {"--drag", "1,1,2,2,5,5"},
+        {"--drag", "1,1,2,2,-1,5"},
+        {"--drag", "1, 1,2,2,0,5"},
+        {"--drag", "20000,1,2,2,0,5"},
     };
     for (const auto& words : refused) {
         std::string joined;
@@ -54,9 +69,10 @@ TEST(CommandLineTest, NumbersArePlainDecimals) {
 TEST(CommandLineTest, ReadsTheValuesItAccepts) {
     CommandLine cl;
     std::string error;
-    ASSERT_TRUE(parse({"--start", "battle", "--level", "16", "--role", "3", "--frames", "120", "--scale", "0.5",
-                       "--seed", "4294967295", "--drag", "-10.5,0,719.75,1280,0,60", "--drag", "1,2,3,4,7,8"},
-                      cl, error))
+    ASSERT_TRUE(
+        parse({"--start", "battle", "--level", "16", "--role", "3", "--frames", "120", "--scale", "0.5",
+               "--seed", "4294967295", "--drag", "-10.5,0,719.75,1280,0,60", "--drag", "1,2,3,4,7,8"},
+              cl, error))
         << error;
     EXPECT_EQ(cl.level, 16);
     EXPECT_EQ(cl.role, 3);
@@ -83,7 +99,8 @@ TEST(CommandLineTest, HelpSaysWhereDragCoordinatesStart) {
     const std::string help = CommandLine::usage();
     EXPECT_NE(help.find("design coordinates"), std::string::npos) << help;
     EXPECT_NE(help.find("origin at the\n                      bottom left"), std::string::npos) << help;
-    for (const char* option : {"--headless", "--frames N", "--drag X1,Y1,X2,Y2,F1,F2", "--replay FILE", "--help"})
+    for (const char* option :
+         {"--headless", "--frames N", "--drag X1,Y1,X2,Y2,F1,F2", "--replay FILE", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

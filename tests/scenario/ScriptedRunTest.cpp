@@ -49,7 +49,8 @@ protected:
     std::pair<int, int> pictureSize(const std::string& name) const {
         engine::Bytes png;
         engine::Image shot;
-        if (!engine::FileUtils::readRawFile(path(name), png) || !engine::decodeImage(png.data(), png.size(), shot))
+        if (!engine::FileUtils::readRawFile(path(name), png) ||
+            !engine::decodeImage(png.data(), png.size(), shot))
             return {0, 0};
         return {shot.width, shot.height};
     }
@@ -272,7 +273,8 @@ std::vector<std::string> scratchOf(pid_t run) {
 
 // A replay stopped by a signal ends after its frame and takes its scratch folder with it.
 TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
-    ASSERT_EQ(zuna("--start battle --level 2 --autoplay --seed 3 --frames 3600 --record " + path("l2.replay")), 0);
+    ASSERT_EQ(
+        zuna("--start battle --level 2 --autoplay --seed 3 --frames 3600 --record " + path("l2.replay")), 0);
     const std::string program = ZUNA_PROGRAM;
     const std::string resources = ZUNA_TEST_RESOURCES;
     const std::string file = path("l2.replay");

@@ -105,14 +105,15 @@ TEST_F(CsvMgrTest, NumbersBeyondTheirFieldsAreHeldWithAWarning) {
         const char* hpPow;  // the fourth column of the scaling row
         float stored;
     };
-    const Case floats[] = {{"1e400", "1e400", 0.f},  {"nan", "nan", 0.f},         {"-inf", "-inf", 0.f},
-                           {"1e39", "1e39", 0.f},    {"-1e39", "-1e39", 0.f},     {"3e38", "3e38", 3e38f},
+    const Case floats[] = {{"1e400", "1e400", 0.f}, {"nan", "nan", 0.f},     {"-inf", "-inf", 0.f},
+                           {"1e39", "1e39", 0.f},   {"-1e39", "-1e39", 0.f}, {"3e38", "3e38", 3e38f},
                            {"1.5", "1.5", 1.5f}};
     for (const Case& c : floats) {
         engine::clearLoggedWarnings();
         CsvMgr tables;
-        tables.parseCsvText("EnemyPlanetype", textOf(std::string("id,atkPow,atkFactor,hpPow,hpFactor\nh\n1,1,1,") +
-                                                        c.hpPow + ",1000,1.2,200\n"));
+        tables.parseCsvText("EnemyPlanetype",
+                            textOf(std::string("id,atkPow,atkFactor,hpPow,hpFactor\nh\n1,1,1,") + c.hpPow +
+                                   ",1000,1.2,200\n"));
         const csvEnemyPlanetype_s* row = tables.GetCsvEnemyPlanetype()->GetByID(1);
         ASSERT_TRUE(row) << c.field;
         EXPECT_FLOAT_EQ(row->hpPow, c.stored) << c.field;

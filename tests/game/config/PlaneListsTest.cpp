@@ -102,7 +102,8 @@ TEST(PlaneLists, GarbageListsAreTold) {
         {"0,201,0,0,0,99999999999,0", true},
         {"0,201,0,0,0,-40,1#", true},
     };
-    for (const auto& [text, garbage] : barrageLists) EXPECT_EQ(!barrageListProblem(text).empty(), garbage) << text;
+    for (const auto& [text, garbage] : barrageLists)
+        EXPECT_EQ(!barrageListProblem(text).empty(), garbage) << text;
     const std::pair<const char*, bool> dropLists[] = {
         {"", false},
         {"5,2,100|5,1,100|6,1,10", false},
