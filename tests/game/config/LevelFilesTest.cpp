@@ -180,32 +180,41 @@ TEST_F(LevelFilesTest, BarrageCountsAndNumbersAreHeldToSaneRanges) {
         "flood": [{"fireCount": 100000000, "bulletNumber": 100000000, "fireGap": 0,
                    "bulletNumberList": "3,100000000,-2", "barrageFireGap": 1e300,
                    "bulletRule": {"lifeTime": -1e300},
-                   "childBarrageRule": {"fireCount": -4, "bulletNumber": 64}}],
-        "fine": [{"fireCount": 256, "bulletNumber": 64, "bulletNumberList": "3,64", "barrageFireGap": 3e38}]
+                   "childBarrageRule": {"fireCount": -4, "bulletNumber": 32}}],
+        "fine": [{"fireCount": 4, "bulletNumber": 32, "bulletNumberList": "3,32", "barrageFireGap": 3e38},
+                 {"fireCount": 64, "bulletNumber": 2},
+                 {"fireCount": 16, "bulletNumber": 1, "childBarrageRule": {"fireCount": 4, "bulletNumber": 4}}],
+        "family": [{"fireCount": 64, "bulletNumber": 2, "childBarrageRule": {"fireCount": 8, "bulletNumber": 1}}]
     })",
                                      "level_config/barrage.json"));
     const WeaponInfoObj& flood = *loader.getWeaponConfigDataFromId("flood")->entries[0];
-    EXPECT_EQ(flood.fireCount, 256);
-    EXPECT_EQ(flood.bulletNumber, 64);
-    EXPECT_EQ(flood.bulletNumberList, "3,64,-2");
+    EXPECT_EQ(flood.bulletNumber, 32);
+    EXPECT_EQ(flood.bulletNumberList, "3,32,-2");
+    EXPECT_EQ(flood.fireCount, 4);  // 128 bullets a group at most
     EXPECT_FLOAT_EQ(flood.barrageFireGap, 0.f);
     EXPECT_FLOAT_EQ(flood.bulletRule.lifeTime, 0.f);
+    ASSERT_TRUE(flood.childBarrageRule);
     EXPECT_EQ(flood.childBarrageRule->fireCount, -4);  // none, as 0 is
-    EXPECT_EQ(flood.childBarrageRule->bulletNumber, 64);
     for (const char* warning :
-         {"level_config/barrage.json: \"fireCount\" 100000000 is more than 256",
-          "level_config/barrage.json: \"bulletNumber\" 100000000 is more than 64",
+         {"level_config/barrage.json: \"fireCount\" 100000000 is more than 64",
+          "level_config/barrage.json: \"bulletNumber\" 100000000 is more than 32",
           "level_config/barrage.json: \"bulletNumberList\" \"3,100000000,-2\"",
+          "level_config/barrage.json: \"fireCount\" 64 shots of up to 32 bullets make more than 128",
           "level_config/barrage.json: \"barrageFireGap\" 1e+300 is beyond the float range",
-          "level_config/barrage.json: \"lifeTime\" -1e+300"})
+          "level_config/barrage.json: \"lifeTime\" -1e+300",
+          "level_config/barrage.json: with its child barrage one group would make more than 1024 bullets"})
         EXPECT_TRUE(warned(warning)) << warning;
-    EXPECT_EQ(engine::loggedWarnings().size(), 5u);
+    EXPECT_EQ(engine::loggedWarnings().size(), 7u);
 
-    const WeaponInfoObj& fine = *loader.getWeaponConfigDataFromId("fine")->entries[0];
-    EXPECT_EQ(fine.fireCount, 256);
-    EXPECT_EQ(fine.bulletNumber, 64);
-    EXPECT_EQ(fine.bulletNumberList, "3,64");
-    EXPECT_FLOAT_EQ(fine.barrageFireGap, 3e38f);
+    const auto& fine = loader.getWeaponConfigDataFromId("fine")->entries;
+    EXPECT_EQ(fine[0]->fireCount, 4);
+    EXPECT_EQ(fine[0]->bulletNumberList, "3,32");
+    EXPECT_FLOAT_EQ(fine[0]->barrageFireGap, 3e38f);
+    EXPECT_EQ(fine[1]->fireCount, 64);
+    EXPECT_EQ(fine[2]->bulletsPerGroup(), 16 * (1 + 16));
+    EXPECT_TRUE(fine[2]->childBarrageRule);
+    // 128 bullets, each firing 8 of its own.
+    EXPECT_FALSE(loader.getWeaponConfigDataFromId("family")->entries[0]->childBarrageRule);
 }
 
 // Points and times of the level files beyond the float range are refused like any bad value.
