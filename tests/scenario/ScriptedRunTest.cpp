@@ -136,6 +136,13 @@ TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
                                 "--seed 1.5", "--seed 4294967296", "--record r --demo core"}) {
         EXPECT_EQ(zuna(options), 2) << options;
     }
+    // Files for folders that do not exist are refused before the run, and no folder is made.
+    for (const char* option : {"--report", "--screenshot", "--record"}) {
+        EXPECT_EQ(zuna(std::string(option) + " " + path("no/such/out")), 2) << option;
+        EXPECT_NE(text("log.txt").find(path("no/such") + " does not exist"), std::string::npos)
+            << text("log.txt");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("no")));
     // A replay brings its start, input, length and saved game.
     for (const char* options : {"r --autoplay", "r --god", "r --start battle", "r --frames 9", "r --record s",
                                 "r --seed 3", "r --data-dir d", "r --drag 1,1,2,2,0,5"}) {
