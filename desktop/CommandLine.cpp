@@ -1,158 +1,238 @@
 #include "CommandLine.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
 namespace {
 
-bool parseNumber(const char* text, double& out) {
-    if (!text || !*text) return false;
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end && *end == '\0';
+constexpr int kTutorialLevel = 0;
+// A drag may start or end off the screen, but not absurdly far from it.
+constexpr double kFarthestDragPoint = 10000.0;
+constexpr std::uint64_t kLargestSeed = 4294967295u;
+
+// Only plain decimal digits: no sign, blank, base prefix, exponent or fraction.
+bool parseWhole(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& out) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    std::uint64_t n = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (result.ec != std::errc() || n < lo || n > hi) return false;
+    out = n;
+    return true;
 }
 
-bool parseWholeNumber(const char* text, int lo, int hi, int& out) {
-    double n = 0;
-    if (!parseNumber(text, n) || n < lo || n > hi || n != static_cast<double>(static_cast<int>(n)))
-        return false;
+bool parseWholeInt(const std::string& text, int lo, int hi, int& out) {
+    std::uint64_t n = 0;
+    if (!parseWhole(text, static_cast<std::uint64_t>(lo), static_cast<std::uint64_t>(hi), n)) return false;
     out = static_cast<int>(n);
     return true;
 }
 
-constexpr int kTutorialLevel = 0;
+// An optional minus, digits, and an optional fraction: "2", "-0.5", "1.25". Nothing else (no
+// exponent, nan, inf, hexadecimal or blanks), so every accepted text is a finite number.
+bool parseDecimal(const std::string& text, double lo, double hi, double& out) {
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    double n = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (result.ec != std::errc() || !std::isfinite(n) || n < lo || n > hi) return false;
+    out = n;
+    return true;
+}
 
-// The options whose value is kept as it is given: a file, a folder or a name.
-std::string CommandLine::*textOption(const char* arg) {
-    static const std::pair<const char*, std::string CommandLine::*> kTexts[] = {
-        {"--screenshot", &CommandLine::screenshot}, {"--resources", &CommandLine::resources},
-        {"--data-dir", &CommandLine::dataDir},      {"--demo", &CommandLine::demo},
-        {"--report", &CommandLine::report},         {"--record", &CommandLine::record},
-        {"--replay", &CommandLine::replay},
-    };
-    for (const auto& text : kTexts)
-        if (!std::strcmp(arg, text.first)) return text.second;
+// X1,Y1,X2,Y2,F1,F2 with F1 < F2.
+bool parseDrag(const std::string& text, CommandLine::Drag& d) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(text.substr(start, comma - start));
+    fields.push_back(text.substr(start));
+    if (fields.size() != 6) return false;
+    float* points[] = {&d.fromX, &d.fromY, &d.toX, &d.toY};
+    for (int i = 0; i < 4; ++i) {
+        double n = 0;
+        if (!parseDecimal(fields[i], -kFarthestDragPoint, kFarthestDragPoint, n)) return false;
+        *points[i] = static_cast<float>(n);
+    }
+    const std::uint64_t most = ~std::uint64_t{0};
+    return parseWhole(fields[4], 0, most, d.startFrame) && parseWhole(fields[5], 0, most, d.endFrame) &&
+           d.startFrame < d.endFrame;
+}
+
+// One option: its name, the placeholder of its value (null for a flag), its help (lines joined
+// by line feeds), and what it does with its value; false refuses the value with `needs`.
+struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    const char* needs;
+    bool (*apply)(CommandLine& cl, const std::string& value);
+};
+
+template <std::string CommandLine::*field>
+bool keepText(CommandLine& cl, const std::string& value) {
+    cl.*field = value;
+    return true;
+}
+
+template <bool CommandLine::*field>
+bool setFlag(CommandLine& cl, const std::string&) {
+    cl.*field = true;
+    return true;
+}
+
+const Option kOptions[] = {
+    {"--headless", nullptr, "run without a window or sound, 1/60 s per frame", nullptr,
+     setFlag<&CommandLine::headless>},
+    {"--frames", "N",
+     "stop after N frames (headless default: 600; a battle flown by\n"
+     "--autoplay: until it ends, at most 20 minutes)",
+     "a whole number of frames, at least 1",
+     [](CommandLine& cl, const std::string& v) { return parseWhole(v, 1, ~std::uint64_t{0}, cl.frames); }},
+    {"--screenshot", "FILE", "write a PNG of the last frame (its folder must exist)", nullptr,
+     keepText<&CommandLine::screenshot>},
+    {"--scale", "F", "window (or screenshot) size as a multiple of 720 x 1280",
+     "a number above 0.05, at most 4",
+     [](CommandLine& cl, const std::string& v) {
+         double n = 0;
+         if (!parseDecimal(v, 0, 4, n) || n <= 0.05) return false;
+         cl.scale = static_cast<float>(n);
+         return true;
+     }},
+    {"--resources", "DIR", "the Resources folder to load assets from", nullptr,
+     keepText<&CommandLine::resources>},
+    {"--data-dir", "DIR", "where the saved game and settings live", nullptr, keepText<&CommandLine::dataDir>},
+    {"--demo", "NAME", "show an engine demo instead of the game (core, media, physics)", nullptr,
+     keepText<&CommandLine::demo>},
+    {"--start", "battle", "skip the splash and the menu: straight into a battle", "battle",
+     [](CommandLine& cl, const std::string& v) {
+         cl.startBattle = v == "battle";
+         return cl.startBattle;
+     }},
+    {"--level", "L", "with --start battle: the level, 0 (the tutorial) to 16 (default 1)",
+     "a level from 0 to 16",
+     [](CommandLine& cl, const std::string& v) {
+         cl.levelGiven = true;
+         return parseWholeInt(v, kTutorialLevel, NewDataMgr::kLevelCount, cl.level);
+     }},
+    {"--role", "R", "with --start battle: the role, 1 to 3 (default 1)", "a role from 1 to 3",
+     [](CommandLine& cl, const std::string& v) {
+         cl.roleGiven = true;
+         return parseWholeInt(v, 1, GameRoleSystem::kRoleCount, cl.role);
+     }},
+    {"--report", "FILE", "write a JSON report of the run at exit (its folder must exist)", nullptr,
+     keepText<&CommandLine::report>},
+    {"--drag", "X1,Y1,X2,Y2,F1,F2",
+     "headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2, in\n"
+     "design coordinates: the 720 x 1280 screen with its origin at the\n"
+     "bottom left, y upwards (may be given several times)",
+     "X1,Y1,X2,Y2,F1,F2: four decimal coordinates and two whole frames with F1 < F2",
+     [](CommandLine& cl, const std::string& v) {
+         CommandLine::Drag d{};
+         if (!parseDrag(v, d)) return false;
+         cl.drags.push_back(d);
+         return true;
+     }},
+    {"--autoplay", nullptr, "a bot flies the player plane (through touches, as a player would)", nullptr,
+     setFlag<&CommandLine::autoplay>},
+    {"--god", nullptr, "the player plane cannot be destroyed", nullptr, setFlag<&CommandLine::god>},
+    {"--seed", "N", "start the random generators from seed N (test runs)",
+     "a whole number from 0 to 4294967295",
+     [](CommandLine& cl, const std::string& v) {
+         std::uint64_t n = 0;
+         if (!parseWhole(v, 0, kLargestSeed, n)) return false;
+         cl.seed = static_cast<std::uint32_t>(n);
+         cl.seeded = true;
+         return true;
+     }},
+    {"--record", "FILE", "write the run's touches, keys and check values to a replay file", nullptr,
+     keepText<&CommandLine::record>},
+    {"--replay", "FILE", "play a replay file back headless; exits with 3 when it differs", nullptr,
+     keepText<&CommandLine::replay>},
+    {"--help", nullptr, "this text", nullptr, setFlag<&CommandLine::help>},
+};
+
+const Option* findOption(const char* arg) {
+    if (!std::strcmp(arg, "-h")) arg = "--help";
+    for (const Option& option : kOptions)
+        if (!std::strcmp(arg, option.name)) return &option;
     return nullptr;
+}
+
+std::string usageText() {
+    constexpr std::size_t kHelpColumn = 22;
+    std::string text = "usage: zuna [options]\n";
+    for (const Option& option : kOptions) {
+        std::string left =
+            std::string("  ") + option.name + (option.value ? std::string(" ") + option.value : "");
+        text += left;
+        if (left.size() < kHelpColumn) {
+            text.append(kHelpColumn - left.size(), ' ');
+        } else {
+            text += '\n' + std::string(kHelpColumn, ' ');
+        }
+        for (const char* c = option.help; *c; ++c) {
+            text += *c;
+            if (*c == '\n') text.append(kHelpColumn, ' ');
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string parentFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
 const char* CommandLine::usage() {
-    return "usage: zuna [options]\n"
-           "  --headless          run without a window or sound, 1/60 s per frame\n"
-           "  --frames N          stop after N frames (headless default: 600; a battle flown by\n"
-           "                      --autoplay: until it ends, at most 20 minutes)\n"
-           "  --screenshot FILE   write a PNG of the last frame\n"
-           "  --scale F           window (or screenshot) size as a multiple of 720 x 1280\n"
-           "  --resources DIR     the Resources folder to load assets from\n"
-           "  --data-dir DIR      where the saved game and settings live\n"
-           "  --demo NAME         show an engine demo instead of the game (core, media, physics)\n"
-           "  --start battle      skip the splash and the menu: straight into a battle\n"
-           "  --level L           with --start battle: the level, 0 (the tutorial) to 16 (default 1)\n"
-           "  --role R            with --start battle: the role, 1 to 3 (default 1)\n"
-           "  --report FILE       write a JSON report of the run at exit\n"
-           "  --drag X1,Y1,X2,Y2,F1,F2\n"
-           "                      headless: drag from (X1,Y1) at frame F1 to (X2,Y2) at frame F2\n"
-           "                      (design coordinates; may be given several times)\n"
-           "  --autoplay          a bot flies the player plane (through touches, as a player would)\n"
-           "  --god               the player plane cannot be destroyed\n"
-           "  --seed N            start the random generators from seed N (test runs)\n"
-           "  --record FILE       write the run's touches, keys and check values to a replay file\n"
-           "  --replay FILE       play a replay file back headless; exits with 3 when it differs\n"
-           "  --help              this text\n";
+    static const std::string text = usageText();
+    return text.c_str();
 }
 
 bool CommandLine::parse(int argc, char** argv, std::string& error) {
-    bool levelGiven = false;
-    bool roleGiven = false;
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        auto value = [&](const char*& out) {
+        const Option* option = findOption(argv[i]);
+        if (!option) {
+            error = std::string("unknown option ") + argv[i];
+            return false;
+        }
+        std::string value;
+        if (option->value) {
             if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
+                error = std::string(option->name) + " needs a value";
                 return false;
             }
-            out = argv[++i];
-            return true;
-        };
-        const char* v = nullptr;
-        double n = 0;
-        if (std::string CommandLine::*text = textOption(arg)) {
-            if (!value(v)) return false;
-            this->*text = v;
-        } else if (!std::strcmp(arg, "--headless")) {
-            headless = true;
-        } else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
-            help = true;
-        } else if (!std::strcmp(arg, "--frames")) {
-            if (!value(v)) return false;
-            if (!parseNumber(v, n) || n < 1 || n != static_cast<double>(static_cast<std::uint64_t>(n))) {
-                error = "--frames needs a whole number of frames";
-                return false;
-            }
-            frames = static_cast<std::uint64_t>(n);
-        } else if (!std::strcmp(arg, "--scale")) {
-            if (!value(v)) return false;
-            if (!parseNumber(v, n) || n <= 0.05 || n > 4) {
-                error = "--scale needs a number between 0.05 and 4";
-                return false;
-            }
-            scale = static_cast<float>(n);
-        } else if (!std::strcmp(arg, "--drag")) {
-            if (!value(v)) return false;
-            Drag d{};
-            unsigned long long f1 = 0, f2 = 0;
-            char tail = 0;
-            if (std::sscanf(v, "%f,%f,%f,%f,%llu,%llu%c", &d.fromX, &d.fromY, &d.toX, &d.toY, &f1, &f2,
-                            &tail) != 6 ||
-                f2 <= f1) {
-                error = "--drag needs X1,Y1,X2,Y2,F1,F2 with F1 < F2";
-                return false;
-            }
-            d.startFrame = f1;
-            d.endFrame = f2;
-            drags.push_back(d);
-        } else if (!std::strcmp(arg, "--start")) {
-            if (!value(v)) return false;
-            if (std::strcmp(v, "battle") != 0) {
-                error = "--start knows only battle";
-                return false;
-            }
-            startBattle = true;
-        } else if (!std::strcmp(arg, "--level")) {
-            if (!value(v)) return false;
-            if (!parseWholeNumber(v, kTutorialLevel, NewDataMgr::kLevelCount, level)) {
-                error = "--level needs a level from 0 to 16";
-                return false;
-            }
-            levelGiven = true;
-        } else if (!std::strcmp(arg, "--role")) {
-            if (!value(v)) return false;
-            if (!parseWholeNumber(v, 1, GameRoleSystem::kRoleCount, role)) {
-                error = "--role needs a role from 1 to 3";
-                return false;
-            }
-            roleGiven = true;
-        } else if (!std::strcmp(arg, "--autoplay")) {
-            autoplay = true;
-        } else if (!std::strcmp(arg, "--god")) {
-            god = true;
-        } else if (!std::strcmp(arg, "--seed")) {
-            if (!value(v)) return false;
-            if (!parseNumber(v, n) || n < 0 || n > 4294967295.0 ||
-                n != static_cast<double>(static_cast<std::uint32_t>(n))) {
-                error = "--seed needs a whole number from 0 to 4294967295";
-                return false;
-            }
-            seeded = true;
-            seed = static_cast<std::uint32_t>(n);
-        } else {
-            error = std::string("unknown option ") + arg;
+            value = argv[++i];
+        }
+        if (!option->apply(*this, value)) {
+            error = std::string(option->name) + " needs " + option->needs + ", not \"" + value + "\"";
             return false;
         }
     }
@@ -177,6 +257,21 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
     if (!record.empty() && !demo.empty()) {
         error = "--record records the game, not a demo";
         return false;
+    }
+    return true;
+}
+
+bool CommandLine::outputFoldersExist(std::string& error) const {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &screenshot}, {"--report", &report}, {"--record", &record}};
+    for (const auto& output : outputs) {
+        const std::string& path = *output.second;
+        if (path.empty()) continue;
+        const std::string folder = parentFolder(path);
+        if (!isFolder(folder)) {
+            error = std::string(output.first) + " " + path + ": the folder " + folder + " does not exist";
+            return false;
+        }
     }
     return true;
 }

@@ -20,6 +20,8 @@ struct CommandLine {
     bool startBattle = false;
     int level = 1;
     int role = 1;
+    bool levelGiven = false;
+    bool roleGiven = false;
 
     // A scripted drag for headless runs: the finger goes down at `from` on frame `startFrame`,
     // moves evenly and lifts at `to` on frame `endFrame`.
@@ -40,7 +42,12 @@ struct CommandLine {
     std::string record;
     std::string replay;
 
-    // False (with `error` set) when the arguments do not parse.
+    // False (with `error` set) when the arguments do not parse. Numbers are plain decimals: no
+    // blanks, signs (but a minus on drag coordinates), exponents, base prefixes, nan or inf.
     bool parse(int argc, char** argv, std::string& error);
+    // False (with `error` set) when a file asked for is to go into a folder that does not exist:
+    // the run would only find that out at its end.
+    bool outputFoldersExist(std::string& error) const;
+    // Made from the option table.
     static const char* usage();
 };

@@ -285,6 +285,11 @@ bool ReplayFile::fromText(const std::string& text, ReplayFile& out, std::string&
         error = "the file has no end line (cut short?)";
         return false;
     }
+    if (out.end.frame > kMostFrames) {
+        error = "the run lasts " + std::to_string(out.end.frame) + " frames, more than the " +
+                std::to_string(kMostFrames) + " of an hour";
+        return false;
+    }
     if ((!out.inputs.empty() && out.inputs.back().frame >= out.end.frame) ||
         (!out.checks.empty() && out.checks.back().frame > out.end.frame)) {
         error = "inputs and checks must come before the end frame";

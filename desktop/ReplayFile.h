@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct ReplayFile {
     static constexpr int kVersion = 1;
     // A check every 5 s of 1/60 s frames.
     static constexpr std::uint64_t kCheckEvery = 300;
+    // A recording runs an hour at most, and its file is no larger than this.
+    static constexpr std::uint64_t kMostFrames = 60 * 60 * 60;
+    static constexpr std::size_t kMostBytes = 64u << 20;
 
     struct Start {
         bool battle = false;

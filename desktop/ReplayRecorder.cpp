@@ -31,6 +31,12 @@ void ReplayRecorder::reach(std::uint64_t frame) {
     if (frame <= checkedUpTo_) return;
     checkedUpTo_ = frame;
     if (frame % ReplayFile::kCheckEvery == 0) file_.checks.push_back({frame, battleCheckValue()});
+    // The frame about to run is the last a replay may hold.
+    if (frame + 1 == ReplayFile::kMostFrames) {
+        engine::logWarning(
+            "the recording has reached an hour, the longest a replay may be; the run ends here");
+        engine::Director::getInstance()->end();
+    }
 }
 
 bool ReplayRecorder::finish(const std::string& path) {

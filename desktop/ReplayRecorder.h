@@ -6,7 +6,8 @@
 #include "ReplayFile.h"
 
 // Records a run for replaying: every platform input with its frame, and the check value of the
-// battle every 5 s and after the last frame. Frames count from the recorder's start.
+// battle every 5 s and after the last frame. Frames count from the recorder's start; the run
+// ends when it reaches the longest a replay may be.
 class ReplayRecorder {
 public:
     // `file` carries how the run starts; the recorder fills in the rest. It listens to the input

@@ -6,13 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
 #include "DesktopGame.h"
 #include "DesktopShell.h"
+#include "MissingDataApp.h"
 #include "ReplayFile.h"
+#include "ReplayScratch.h"
 #include "RunReport.h"
 #include "RunSession.h"
 #include "SavedGameCopy.h"
@@ -31,6 +35,8 @@ constexpr std::uint64_t kDefaultHeadlessFrames = 600;
 constexpr std::uint64_t kLongestAutoplayFrames = 20 * 60 * 60;
 // The exit status of a replay that did not play as recorded.
 constexpr int kReplayDiffers = 3;
+// The exit status of a run that found no game data.
+constexpr int kNoGameData = 4;
 
 std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
     if (!cl.demo.empty()) return std::make_unique<DemoApp>(cl.demo);
@@ -47,18 +53,17 @@ bool reportIfAsked(const CommandLine& cl) {
     return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
 }
 
-void removeScratch(std::string& scratch) {
-    if (scratch.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(scratch, ec);
-    scratch.clear();
-}
-
 // The replay's start takes the place of the options it excludes; its saved game goes into a
 // scratch folder. False with a message when the file cannot be used.
-bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
+bool loadReplay(CommandLine& cl, ReplayFile& replay, ReplayScratch& scratch) {
     engine::Bytes bytes;
     std::string error;
+    std::error_code ec;
+    if (std::filesystem::file_size(cl.replay, ec) > ReplayFile::kMostBytes && !ec) {
+        std::fprintf(stderr, "zuna: the replay %s is larger than a replay may be (%zu bytes)\n",
+                     cl.replay.c_str(), ReplayFile::kMostBytes);
+        return false;
+    }
     switch (engine::FileUtils::readFile(cl.replay, bytes)) {
         case engine::FileUtils::ReadResult::Read:
             break;
@@ -77,15 +82,10 @@ bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
     cl.level = replay.start.level;
     cl.role = replay.start.role;
     cl.god = replay.god;
-    char pattern[] = "/tmp/zuna-replay-XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        std::fprintf(stderr, "zuna: no scratch folder for the replay's saved game\n");
-        return false;
-    }
-    scratch = pattern;
-    cl.dataDir = scratch + "/data";
+    if (!scratch.create()) return false;
+    cl.dataDir = scratch.path() + "/data";
     if (writeSavedGame(cl.dataDir, replay.savedGame)) return true;
-    removeScratch(scratch);
+    scratch.remove();
     return false;
 }
 
@@ -132,6 +132,34 @@ std::uint64_t headlessFrames(const CommandLine& cl, const ReplayFile* replay) {
     return cl.autoplay && cl.startBattle ? kLongestAutoplayFrames : kDefaultHeadlessFrames;
 }
 
+engine::SdlWindowRunner::Options windowOptions(const CommandLine& cl) {
+    engine::SdlWindowRunner::Options options;
+    options.scale = cl.scale;
+    options.frames = cl.frames;
+    options.screenshot = cl.screenshot;
+    options.screenshotScale = cl.scale > 0 ? cl.scale : 1.f;
+    return options;
+}
+
+// A window's exit status; without a display the terminal says what to do instead.
+int runInWindow(engine::Application& app, const engine::SdlWindowRunner::Options& options) {
+    const int rc = engine::SdlWindowRunner::run(app, options);
+    if (rc == engine::SdlWindowRunner::kNoDisplay)
+        std::fprintf(stderr, "zuna: there is no display for a window; --headless runs without one\n");
+    return rc;
+}
+
+// Said once, on the terminal and (in a window) on the screen, in place of a game of nothing but
+// warnings.
+int runWithoutGameData(const CommandLine& cl, const std::vector<std::string>& folders) {
+    const std::string message = missingDataMessage(folders);
+    std::fprintf(stderr, "zuna: %s\n", message.c_str());
+    if (cl.headless) return kNoGameData;
+    MissingDataApp app(message);
+    runInWindow(app, windowOptions(cl));
+    return kNoGameData;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,17 +173,26 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
+    if (!cl.outputFoldersExist(error)) {
+        std::fprintf(stderr, "zuna: %s\n", error.c_str());
+        return 2;
+    }
     if (!cl.demo.empty() && !DemoApp::isKnownDemo(cl.demo)) {
         std::fprintf(stderr, "zuna: unknown demo %s\n", cl.demo.c_str());
         return 2;
     }
+    const std::vector<std::string> folders =
+        cl.resources.empty() ? resourcesCandidates(argv[0]) : std::vector<std::string>{cl.resources};
+    const std::string resources = firstGameDataFolder(folders);
+    if (resources.empty()) return runWithoutGameData(cl, folders);
+
     ReplayFile replay;
-    std::string scratch;
+    ReplayScratch scratch;
     const bool replaying = !cl.replay.empty();
     if (replaying && !loadReplay(cl, replay, scratch)) return 2;
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(cl.resources.empty() ? defaultResourcesDir(argv[0]) : cl.resources);
+    files->setResourceRoot(resources);
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
     DesktopShell::install();
     startRandomSources(cl, replaying ? &replay : nullptr);
@@ -174,7 +211,11 @@ int main(int argc, char** argv) {
     if (cl.headless) {
         engine::HeadlessRunner::Options options;
         options.frames = headlessFrames(cl, replaying ? &replay : nullptr);
-        options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
+        options.beforeFrame = [&session](std::uint64_t frame) {
+            // A replay asked to stop ends here, so that its scratch folder goes with it.
+            if (ReplayScratch::stopSignal()) engine::Director::getInstance()->end();
+            session.beforeFrame(frame);
+        };
         long long ran = engine::HeadlessRunner::run(*app, options);
         if (ran < 0) rc = 1;
         if (!finish() && rc == 0) rc = 1;
@@ -185,18 +226,18 @@ int main(int argc, char** argv) {
     } else {
         // Headless runs keep the silent player; a window gets sound.
         engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
-        engine::SdlWindowRunner::Options options;
-        options.scale = cl.scale;
-        options.frames = cl.frames;
-        options.screenshot = cl.screenshot;
+        engine::SdlWindowRunner::Options options = windowOptions(cl);
         options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
         options.afterLastFrame = [&finish, &rc] {
             if (!finish()) rc = 1;
         };
-        const int windowRc = engine::SdlWindowRunner::run(*app, options);
+        const int windowRc = runInWindow(*app, options);
         if (windowRc != 0) rc = windowRc;
     }
     if (session.playbackDiffers()) rc = kReplayDiffers;
-    removeScratch(scratch);
+    if (const int signal = ReplayScratch::stopSignal()) {
+        std::fprintf(stderr, "zuna: stopped by signal %d\n", signal);
+        rc = 128 + signal;
+    }
     return rc;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/battle/GameData.h"
+#include "game/config/DataNumbers.h"
 #include "game/drops/DropsFactory.h"
 #include "game/planes/DropReward.h"
 #include "game/planes/EnemyPlaneController.h"
@@ -98,9 +99,10 @@ void PhysicsUnit::ImpactOfHp(const BasePro& other) {
     }
     if (isInvincible_) return;
     int delta = other.getHurts();
-    // Defense softens damage (and can turn it into a heal); healing is never reduced.
-    if (delta <= 0) delta += defense_;
-    curHp_ += delta;
+    // Defense softens damage (and can turn it into a heal); healing is never reduced. Huge hurts
+    // from data are held at the int limits rather than wrapping round.
+    if (delta <= 0) delta = datanumbers::addClamped(delta, defense_);
+    curHp_ = datanumbers::addClamped(curHp_, delta);
     FuncWhenHpChanged();
     if (curHp_ > 0) return;
     deadType_ = DeadType_Killed;

@@ -27,3 +27,19 @@ std::vector<BarrageListItem> parseBarrageList(const std::string& barrageArr) {
     }
     return items;
 }
+
+std::string barrageListProblem(const std::string& barrageArr) {
+    if (barrageArr.empty()) return "";
+    std::vector<std::string> descriptions;
+    std::vector<std::string> fields;
+    SplitString(barrageArr, "#", descriptions);
+    for (std::size_t d = 0; d < descriptions.size(); ++d) {
+        const std::string which = "description " + std::to_string(d + 1);
+        SplitString(descriptions[d], ",", fields);
+        if (fields.size() < 2 || fields[1].empty()) return which + " has no barrage id";
+        for (std::size_t f = 4; f < fields.size() && f <= 6; ++f) {
+            if (!IsIntText(fields[f])) return which + " has \"" + fields[f] + "\" where an integer belongs";
+        }
+    }
+    return "";
+}

@@ -21,3 +21,6 @@ struct BarrageListItem {
 };
 
 std::vector<BarrageListItem> parseBarrageList(const std::string& barrageArr);
+// What is wrong with a barrage list, or empty when nothing is: a description without a barrage
+// id, or a position or aim flag that is no integer. An empty list (no weapon) is fine.
+std::string barrageListProblem(const std::string& barrageArr);

@@ -218,6 +218,8 @@ void ContentChecker::checkLevel(const std::string& label, int level, const Level
                 bossFound = bossFound || (plane.name == boss && last);
             }
             checkPlane(where, plane, files);
+            const std::string why = barrageListProblem(plane.barrageArr);
+            if (!why.empty()) problem(where + ": its barrage list's " + why);
             if (plane.barrageArr.empty()) continue;
             for (const auto& item : parseBarrageList(plane.barrageArr)) {
                 if (item.isBehaviour()) continue;
@@ -258,8 +260,8 @@ void ContentChecker::checkPlane(const std::string& where, const LevelPlaneConfig
 }
 
 void ContentChecker::checkDrops(const std::string& where, const std::string& dropArr) {
-    if (dropArr.empty()) return;
-    if (dropArr.find('|') == std::string::npos) problem(where + " drops nothing: its drop list has no \"|\"");
+    const std::string why = dropListProblem(dropArr);
+    if (!why.empty()) problem(where + ": its drop list " + why);
     for (const auto& section : parseDropSections(dropArr)) {
         for (const auto& item : section.items) {
             std::string what = where + " drop " + std::to_string(item.itemId);

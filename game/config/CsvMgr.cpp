@@ -59,9 +59,13 @@ void CsvMgr::parseCsvText(const std::string& name, const engine::Bytes& text) {
     const char* pos = reinterpret_cast<const char*>(source->data());
     const char* end = pos + source->size() - 1;
     char* line = line_.data();
+    // The first header row names the columns, for the warnings below.
+    std::vector<std::string> columnNames;
     for (int header = 0; header < 2 && pos < end && *pos != '\0'; ++header) {
         pos = GetLineFromBuffer(line, pos, kLineBufferSize);
+        if (header == 0) SplitString(line, ",", columnNames);
     }
+    std::vector<CsvTableBase::HeldNumber> held;
     int lineNumber = 2;
     while (pos < end && *pos != '\0') {
         pos = GetLineFromBuffer(line, pos, kLineBufferSize);
@@ -73,7 +77,16 @@ void CsvMgr::parseCsvText(const std::string& name, const engine::Bytes& text) {
                                csvPath(name).c_str(), lineNumber, fields_.size(), columns);
             continue;
         }
-        table->second->SetData(fields_);
+        held.clear();
+        table->second->SetData(fields_, &held);
+        for (const auto& number : held) {
+            const std::size_t column = static_cast<std::size_t>(number.column);
+            const std::string field =
+                column < columnNames.size() ? columnNames[column] : "column " + std::to_string(column);
+            engine::logWarning("%s line %d: %s \"%s\" does not fit its field; %s is used",
+                               csvPath(name).c_str(), lineNumber, field.c_str(), fields_[column].c_str(),
+                               number.storedAs);
+        }
     }
 }
 

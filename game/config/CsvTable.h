@@ -10,9 +10,17 @@
 // one row in.
 class CsvTableBase {
 public:
+    // A column whose number did not fit its field, and what was stored instead.
+    struct HeldNumber {
+        int column;
+        const char* storedAs;
+    };
+
     virtual ~CsvTableBase() = default;
     virtual int columnCount() const = 0;
-    virtual void SetData(const std::vector<std::string>& fields) = 0;
+    // Numbers that do not fit their fields are held (see StringToIntInRange and its kin) and,
+    // when `held` is given, listed there.
+    virtual void SetData(const std::vector<std::string>& fields, std::vector<HeldNumber>* held = nullptr) = 0;
 };
 
 // How one column is converted into its record field.
@@ -30,21 +38,20 @@ struct CsvColumn {
     static CsvColumn truncated(int Record::*f) { return {Kind::FloatTruncated, f, nullptr, nullptr}; }
     static CsvColumn text(std::string Record::*f) { return {Kind::String, nullptr, nullptr, f}; }
 
-    void read(const std::string& field, Record& record) const {
+    // Null, or what was stored in place of a number that does not fit the field.
+    const char* read(const std::string& field, Record& record) const {
         switch (kind) {
             case Kind::Int:
-                record.*intField = StringToInt(field);
-                break;
+                return StringToIntInRange(field, record.*intField) ? nullptr : "the nearest int";
             case Kind::Float:
-                record.*floatField = StringToFloat(field);
-                break;
+                return StringToFiniteFloat(field, record.*floatField) ? nullptr : "0";
             case Kind::FloatTruncated:
-                record.*intField = StringToTruncatedInt(field);
-                break;
+                return StringToTruncatedIntInRange(field, record.*intField) ? nullptr : "the nearest int";
             case Kind::String:
                 record.*stringField = field;
-                break;
+                return nullptr;
         }
+        return nullptr;
     }
 };
 
@@ -72,13 +79,14 @@ public:
     int columnCount() const override { return static_cast<int>(columns_.size()); }
 
     // Fields beyond the last column are ignored; missing ones leave their defaults.
-    void SetData(const std::vector<std::string>& fields) override {
+    void SetData(const std::vector<std::string>& fields, std::vector<HeldNumber>* held = nullptr) override {
         if (fields.empty()) return;
         int id = StringToInt(fields[0]);
         if (records_.count(id)) return;
         auto* record = new Record();
         for (std::size_t column = 0; column < columns_.size() && column < fields.size(); ++column) {
-            columns_[column].read(fields[column], *record);
+            const char* storedAs = columns_[column].read(fields[column], *record);
+            if (storedAs && held) held->push_back({static_cast<int>(column), storedAs});
         }
         record->id = id;
         records_.emplace(id, record);

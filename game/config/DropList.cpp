@@ -38,6 +38,26 @@ std::vector<DropListSection> parseDropSections(const std::string& dropArr) {
     return sections;
 }
 
+std::string dropListProblem(const std::string& dropArr) {
+    if (dropArr.empty()) return "";
+    if (dropArr.find('|') == std::string::npos) return "has no \"|\", so it drops nothing";
+    std::vector<std::string> texts;
+    std::vector<std::string> itemTexts;
+    std::vector<std::string> fields;
+    SplitString(dropArr, "|", texts);
+    for (const auto& text : texts) {
+        if (text.empty()) continue;
+        SplitString(text, "#", itemTexts);
+        for (const auto& itemText : itemTexts) {
+            SplitString(itemText, ",", fields);
+            if (fields.size() != 3 || !IsIntText(fields[0]) || !IsIntText(fields[1]) ||
+                !IsNumberText(fields[2]))
+                return "has the item \"" + itemText + "\", which is no kind,count,chance";
+        }
+    }
+    return "";
+}
+
 std::vector<DropListItem> dropCandidates(const std::string& dropArr, bool firstPlay) {
     std::vector<DropListItem> candidates;
     for (const auto& section : parseDropSections(dropArr)) {

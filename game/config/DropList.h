@@ -21,6 +21,10 @@ struct DropListSection {
 
 // Every section with its items (items without a comma are left out, as they never drop).
 std::vector<DropListSection> parseDropSections(const std::string& dropArr);
+// What is wrong with a drop list, or empty when nothing is: a text without "|" (it drops
+// nothing), or an item that is not an integer kind, an integer count and a number chance. An
+// empty list is fine.
+std::string dropListProblem(const std::string& dropArr);
 // The items of the sections that apply to this run, in order, before their chances are rolled.
 std::vector<DropListItem> dropCandidates(const std::string& dropArr, bool firstPlay);
 // The candidates that drop. An item with the chance 100 always drops; for any other item

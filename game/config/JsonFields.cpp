@@ -1,5 +1,9 @@
 #include "game/config/JsonFields.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "rapidjson/document.h"
 
@@ -51,15 +55,38 @@ const rapidjson::Value* member(const rapidjson::Value& obj, const char* key) {
     return &it->value;
 }
 
+namespace {
+
+// JSON has no nan or infinity, but a double such as 1e300 is beyond any float.
+bool toFiniteFloat(const rapidjson::Value& v, float& out) {
+    const double value = v.GetDouble();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+}  // namespace
+
 void readNumber(const rapidjson::Value& obj, const char* key, float& out) {
     const rapidjson::Value* v = member(obj, key);
     if (!v) return;
     if (!v->IsNumber()) return logWrongType(key, "a number");
-    out = static_cast<float>(v->GetDouble());
+    if (!toFiniteFloat(*v, out))
+        engine::logWarning("%s: \"%s\" %g is beyond the float range; ignored", current->c_str(), key,
+                           v->GetDouble());
 }
 
 void readInteger(const rapidjson::Value& obj, const char* key, int& out) {
     integerMember(obj, key, out);
+}
+
+void readCount(const rapidjson::Value& obj, const char* key, int most, int& out) {
+    int value = 0;
+    if (!integerMember(obj, key, value)) return;
+    out = std::min(value, most);
+    if (out != value)
+        engine::logWarning("%s: \"%s\" %d is more than %d; %d is used", current->c_str(), key, value, most,
+                           out);
 }
 
 void readInteger(const rapidjson::Value& obj, const char* key, float& out) {
@@ -82,11 +109,14 @@ void readString(const rapidjson::Value& obj, const char* key, std::string& out) 
 bool readPoint(const rapidjson::Value& value, const char* what, engine::Vec2& out) {
     const rapidjson::Value* x = member(value, "x");
     const rapidjson::Value* y = member(value, "y");
-    if (!x || !y || !x->IsNumber() || !y->IsNumber()) {
-        engine::logWarning("%s: %s must be an object with numbers \"x\" and \"y\"", current->c_str(), what);
+    engine::Vec2 point;
+    if (!x || !y || !x->IsNumber() || !y->IsNumber() || !toFiniteFloat(*x, point.x) ||
+        !toFiniteFloat(*y, point.y)) {
+        engine::logWarning("%s: %s must be an object with float numbers \"x\" and \"y\"", current->c_str(),
+                           what);
         return false;
     }
-    out = engine::Vec2(static_cast<float>(x->GetDouble()), static_cast<float>(y->GetDouble()));
+    out = point;
     return true;
 }
 

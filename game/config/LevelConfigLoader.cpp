@@ -109,6 +109,7 @@ bool LevelConfigLoader::loadWaves(const std::string& path) {
 }
 
 bool LevelConfigLoader::loadTrajectories(const std::string& path) {
+    startTrajectories(path);
     return loadLevelFile(path, trajectories_,
                          [&](const std::string& text) { return parseTrajectories(text, path); });
 }
@@ -138,7 +139,13 @@ bool LevelConfigLoader::parseWaves(const std::string& text, const std::string& n
     return true;
 }
 
+void LevelConfigLoader::startTrajectories(const std::string& file) {
+    trackFile_ = file;
+    unknownTrajectories_.clear();
+}
+
 bool LevelConfigLoader::parseTrajectories(const std::string& text, const std::string& nameForLog) {
+    startTrajectories(nameForLog);
     return parseNamedLists<TrajectoryConfigDataList>(
         text, nameForLog, trajectories_,
         [&](const std::string& name, const rapidjson::Value& legs, TrajectoryConfigDataList& trajectory) {
@@ -185,4 +192,13 @@ TrajectoryConfigDataList* LevelConfigLoader::getTrajectoryConfigDataFromId(const
 WeaponInfoObjList* LevelConfigLoader::getWeaponConfigDataFromId(const std::string& name) const {
     auto it = barrages_.find(name);
     return it == barrages_.end() ? nullptr : it->second.get();
+}
+
+TrajectoryConfigDataList* LevelConfigLoader::findPlaneTrajectory(const std::string& name) const {
+    TrajectoryConfigDataList* trajectory = getTrajectoryConfigDataFromId(name);
+    if (!trajectory && !name.empty() && unknownTrajectories_.insert(name).second) {
+        engine::logWarning("%s has no trajectory \"%s\"; planes that name it get no flight path",
+                           trackFile_.empty() ? "the level's .track file" : trackFile_.c_str(), name.c_str());
+    }
+    return trajectory;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,9 +43,16 @@ public:
     const BarrageMap& getBarrages() const { return barrages_; }
     TrajectoryConfigDataList* getTrajectoryConfigDataFromId(const std::string& name) const;
     WeaponInfoObjList* getWeaponConfigDataFromId(const std::string& name) const;
+    // The trajectory a plane flies. A name that the ".track" file lacks is warned about, once a
+    // name; an empty name asks for no path.
+    TrajectoryConfigDataList* findPlaneTrajectory(const std::string& name) const;
 
 private:
+    void startTrajectories(const std::string& file);
+
     WaveList waves_;
     TrajectoryMap trajectories_;
     BarrageMap barrages_;
+    std::string trackFile_;
+    mutable std::set<std::string> unknownTrajectories_;
 };

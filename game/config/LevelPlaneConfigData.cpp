@@ -1,11 +1,23 @@
 #include "game/config/LevelPlaneConfigData.h"
 
 #include "engine/base/Log.h"
+#include "game/config/BarrageList.h"
+#include "game/config/DropList.h"
 #include "game/config/JsonFields.h"
 #include "game/config/NewAutoreleased.h"
 #include "rapidjson/document.h"
 
 using namespace jsonfields;
+
+namespace {
+
+void warnAboutList(int type, const char* key, const std::string& list, const std::string& problem) {
+    if (problem.empty()) return;
+    engine::logWarning("%s: plane type %d: \"%s\" \"%s\" %s", currentFile().c_str(), type, key, list.c_str(),
+                       problem.c_str());
+}
+
+}  // namespace
 
 LevelPlaneConfigData* LevelPlaneConfigData::create() {
     return newAutoreleased<LevelPlaneConfigData>();
@@ -26,6 +38,9 @@ bool LevelPlaneConfigData::initData(const rapidjson::Value& value) {
     if (const rapidjson::Value* point = member(value, "startPoint"))
         readPoint(*point, "\"startPoint\"", startPoint);
     readString(value, "trajectoryID", trajectoryID);
+    // The lists are read only when the plane arms itself or dies: say at once what is wrong.
+    warnAboutList(name, "barrageArr", barrageArr, barrageListProblem(barrageArr));
+    warnAboutList(name, "dropArr", dropArr, dropListProblem(dropArr));
     return true;
 }
 

@@ -1,8 +1,12 @@
 #include "game/config/StringUtil.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "game/config/DataNumbers.h"
 
 void SplitString(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
     out.clear();
@@ -27,7 +31,9 @@ void StringToStringVec(const std::string& text, const std::string& separator, st
 }
 
 int StringToInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    int value = 0;
+    StringToIntInRange(text, value);
+    return value;
 }
 
 float StringToFloat(const std::string& text) {
@@ -35,11 +41,46 @@ float StringToFloat(const std::string& text) {
 }
 
 int StringToTruncatedInt(const std::string& text) {
+    int value = 0;
+    StringToTruncatedIntInRange(text, value);
+    return value;
+}
+
+bool StringToIntInRange(const std::string& text, int& out) {
+    // strtol reads what atoi reads, and says when the number is too long for it.
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    out = datanumbers::clampToInt(static_cast<double>(value));
+    return errno != ERANGE && value == out;
+}
+
+bool StringToTruncatedIntInRange(const std::string& text, int& out) {
     const double value = std::strtod(text.c_str(), nullptr);
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
+    out = datanumbers::clampToInt(value);
+    return std::isfinite(value) && std::trunc(value) == static_cast<double>(out);
+}
+
+bool StringToFiniteFloat(const std::string& text, float& out) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    const bool fits = std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    out = fits ? static_cast<float>(value) : 0.f;
+    return fits;
+}
+
+bool IsIntText(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (start == text.size()) return false;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    int value = 0;
+    return StringToIntInRange(text, value);
+}
+
+bool IsNumberText(const std::string& text) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
 }
 
 namespace {

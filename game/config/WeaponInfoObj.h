@@ -32,6 +32,13 @@ class WeaponInfoObj : public engine::Ref {
 public:
     // Child entries nest no deeper than this.
     static constexpr int kMaxChildDepth = 8;
+    // A weapon fires at most one shot a frame: these keep a barrage from flooding the battle
+    // ("fireCount"; "bulletNumber" and each count of "bulletNumberList"; the bullets of a group,
+    // the shots of fewer bullets; and the bullets of a group and its bullets' child barrages).
+    static constexpr int kMostShotsPerGroup = 64;
+    static constexpr int kMostBulletsPerShot = 32;
+    static constexpr int kMostBulletsPerGroup = 128;
+    static constexpr int kMostBulletsOfAFamily = 1024;
 
     static WeaponInfoObj* create();
     // Every key is optional. Fails (logged) only when the value is no object; a child entry that
@@ -64,8 +71,13 @@ public:
     float y = 0.f;
     engine::RefPtr<WeaponInfoObj> childBarrageRule;
 
+    // The bullets one group makes, with one group of each of its bullets' child barrages.
+    int bulletsPerGroup() const;
+
 private:
     bool initData(const rapidjson::Value& value, int depth);
+    // Drops (logged) a child that would make the family's groups too large.
+    void keepChild(WeaponInfoObj* child);
 };
 
 // The entries of one named barrage, in order.

@@ -131,7 +131,7 @@ bool EnemyPlaneController::startLevel(const std::string& path) {
 }
 
 TrajectoryConfigDataList* EnemyPlaneController::getTrajectoryConfigDataFromId(const std::string& name) const {
-    return levelFiles_.getTrajectoryConfigDataFromId(name);
+    return levelFiles_.findPlaneTrajectory(name);
 }
 
 WeaponInfoObjList* EnemyPlaneController::getWeaponConfigDataFromId(const std::string& name) const {

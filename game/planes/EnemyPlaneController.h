@@ -72,6 +72,7 @@ public:
     void parserSpecialTrajectoryFile();
     // Loads the waves and, when they load, starts the wave and gift timers.
     bool startLevel(const std::string& path);
+    // A name the level's trajectories lack is warned about, once a name.
     TrajectoryConfigDataList* getTrajectoryConfigDataFromId(const std::string& name) const;
     WeaponInfoObjList* getWeaponConfigDataFromId(const std::string& name) const;
 

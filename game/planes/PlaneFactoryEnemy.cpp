@@ -7,6 +7,7 @@
 #include "game/battle/UIController.h"
 #include "game/config/AssetNames.h"
 #include "game/config/CsvMgr.h"
+#include "game/config/DataNumbers.h"
 #include "game/config/LevelPlaneConfigData.h"
 #include "game/planes/EnemyPlane.h"
 #include "game/planes/EnemySkins.h"
@@ -53,7 +54,7 @@ EnemyPlane* createOrdinaryEnemy(const LevelPlaneConfigData& entry) {
     // The gift balloon is drawn facing left.
     if (type == 16) plane->setFlipXonEnter();
     plane->startTrack();
-    plane->setBltHurts(static_cast<int>(-entry.attack));
+    plane->setBltHurts(datanumbers::clampToInt(-static_cast<double>(entry.attack)));
     plane->setMaxHp(entry.health);
     plane->setUnitId(enemyPlaneUnitId(type));
     const contactmasks::UnitMasks& masks = contactmasks::kEnemyPlaneMasks;
@@ -95,9 +96,11 @@ BasePlane* PlaneFactory::createEnemyPlane(int planeId, float x, int k) {
     const double base = static_cast<double>(x) * background * k;
     LevelPlaneConfigData* entry = LevelPlaneConfigData::create();
     entry->name = planeId;
-    entry->health = static_cast<int>(std::pow(base, static_cast<double>(row->hpPow)) + row->hpFactor * x);
-    entry->score =
-        static_cast<int>(std::pow(base, static_cast<double>(row->scorePow)) + row->scoreFactor * x);
+    // Large factors give numbers beyond any int: they are held at its limit.
+    entry->health = datanumbers::clampToInt(std::pow(base, static_cast<double>(row->hpPow)) +
+                                            static_cast<double>(row->hpFactor) * x);
+    entry->score = datanumbers::clampToInt(std::pow(base, static_cast<double>(row->scorePow)) +
+                                           static_cast<double>(row->scoreFactor) * x);
     entry->attack = kGiftAttack;
     return createEnemyPlane(entry);
 }

@@ -10,6 +10,7 @@
 #include "game/battle/UIController.h"
 #include "game/config/AssetNames.h"
 #include "game/config/CsvMgr.h"
+#include "game/config/DataNumbers.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/BasePlane.h"
@@ -98,7 +99,7 @@ Weapon* WeaponFactory::getWeaponDataWithConfig(BasePlane* plane, int bulletConfi
     gun->setBltBelongTo(UnitId_MainPlane);
     gun->setBltScaleX(row->scaleX);
     gun->setBltScaleY(row->scaleY);
-    gun->setBltHurts(static_cast<int>(static_cast<float>(base) * row->hurtFactor));
+    gun->setBltHurts(datanumbers::clampToInt(static_cast<float>(base) * row->hurtFactor));
     const contactmasks::UnitMasks& masks = contactmasks::kPlayerBulletMasks;
     gun->setBltCategorybitmask(static_cast<int>(masks.category));
     gun->setBltCollisionbitmask(static_cast<int>(masks.collision));

@@ -107,6 +107,9 @@ TEST(ReplayFileTest, BrokenFilesAreRefusedWithTheLineAtFault) {
         {replaced("check 600", "check 200"), "line 17: checks must come in frame order"},
         {replaced("end 900", "end 301"), "inputs and checks must come before the end frame"},
         {replaced("god 1", "gold 1"), "line 3: unknown item gold"},
+        // An hour of frames at most.
+        {replaced("end 900", "end 216001"), "the run lasts 216001 frames, more than the 216000 of an hour"},
+        {replaced("end 900", "end 18446744073709551615"), "the run lasts 18446744073709551615 frames"},
     };
     for (const auto& c : cases) {
         ReplayFile f;

@@ -117,3 +117,24 @@ TEST_F(ReplayRoundTripTest, TheFirstDifferingCheckEndsTheReplay) {
     EXPECT_EQ(director()->getTotalFrames() - framesAtStart_, 601u)
         << "the run stops after the frame of the check";
 }
+
+// A recording stops the run at the longest a replay may hold, an hour of frames, and the file it
+// writes still reads.
+TEST_F(ReplayRoundTripTest, ARecordingEndsTheRunAtAnHour) {
+    ReplayFile start;
+    start.engineRandom = engine::getRandomState();
+    framesAtStart_ = director()->getTotalFrames();
+    ReplayRecorder recorder(start);
+    engine::setLogQuiet(true);
+    run(216000 + 50, {}, [&](std::uint64_t) { recorder.beforeFrame(); });
+    engine::setLogQuiet(false);
+    EXPECT_EQ(director()->getTotalFrames() - framesAtStart_, 216000u);
+    const std::string path = dir_ + "/hour.replay";
+    ASSERT_TRUE(recorder.finish(path));
+    engine::Bytes bytes;
+    ASSERT_TRUE(engine::FileUtils::readRawFile(path, bytes));
+    ReplayFile file;
+    std::string error;
+    EXPECT_TRUE(ReplayFile::fromText(std::string(bytes.begin(), bytes.end()), file, error)) << error;
+    EXPECT_EQ(file.end.frame, 216000u);
+}

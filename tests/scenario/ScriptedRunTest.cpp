@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -33,6 +37,29 @@ protected:
     }
     // A replay brings its own saved game and runs headless by itself.
     int replay(const std::string& file) const { return run("--replay " + file); }
+    // In a window on a virtual display.
+    int inWindow(const std::string& arguments) const {
+        return run("--data-dir " + dir_ + "/data " + arguments, "xvfb-run -a ");
+    }
+    // In a window, with no display to open it on.
+    int withoutDisplay(const std::string& arguments) const {
+        return run(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    }
+    // The PNG's size, or 0 x 0 when there is none.
+    std::pair<int, int> pictureSize(const std::string& name) const {
+        engine::Bytes png;
+        engine::Image shot;
+        if (!engine::FileUtils::readRawFile(path(name), png) ||
+            !engine::decodeImage(png.data(), png.size(), shot))
+            return {0, 0};
+        return {shot.width, shot.height};
+    }
+    std::size_t timesLogged(const std::string& what) const {
+        const std::string log = text("log.txt");
+        std::size_t count = 0;
+        for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++count;
+        return count;
+    }
     std::string text(const std::string& name) const {
         std::ifstream in(path(name));
         std::stringstream all;
@@ -52,8 +79,8 @@ protected:
     std::string dir_;
 
 private:
-    int run(const std::string& arguments) const {
-        const std::string command = std::string(ZUNA_PROGRAM) + " --resources " + ZUNA_TEST_RESOURCES + " " +
+    int run(const std::string& arguments, const std::string& launcher = "") const {
+        const std::string command = launcher + ZUNA_PROGRAM + " --resources " + ZUNA_TEST_RESOURCES + " " +
                                     arguments + " > " + dir_ + "/log.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -109,6 +136,13 @@ TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
                                 "--seed 1.5", "--seed 4294967296", "--record r --demo core"}) {
         EXPECT_EQ(zuna(options), 2) << options;
     }
+    // Files for folders that do not exist are refused before the run, and no folder is made.
+    for (const char* option : {"--report", "--screenshot", "--record"}) {
+        EXPECT_EQ(zuna(std::string(option) + " " + path("no/such/out")), 2) << option;
+        EXPECT_NE(text("log.txt").find(path("no/such") + " does not exist"), std::string::npos)
+            << text("log.txt");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("no")));
     // A replay brings its start, input, length and saved game.
     for (const char* options : {"r --autoplay", "r --god", "r --start battle", "r --frames 9", "r --record s",
                                 "r --seed 3", "r --data-dir d", "r --drag 1,1,2,2,0,5"}) {
@@ -207,4 +241,83 @@ TEST_F(ScriptedRunTest, ARecordedBattleReplaysIdentically) {
     write("cut.replay", recorded.substr(0, recorded.find("\nend ")));
     EXPECT_EQ(replay(path("cut.replay")), 2);
     EXPECT_NE(text("log.txt").find("no end line"), std::string::npos);
+}
+
+// Without its data the game says so once, with where it looked, instead of a run of warnings,
+// and the run fails.
+TEST_F(ScriptedRunTest, MissingDataIsToldOnceAndFailsTheRun) {
+    std::filesystem::create_directories(path("empty"));
+    for (const std::string& folder : {path("empty"), path("nowhere")}) {
+        EXPECT_EQ(zuna("--resources " + folder + " --report " + path("r.json")), 4) << folder;
+        EXPECT_EQ(timesLogged("data is missing"), 1u) << text("log.txt");
+        EXPECT_EQ(timesLogged(folder), 1u) << text("log.txt");
+        EXPECT_EQ(timesLogged("warning"), 0u) << text("log.txt");
+    }
+}
+
+// Whatever size the desktop gives the window, its screenshot is the design size times the scale;
+// without the game's data the window shows why.
+TEST_F(ScriptedRunTest, WindowScreenshotsAreTheDesignSizeTimesTheScale) {
+    ASSERT_EQ(inWindow("--frames 30 --screenshot " + path("a.png")), 0) << text("log.txt");
+    EXPECT_EQ(pictureSize("a.png"), std::make_pair(720, 1280));
+    ASSERT_EQ(inWindow("--frames 30 --scale 0.5 --screenshot " + path("b.png")), 0) << text("log.txt");
+    EXPECT_EQ(pictureSize("b.png"), std::make_pair(360, 640));
+
+    std::filesystem::create_directories(path("empty"));
+    EXPECT_EQ(inWindow("--frames 30 --resources " + path("empty") + " --screenshot " + path("m.png")), 4);
+    EXPECT_EQ(timesLogged("data is missing"), 1u) << text("log.txt");
+    engine::Bytes png;
+    engine::Image shot;
+    ASSERT_TRUE(engine::FileUtils::readRawFile(path("m.png"), png));
+    ASSERT_TRUE(engine::decodeImage(png.data(), png.size(), shot));
+    // Light text on a dark screen.
+    std::size_t light = 0;
+    for (std::size_t i = 0; i + 3 < shot.pixels.size(); i += 4)
+        if (shot.pixels[i] > 200 && shot.pixels[i + 1] > 200 && shot.pixels[i + 2] > 200) ++light;
+    EXPECT_GT(light, 2000u);
+}
+
+TEST_F(ScriptedRunTest, AWindowWithoutADisplayIsRefused) {
+    EXPECT_EQ(withoutDisplay("--frames 5 --data-dir " + path("data")), 5);
+    EXPECT_EQ(timesLogged("there is no display for a window"), 1u) << text("log.txt");
+}
+
+namespace {
+
+// The scratch folders of a run, by its id.
+std::vector<std::string> scratchOf(pid_t run) {
+    std::vector<std::string> found;
+    const std::string start = "zuna-replay-" + std::to_string(run) + "-";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec))
+        if (entry.path().filename().string().rfind(start, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+}  // namespace
+
+// A replay stopped by a signal ends after its frame and takes its scratch folder with it.
+TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
+    ASSERT_EQ(
+        zuna("--start battle --level 2 --autoplay --seed 3 --frames 3600 --record " + path("l2.replay")), 0);
+    const std::string program = ZUNA_PROGRAM;
+    const std::string resources = ZUNA_TEST_RESOURCES;
+    const std::string file = path("l2.replay");
+    const pid_t run = ::fork();
+    if (run == 0) {
+        ::execl(program.c_str(), program.c_str(), "--resources", resources.c_str(), "--replay", file.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(run, 0);
+    // Stopped as soon as its saved game is in place, well before its minute of frames is over.
+    std::size_t scratchSeen = 0;
+    for (int tries = 0; tries < 1000 && !(scratchSeen = scratchOf(run).size()); ++tries) ::usleep(2000);
+    ::kill(run, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(run, &status, 0), run);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_GT(scratchSeen, 0u);
+    EXPECT_TRUE(scratchOf(run).empty());
 }

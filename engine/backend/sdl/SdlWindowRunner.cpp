@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,16 @@ KeyCode keyFor(SDL_Keycode k) {
     }
 }
 
+// SDL falls back on drivers that show nothing when there is no display; they count only when
+// asked for by name.
+bool showsWindows(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 float fitScale(const Size& design) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
@@ -57,8 +68,13 @@ float fitScale(const Size& design) {
 
 int SdlWindowRunner::run(Application& app, const Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logError("cannot start SDL video: %s", SDL_GetError());
-        return 1;
+        logError("no display to open a window on: %s", SDL_GetError());
+        return kNoDisplay;
+    }
+    if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+        logError("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+        SDL_Quit();
+        return kNoDisplay;
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     Director* director = Director::getInstance();
@@ -183,11 +199,9 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                 director->mainLoop(dt);
                 ++frame;
                 const bool lastFrame = options.frames != 0 && frame >= options.frames;
-                if (lastFrame && !options.screenshot.empty()) {
-                    Image img;
-                    if (renderer.readPixels(img.pixels, img.width, img.height))
-                        writePng(options.screenshot, img);
-                }
+                if (lastFrame && !options.screenshot.empty() &&
+                    !writeSoftwareScreenshot(options.screenshot, options.screenshotScale))
+                    rc = 1;
                 SDL_RenderPresent(sdl);
             } else {
                 SDL_Delay(50);

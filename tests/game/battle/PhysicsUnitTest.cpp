@@ -92,6 +92,32 @@ TEST_F(PhysicsUnitTest, TheDamageRule) {
     }
 }
 
+// Hurts and healths from data may lie at the ends of the int range: the rule holds its sums there.
+TEST_F(PhysicsUnitTest, TheDamageRuleHoldsItsSumsWithinTheIntRange) {
+    const int most = 2147483647;
+    const int least = -most - 1;
+    struct Case {
+        int maxHp, hurts, defense;
+        int hpAfter;
+        bool dead;
+    };
+    const Case cases[] = {
+        {100, least, -5, least + 100, true},
+        {100, least, 0, least + 100, true},
+        {most, 10, 0, most, false},
+        {most, -1, most, most, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxHp << " hit by " << c.hurts << " vs " << c.defense);
+        PhysicsUnit* unit = place(PhysicsUnit::createWithFile("weapon.png"), Vec2(360, 640));
+        unit->setMaxHp(c.maxHp);
+        unit->setDefense(c.defense);
+        unit->ImpactOfHp(record(c.hurts));
+        EXPECT_EQ(unit->getCurHp(), c.hpAfter);
+        EXPECT_EQ(unit->isDead(), c.dead);
+    }
+}
+
 TEST_F(PhysicsUnitTest, AKillRunsTheHooksInOrderAndTheUnitLeavesAFrameLater) {
     HookedUnit* unit = place(HookedUnit::create(), Vec2(360, 640));
     unit->setMaxHp(20);

@@ -97,6 +97,47 @@ TEST_F(CsvMgrTest, RecordsTakeEachColumnInItsOwnType) {
     EXPECT_EQ(task->rewardType, 1);
 }
 
+// Numbers that do not fit their fields are held, and the warning names the file, line and field.
+TEST_F(CsvMgrTest, NumbersBeyondTheirFieldsAreHeldWithAWarning) {
+    const int most = 2147483647;
+    struct Case {
+        const char* field;
+        const char* hpPow;  // the fourth column of the scaling row
+        float stored;
+    };
+    const Case floats[] = {{"1e400", "1e400", 0.f}, {"nan", "nan", 0.f},     {"-inf", "-inf", 0.f},
+                           {"1e39", "1e39", 0.f},   {"-1e39", "-1e39", 0.f}, {"3e38", "3e38", 3e38f},
+                           {"1.5", "1.5", 1.5f}};
+    for (const Case& c : floats) {
+        engine::clearLoggedWarnings();
+        CsvMgr tables;
+        tables.parseCsvText("EnemyPlanetype",
+                            textOf(std::string("id,atkPow,atkFactor,hpPow,hpFactor\nh\n1,1,1,") + c.hpPow +
+                                   ",1000,1.2,200\n"));
+        const csvEnemyPlanetype_s* row = tables.GetCsvEnemyPlanetype()->GetByID(1);
+        ASSERT_TRUE(row) << c.field;
+        EXPECT_FLOAT_EQ(row->hpPow, c.stored) << c.field;
+        EXPECT_FLOAT_EQ(row->hpFactor, 1000.f) << c.field;
+        EXPECT_EQ(warned(std::string("csv/EnemyPlanetype.csv line 3: hpPow \"") + c.hpPow + "\""),
+                  c.stored != 1.5f && c.stored != 3e38f)
+            << c.field;
+    }
+
+    engine::clearLoggedWarnings();
+    CsvMgr tables;
+    tables.parseCsvText("BuyList", textOf("id,name,price,goldPrice,param,num,payType,explain\nh\n"
+                                          "101,a,1,99999999999,0,-99999999999,1,x\n"
+                                          "99999999999,b,1,1,0,1,1,x\n"));
+    const csvBuyList_s* goods = tables.GetCsvBuyList()->GetByID(101);
+    ASSERT_TRUE(goods);
+    EXPECT_EQ(goods->goldPrice, most);
+    EXPECT_EQ(goods->goodsNum, -most - 1);
+    EXPECT_TRUE(warned("csv/BuyList.csv line 3: goldPrice \"99999999999\" does not fit its field"));
+    EXPECT_TRUE(warned("csv/BuyList.csv line 3: num \"-99999999999\""));
+    EXPECT_TRUE(warned("csv/BuyList.csv line 4: id \"99999999999\""));
+    EXPECT_NE(tables.GetCsvBuyList()->GetByID(most), nullptr);
+}
+
 TEST_F(CsvMgrTest, LoadsEncryptedTablesAndLeavesBrokenOnesEmpty) {
     writeFile("csv/RoleUpgrade.csv", "id,grade,atk,unlock,param\nh\n1,0,500,1,0\n2,0,1000,0,0\n", true);
     writeFile("csv/ShopList.csv", "id,a,b,c\nh\n1,1001,1,0\n", false);  // not encrypted

@@ -172,6 +172,94 @@ TEST_F(LevelFilesTest, BarrageEntriesAreOptionalKeyByKey) {
     EXPECT_TRUE(warned("barrage.json: \"201\" is defined twice"));
 }
 
+// Counts of what a barrage makes per shot and per group are held to what a battle can take, and
+// a number beyond the float range is left out; each with a warning naming the file and the key.
+TEST_F(LevelFilesTest, BarrageCountsAndNumbersAreHeldToSaneRanges) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseBarrages(R"({
+        "flood": [{"fireCount": 100000000, "bulletNumber": 100000000, "fireGap": 0,
+                   "bulletNumberList": "3,100000000,-2", "barrageFireGap": 1e300,
+                   "bulletRule": {"lifeTime": -1e300},
+                   "childBarrageRule": {"fireCount": -4, "bulletNumber": 32}}],
+        "fine": [{"fireCount": 4, "bulletNumber": 32, "bulletNumberList": "3,32", "barrageFireGap": 3e38},
+                 {"fireCount": 64, "bulletNumber": 2},
+                 {"fireCount": 16, "bulletNumber": 1, "childBarrageRule": {"fireCount": 4, "bulletNumber": 4}}],
+        "family": [{"fireCount": 64, "bulletNumber": 2, "childBarrageRule": {"fireCount": 8, "bulletNumber": 1}}]
+    })",
+                                     "level_config/barrage.json"));
+    const WeaponInfoObj& flood = *loader.getWeaponConfigDataFromId("flood")->entries[0];
+    EXPECT_EQ(flood.bulletNumber, 32);
+    EXPECT_EQ(flood.bulletNumberList, "3,32,-2");
+    EXPECT_EQ(flood.fireCount, 4);  // 128 bullets a group at most
+    EXPECT_FLOAT_EQ(flood.barrageFireGap, 0.f);
+    EXPECT_FLOAT_EQ(flood.bulletRule.lifeTime, 0.f);
+    ASSERT_TRUE(flood.childBarrageRule);
+    EXPECT_EQ(flood.childBarrageRule->fireCount, -4);  // none, as 0 is
+    for (const char* warning :
+         {"level_config/barrage.json: \"fireCount\" 100000000 is more than 64",
+          "level_config/barrage.json: \"bulletNumber\" 100000000 is more than 32",
+          "level_config/barrage.json: \"bulletNumberList\" \"3,100000000,-2\"",
+          "level_config/barrage.json: \"fireCount\" 64 shots of up to 32 bullets make more than 128",
+          "level_config/barrage.json: \"barrageFireGap\" 1e+300 is beyond the float range",
+          "level_config/barrage.json: \"lifeTime\" -1e+300",
+          "level_config/barrage.json: with its child barrage one group would make more than 1024 bullets"})
+        EXPECT_TRUE(warned(warning)) << warning;
+    EXPECT_EQ(engine::loggedWarnings().size(), 7u);
+
+    const auto& fine = loader.getWeaponConfigDataFromId("fine")->entries;
+    EXPECT_EQ(fine[0]->fireCount, 4);
+    EXPECT_EQ(fine[0]->bulletNumberList, "3,32");
+    EXPECT_FLOAT_EQ(fine[0]->barrageFireGap, 3e38f);
+    EXPECT_EQ(fine[1]->fireCount, 64);
+    EXPECT_EQ(fine[2]->bulletsPerGroup(), 16 * (1 + 16));
+    EXPECT_TRUE(fine[2]->childBarrageRule);
+    // 128 bullets, each firing 8 of its own.
+    EXPECT_FALSE(loader.getWeaponConfigDataFromId("family")->entries[0]->childBarrageRule);
+}
+
+// Points and times of the level files beyond the float range are refused like any bad value.
+TEST_F(LevelFilesTest, LevelNumbersBeyondTheFloatRangeAreRefused) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseWaves(
+        R"({"list": [{"plane_list": [{"name": 1, "attack": 1e300, "startPoint": {"x": 1e300, "y": 5}}]}]})",
+        "level_1.json.enemy"));
+    const LevelPlaneConfigData& plane = *loader.getWaves()[0]->planes[0];
+    EXPECT_FLOAT_EQ(plane.attack, 0.f);
+    EXPECT_FLOAT_EQ(plane.startPoint.x, 0.f);
+    EXPECT_FLOAT_EQ(plane.startPoint.y, 0.f);
+    EXPECT_TRUE(warned("level_1.json.enemy: \"attack\" 1e+300 is beyond the float range"));
+    EXPECT_TRUE(warned("level_1.json.enemy: \"startPoint\" must be an object with float numbers"));
+
+    EXPECT_FALSE(loader.parseTrajectories(
+        R"({"t": [{"pointList": [{"x": 0, "y": 0}, {"x": 0, "y": -1e300}, {"x": 0, "y": 0}]}]})",
+        "level_1.json.track"));
+}
+
+// A plane's lists are checked as its file is read, and a trajectory the track file lacks is told
+// once, when a plane asks for it.
+TEST_F(LevelFilesTest, GarbageListsAndUnknownTrajectoriesAreWarnedAbout) {
+    LevelConfigLoader loader;
+    ASSERT_TRUE(loader.parseWaves(R"({"list": [{"plane_list": [
+        {"name": 3, "barrageArr": "0,201,0,0,0,-40,1", "dropArr": "5,1,100|"},
+        {"name": 4, "barrageArr": "zzz", "dropArr": "5,1,100"}]}]})",
+                                  "level_2.json.enemy"));
+    EXPECT_TRUE(warned("level_2.json.enemy: plane type 4: \"barrageArr\" \"zzz\""));
+    EXPECT_TRUE(warned("level_2.json.enemy: plane type 4: \"dropArr\" \"5,1,100\""));
+    EXPECT_EQ(engine::loggedWarnings().size(), 2u);
+
+    engine::clearLoggedWarnings();
+    ASSERT_TRUE(loader.parseTrajectories(
+        R"({"dive": [{"pointList": [{"x": 0, "y": 0}, {"x": 0, "y": -10}, {"x": 0, "y": -20}]}]})",
+        "level_2.json.track"));
+    EXPECT_NE(loader.findPlaneTrajectory("dive"), nullptr);
+    EXPECT_EQ(loader.findPlaneTrajectory(""), nullptr);
+    EXPECT_TRUE(engine::loggedWarnings().empty());
+    EXPECT_EQ(loader.findPlaneTrajectory("loop"), nullptr);
+    EXPECT_EQ(loader.findPlaneTrajectory("loop"), nullptr);
+    EXPECT_TRUE(warned("level_2.json.track has no trajectory \"loop\""));
+    EXPECT_EQ(engine::loggedWarnings().size(), 1u);
+}
+
 TEST_F(LevelFilesTest, ChildBarragesNestOnlySoDeep) {
     std::string entry = R"({"barrageType": 1})";
     for (int i = 0; i < 20; ++i) entry = R"({"barrageType": 1, "childBarrageRule": )" + entry + "}";

@@ -87,3 +87,36 @@ TEST(DropList, RollsOnlyItemsBelowCertainty) {
         EXPECT_EQ(draws, 3) << "the certain item draws nothing";
     }
 }
+
+// Lists that the game would read as nothing, or as zeros, are named as garbage; sound ones are not.
+TEST(PlaneLists, GarbageListsAreTold) {
+    const std::pair<const char*, bool> barrageLists[] = {
+        {"", false},
+        {"0,201,0,0,0,-40,1", false},
+        {"0,403,0,0,0,-60,0#0,207,0,0,-70,-30,0", false},
+        {"0,10001", false},
+        {"garbage", true},
+        {"0,,0,0,0,0,0", true},
+        {"0,201,0,0,x,-40,1", true},
+        {"0,201,0,0,0,-40,1.5", true},
+        {"0,201,0,0,0,99999999999,0", true},
+        {"0,201,0,0,0,-40,1#", true},
+    };
+    for (const auto& [text, garbage] : barrageLists)
+        EXPECT_EQ(!barrageListProblem(text).empty(), garbage) << text;
+    const std::pair<const char*, bool> dropLists[] = {
+        {"", false},
+        {"5,2,100|5,1,100|6,1,10", false},
+        {"||5,2,100#6,1,25#7,1,5", false},
+        {"5,1,100|", false},
+        {"5,1,12.5|", false},
+        {"5,1,100", true},
+        {"garbage|", true},
+        {"5,1|", true},
+        {"5,1,100,3|", true},
+        {"x,1,100|", true},
+        {"5,1,nan|", true},
+        {"5,1,100#|", true},
+    };
+    for (const auto& [text, garbage] : dropLists) EXPECT_EQ(!dropListProblem(text).empty(), garbage) << text;
+}

@@ -26,6 +26,9 @@ TEST(StringUtil, ConversionsFollowTheCLibrary) {
     EXPECT_EQ(StringToInt("-7"), -7);
     EXPECT_EQ(StringToInt("2.9"), 2);
     EXPECT_EQ(StringToInt("abc"), 0);
+    // Beyond the int range, held at its limits instead of wrapping.
+    EXPECT_EQ(StringToInt("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(StringToInt("-99999999999999999999999"), std::numeric_limits<int>::min());
     EXPECT_FLOAT_EQ(StringToFloat("2.9"), 2.9f);
     EXPECT_FLOAT_EQ(StringToFloat("1e2"), 100.f);
     EXPECT_FLOAT_EQ(StringToFloat("x"), 0.f);

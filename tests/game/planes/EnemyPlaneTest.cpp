@@ -316,3 +316,43 @@ TEST_F(EnemyPlaneTest, TheBossTimeOutComesFromTheBossTable) {
     EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(7), bosses->GetByID(7)->timeOut);
     EXPECT_FLOAT_EQ(PlaneFactory::getBossTimeOut(1000), PlaneFactory::kDefaultBossTimeOut);
 }
+
+// Table factors far beyond what the level makes of them give figures held at the int limits, and
+// so does an attack beyond the int range.
+TEST_F(EnemyPlaneTest, HugeFactorsAndAttacksAreHeldAtTheIntLimits) {
+    csvEnemyPlanetype_s* row = CsvMgr::GetInst()->GetCsvEnemyPlanetype()->GetByID(1);
+    ASSERT_TRUE(row);
+    const csvEnemyPlanetype_s shipped = *row;
+    struct Case {
+        float hpPow, hpFactor, scorePow;
+        int health, score;
+    };
+    const int most = 2147483647;
+    const Case cases[] = {
+        {1e30f, 0.f, -1e30f, most, 0},
+        {0.f, 3e38f, 3e38f, most, most},
+        {0.f, -3e38f, 0.f, -most - 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hpPow);
+        row->hpPow = c.hpPow;
+        row->hpFactor = c.hpFactor;
+        row->scorePow = c.scorePow;
+        row->scoreFactor = 0.f;
+        BasePlane* plane = GameData::getInstance()->getPlaneFactory()->createEnemyPlane(1, 0.5f, 3);
+        ASSERT_TRUE(plane);
+        EXPECT_EQ(plane->getMaxHp(), c.health);
+        EXPECT_EQ(plane->getPlanePro().getScore(), c.score);
+    }
+    *row = shipped;
+
+    LevelPlaneConfigData* entry = LevelPlaneConfigData::create();
+    entry->name = 1;
+    entry->health = 100;
+    for (const auto& [attack, hurts] : {std::pair{3e38f, -most - 1}, std::pair{-3e38f, most}}) {
+        entry->attack = attack;
+        BasePlane* plane = GameData::getInstance()->getPlaneFactory()->createEnemyPlane(entry);
+        ASSERT_TRUE(plane);
+        EXPECT_EQ(plane->getHurts(), hurts) << attack;
+    }
+}
