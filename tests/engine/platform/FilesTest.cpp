@@ -212,7 +212,9 @@ TEST_F(FilesTest, SettingsOfTheWrongTypeOrOutOfRangeAreReportedOnce) {
         EXPECT_EQ(ud->getIntegerForKey(c.key, 9, c.lowest, c.highest), c.expected);
         EXPECT_EQ(ud->getIntegerForKey(c.key, 9, c.lowest, c.highest), c.expected);
         ASSERT_EQ(loggedWarnings().size(), c.warns ? 1u : 0u);
-        if (c.warns) EXPECT_NE(loggedWarnings()[0].find(c.key), std::string::npos) << loggedWarnings()[0];
+        if (c.warns) {
+            EXPECT_NE(loggedWarnings()[0].find(c.key), std::string::npos) << loggedWarnings()[0];
+        }
     }
     clearLoggedWarnings();
     EXPECT_TRUE(ud->getBoolForKey("MusicState", true));
