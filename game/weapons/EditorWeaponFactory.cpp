@@ -36,7 +36,7 @@ EditorWeapon* makeOfType(int barrageType) {
 
 void addWeaponsOf(Node* plane, const BarrageListItem& item, bool oneTime) {
     if (item.isBehaviour()) return;
-    EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance();
+    EnemyPlaneController* runner = EnemyPlaneController::getInstance();
     WeaponInfoObjList* barrage = runner ? runner->getWeaponConfigDataFromId(item.barrageId) : nullptr;
     if (!barrage) {
         logWarning("no barrage %s", item.barrageId.c_str());
