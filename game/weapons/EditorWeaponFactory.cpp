@@ -102,7 +102,7 @@ void EditorWeaponFactory::removeWeaponsOfBarrage(Node* plane, const std::string&
     Node* holder = getWeaponHolder(plane);
     if (!holder) return;
     // A copy: removing changes the list.
-    const std::vector<Node*> weapons = holder->getChildren();
+    const std::vector<RefPtr<Node>> weapons = holder->getChildren();
     for (Node* weapon : weapons)
         if (weapon->getName() == barrageId) weapon->removeFromParent();
 }
