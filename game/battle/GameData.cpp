@@ -140,6 +140,11 @@ Vec2 GameData::getNearTargetByPos(const Vec2& pos) const {
     return nearest;
 }
 
+bool GameData::isMainPlane(const PhysicsUnit* unit) const {
+    const MainPlane* plane = getMainPlane();
+    return plane && static_cast<const PhysicsUnit*>(plane) == unit;
+}
+
 float GameData::getDistance(const Vec2& pos) const {
     const MainPlane* plane = getMainPlane();
     const Vec2 from = plane ? plane->getPosition() : Vec2(windowSize_.width * 0.5f, 0.f);

@@ -69,6 +69,8 @@ public:
     // Null once the plane is destroyed, whoever forgot to clear it.
     MainPlane* getMainPlane() const { return mainPlane_.get(); }
     void setMainPlane(MainPlane* plane);
+    // Whether the unit is the battle's player plane itself.
+    bool isMainPlane(const PhysicsUnit* unit) const;
     BulletFactory* getBulletFactory() const { return bulletFactory_.get(); }
     WeaponFactory* getWeaponFactory() const { return weaponFactory_.get(); }
     PlaneFactory* getPlaneFactory() const { return planeFactory_.get(); }
