@@ -16,13 +16,9 @@ struct ArmatureDataManager::Request {
     std::string plistFile;
     LoadCallback callback;
     std::shared_ptr<ArmatureData> data;  // null when the file could not be used
-    Texture2D* texture = nullptr;        // retained while the request waits
+    RefPtr<Texture2D> texture;  // kept while the request waits
     bool dataReady = false;
     bool textureReady = false;
-
-    ~Request() {
-        if (texture) texture->release();
-    }
 };
 
 ArmatureDataManager* ArmatureDataManager::getInstance() {
@@ -104,7 +100,6 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& imageFile,
         request->textureReady = true;
     } else {
         TextureCache::getInstance()->addImageAsync(imageFile, [this, request](Texture2D* texture) {
-            if (texture) texture->retain();
             request->texture = texture;
             request->textureReady = true;
             completeReady();

@@ -53,11 +53,11 @@ PhysicsBody::PhysicsBody()
 
 // Node and world both hold a body while it is with them, so it dies with neither.
 PhysicsBody::~PhysicsBody() {
-    for (PhysicsShape* s : shapes_) {
+    for (const RefPtr<PhysicsShape>& s : shapes_) {
         s->body_ = nullptr;
         for (auto& part : s->parts_) cpShapeSetBody(part.shape, nullptr);
-        s->release();
     }
+    shapes_.clear();
     cpBodyDestroy(body_);
 }
 
@@ -99,10 +99,9 @@ void PhysicsBody::addShape(PhysicsShape* shape) {
         logWarning("physics: a shape already belongs to a body; not added");
         return;
     }
-    shape->retain();
     shape->body_ = this;
     for (auto& part : shape->parts_) cpShapeSetBody(part.shape, body_);
-    shapes_.push_back(shape);
+    shapes_.emplace_back(shape);
     applyFilter();
     updateMassAndMoment();
     if (world_) world_->addShape(shape);
@@ -111,12 +110,12 @@ void PhysicsBody::addShape(PhysicsShape* shape) {
 void PhysicsBody::removeShape(PhysicsShape* shape) {
     auto it = std::find(shapes_.begin(), shapes_.end(), shape);
     if (it == shapes_.end()) return;
+    const RefPtr<PhysicsShape> keep = *it;  // until it is fully detached
     if (world_) world_->removeShape(shape);
     shapes_.erase(it);
     shape->body_ = nullptr;
     for (auto& part : shape->parts_) cpShapeSetBody(part.shape, nullptr);
     updateMassAndMoment();
-    shape->release();
 }
 
 void PhysicsBody::removeAllShapes() {

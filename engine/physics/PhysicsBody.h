@@ -43,8 +43,8 @@ public:
     void addShape(PhysicsShape* shape);
     void removeShape(PhysicsShape* shape);
     void removeAllShapes();
-    const std::vector<PhysicsShape*>& getShapes() const { return shapes_; }
-    PhysicsShape* getFirstShape() const { return shapes_.empty() ? nullptr : shapes_.front(); }
+    const std::vector<RefPtr<PhysicsShape>>& getShapes() const { return shapes_; }
+    PhysicsShape* getFirstShape() const { return shapes_.empty() ? nullptr : shapes_.front().get(); }
 
     Node* getNode() const { return node_; }
     PhysicsWorld* getWorld() const { return world_; }
@@ -142,7 +142,7 @@ private:
     // stage first).
     PhysicsBodyGroup* group_ = nullptr;
     std::size_t groupSlot_ = 0;
-    std::vector<PhysicsShape*> shapes_;
+    std::vector<RefPtr<PhysicsShape>> shapes_;
     PhysicsMasks masks_;
     bool massSet_ = false;
     bool momentSet_ = false;

@@ -23,7 +23,7 @@ PhysicsWorld::PhysicsWorld(Scene* scene) : scene_(scene), space_(newChipmunkSpac
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    while (!bodies_.empty()) removeBody(bodies_.back());
+    while (!bodies_.empty()) removeBody(bodies_.back().get());
     cpSpaceFree(space_);
 }
 
@@ -50,10 +50,9 @@ void PhysicsWorld::setSpeed(float speed) {
 // ---- bodies and shapes ----
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
-    body->retain();
     body->world_ = this;
     body->worldIndex_ = bodies_.size();
-    bodies_.push_back(body);
+    bodies_.emplace_back(body);
     poseSync_.add(body);
     cpSpaceAddBody(space_, body->body_);
     for (PhysicsShape* s : body->shapes_) addShape(s);
@@ -67,12 +66,14 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
     for (PhysicsShape* s : body->shapes_) removeShape(s);
     cpSpaceRemoveBody(space_, body->body_);
     poseSync_.remove(body);
-    PhysicsBody* last = bodies_.back();
-    bodies_[body->worldIndex_] = last;
-    last->worldIndex_ = body->worldIndex_;
+    // Kept to the end: the world may have held the last reference.
+    const RefPtr<PhysicsBody> removed = std::move(bodies_[body->worldIndex_]);
+    if (body->worldIndex_ + 1 != bodies_.size()) {
+        bodies_[body->worldIndex_] = std::move(bodies_.back());
+        bodies_[body->worldIndex_]->worldIndex_ = body->worldIndex_;
+    }
     bodies_.pop_back();
     body->world_ = nullptr;
-    body->release();
 }
 
 void PhysicsWorld::addShape(PhysicsShape* shape) {

@@ -49,7 +49,7 @@ public:
     void drawDebug(Renderer& renderer, const AffineTransform& sceneTransform);
 
     // In the order they joined (removals move the last body into the gap).
-    const std::vector<PhysicsBody*>& getBodies() const { return bodies_; }
+    const std::vector<RefPtr<PhysicsBody>>& getBodies() const { return bodies_; }
 
 private:
     friend class PhysicsBody;
@@ -65,7 +65,7 @@ private:
     Scene* scene_;
     cpSpace* space_;
     ContactRecorder recorder_;
-    std::vector<PhysicsBody*> bodies_;
+    std::vector<RefPtr<PhysicsBody>> bodies_;
     PoseSync poseSync_;
     // What leaves the world between the end of a step and the last contact handed out stays
     // alive until then: bodies, their shapes and their nodes.

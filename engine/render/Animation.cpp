@@ -19,13 +19,8 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return a;
 }
 
-Animation::~Animation() {
-    for (auto& f : frames_) f.spriteFrame->release();
-}
-
 void Animation::addSpriteFrame(SpriteFrame* frame, float delayUnits) {
     if (!frame) return;
-    frame->retain();
     frames_.push_back({frame, delayUnits});
     totalUnits_ += delayUnits;
 }
@@ -55,31 +50,20 @@ AnimationCache::~AnimationCache() { removeAll(); }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
     if (!animation) return;
-    animation->retain();
-    auto it = animations_.find(name);
-    if (it != animations_.end()) {
-        it->second->release();
-        it->second = animation;
-    } else {
-        animations_[name] = animation;
-    }
+    animations_[name] = animation;
 }
 
 Animation* AnimationCache::getAnimation(const std::string& name) const {
     auto it = animations_.find(name);
-    return it == animations_.end() ? nullptr : it->second;
+    return it == animations_.end() ? nullptr : it->second.get();
 }
 
 void AnimationCache::removeAnimation(const std::string& name) {
     auto it = animations_.find(name);
     if (it == animations_.end()) return;
-    it->second->release();
     animations_.erase(it);
 }
 
-void AnimationCache::removeAll() {
-    for (auto& kv : animations_) kv.second->release();
-    animations_.clear();
-}
+void AnimationCache::removeAll() { animations_.clear(); }
 
 }  // namespace engine

@@ -16,14 +16,13 @@ public:
     static constexpr unsigned kLoopForever = UINT_MAX;
 
     struct Frame {
-        SpriteFrame* spriteFrame;
+        RefPtr<SpriteFrame> spriteFrame;
         float delayUnits;
     };
 
     static Animation* create();
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops = 1);
-    ~Animation() override;
 
     void addSpriteFrame(SpriteFrame* frame, float delayUnits = 1.f);
     // Adds a whole picture as a frame; false when it cannot be loaded.
@@ -62,7 +61,7 @@ public:
 
 private:
     AnimationCache() = default;
-    std::map<std::string, Animation*> animations_;
+    std::map<std::string, RefPtr<Animation>> animations_;
 };
 
 }  // namespace engine

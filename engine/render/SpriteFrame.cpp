@@ -11,7 +11,6 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
     if (!texture) return nullptr;
     auto* f = new SpriteFrame();
     f->texture_ = texture;
-    texture->retain();
     f->rect_ = rect;
     f->rotated_ = rotated;
     f->offset_ = offset;
@@ -20,8 +19,6 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
     return f;
 }
 
-SpriteFrame::~SpriteFrame() {
-    if (texture_) texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
                                const Size& originalSize);
     ~SpriteFrame() override;
 
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
     bool isRotated() const { return rotated_; }
     const Vec2& getOffset() const { return offset_; }
@@ -25,7 +25,7 @@ public:
 
 private:
     SpriteFrame() = default;
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     bool rotated_ = false;
     Vec2 offset_;

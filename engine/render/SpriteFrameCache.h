@@ -33,7 +33,7 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    std::map<std::string, SpriteFrame*> frames_;
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, std::set<std::string>> framesOfFile_;
     std::set<std::string> loadedFiles_;
 };

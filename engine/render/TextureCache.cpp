@@ -20,7 +20,6 @@ TextureCache::~TextureCache() {
     }
     jobCv_.notify_all();
     if (worker_.joinable()) worker_.join();
-    for (auto& kv : textures_) kv.second->release();
 }
 
 std::string TextureCache::keyFor(const std::string& path) const {
@@ -31,7 +30,7 @@ std::string TextureCache::keyFor(const std::string& path) const {
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string key = keyFor(path);
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second.get();
     FileUtils* fu = FileUtils::getInstance();
     if (!fu->isFileExist(path)) {
         logWarning("picture not found: %s", path.c_str());
@@ -42,16 +41,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         logWarning("not a picture: %s", path.c_str());
         return nullptr;
     }
-    tex->retain();
     textures_[key] = tex;
     return tex;
 }
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key) {
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second.get();
     Texture2D* tex = Texture2D::createWithImage(std::move(image), key);
-    tex->retain();
     textures_[key] = tex;
     return tex;
 }
@@ -61,12 +58,10 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         // Still completes on a later frame, like a real asynchronous load.
-        Texture2D* tex = it->second;
-        tex->retain();
-        Director::getInstance()->getScheduler()->performFunctionInMainThread([tex, callback] {
-            if (callback) callback(tex);
-            tex->release();
-        });
+        Director::getInstance()->getScheduler()->performFunctionInMainThread(
+            [tex = it->second, callback] {
+                if (callback) callback(tex.get());
+            });
         return;
     }
     auto& waiters = waiting_[key];
@@ -98,10 +93,9 @@ void TextureCache::workerLoop() {
             Texture2D* tex = nullptr;
             auto existing = textures_.find(job.key);
             if (existing != textures_.end()) {
-                tex = existing->second;
+                tex = existing->second.get();
             } else if (ok) {
                 tex = Texture2D::createWithImage(std::move(*image), job.path);
-                tex->retain();
                 textures_[job.key] = tex;
             } else {
                 logWarning("picture not found or unreadable: %s", job.path.c_str());
@@ -126,13 +120,12 @@ void TextureCache::waitForAsyncLoads() {
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const {
     auto it = textures_.find(keyFor(path));
-    return it == textures_.end() ? nullptr : it->second;
+    return it == textures_.end() ? nullptr : it->second.get();
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second == texture) {
-            texture->release();
+        if (it->second.get() == texture) {
             textures_.erase(it);
             return;
         }
@@ -142,19 +135,14 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeTextureForKey(const std::string& path) {
     auto it = textures_.find(keyFor(path));
     if (it == textures_.end()) return;
-    it->second->release();
     textures_.erase(it);
 }
 
-void TextureCache::removeAllTextures() {
-    for (auto& kv : textures_) kv.second->release();
-    textures_.clear();
-}
+void TextureCache::removeAllTextures() { textures_.clear(); }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second->getReferenceCount() == 1) {
-            it->second->release();
             it = textures_.erase(it);
         } else {
             ++it;

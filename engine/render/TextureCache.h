@@ -45,7 +45,7 @@ private:
         std::string key;
     };
 
-    std::map<std::string, Texture2D*> textures_;
+    std::map<std::string, RefPtr<Texture2D>> textures_;
     std::map<std::string, std::vector<std::function<void(Texture2D*)>>> waiting_;
 
     std::thread worker_;

@@ -15,21 +15,14 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 }
 
 ClippingNode::~ClippingNode() {
-    if (stencil_) {
-        stencil_->cleanup();
-        stencil_->release();
-    }
+    if (stencil_) stencil_->cleanup();
 }
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == stencil_) return;
-    if (stencil) stencil->retain();
-    if (stencil_) {
-        if (running_) {
-            stencil_->onExitTransitionDidStart();
-            stencil_->onExit();
-        }
-        stencil_->release();
+    if (stencil_ && running_) {
+        stencil_->onExitTransitionDidStart();
+        stencil_->onExit();
     }
     stencil_ = stencil;
     if (stencil_ && running_) {

@@ -14,7 +14,7 @@ public:
     ~ClippingNode() override;
 
     void setStencil(Node* stencil);
-    Node* getStencil() const { return stencil_; }
+    Node* getStencil() const { return stencil_.get(); }
     // 1 keeps every drawn pixel of the stencil; lower values keep only pixels whose alpha is above.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float getAlphaThreshold() const { return alphaThreshold_; }
@@ -30,7 +30,7 @@ public:
 private:
     Rect stencilBoundsInWorld(const AffineTransform& model) const;
 
-    Node* stencil_ = nullptr;
+    RefPtr<Node> stencil_;
     float alphaThreshold_ = 1.f;
     bool inverted_ = false;
 };

@@ -17,9 +17,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return createWithSystemFont(text, fontFile, size, dimensions, h, v);
 }
 
-Label::~Label() {
-    if (texture_) texture_->release();
-}
+Label::~Label() = default;
 
 bool Label::initWith(const std::string& text, const std::string& font, float size, const Size& dimensions,
                      TextHAlignment h, TextVAlignment v) {
@@ -111,7 +109,6 @@ Texture2D* Label::getTexture() {
             texture_->updateImage(std::move(img));
         } else {
             texture_ = Texture2D::createWithImage(std::move(img), "label");
-            texture_->retain();
         }
         textureDirty_ = false;
     }

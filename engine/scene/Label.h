@@ -55,7 +55,7 @@ private:
     std::string fontName_;
     std::shared_ptr<Font> font_;
     TextStyle style_;
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     bool textureDirty_ = true;
 };
 

@@ -11,7 +11,6 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     if (!tex || itemWidth <= 0 || itemHeight <= 0) return nullptr;
     auto* l = new LabelAtlas();
     l->texture_ = tex;
-    tex->retain();
     l->itemWidth_ = itemWidth;
     l->itemHeight_ = itemHeight;
     l->startChar_ = startChar;
@@ -21,9 +20,7 @@ LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charM
     return l;
 }
 
-LabelAtlas::~LabelAtlas() {
-    if (texture_) texture_->release();
-}
+LabelAtlas::~LabelAtlas() = default;
 
 void LabelAtlas::setString(const std::string& text) {
     text_ = text;

@@ -21,7 +21,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     std::string text_;
     int itemWidth_ = 0;
     int itemHeight_ = 0;

@@ -12,13 +12,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return p;
 }
 
-ProgressTimer::~ProgressTimer() {
-    if (sprite_) sprite_->release();
-}
+ProgressTimer::~ProgressTimer() = default;
 
 void ProgressTimer::setSprite(Sprite* sprite) {
-    if (sprite) sprite->retain();
-    if (sprite_) sprite_->release();
     sprite_ = sprite;
     if (sprite_) setContentSize(sprite_->getContentSize());
 }

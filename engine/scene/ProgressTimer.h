@@ -28,7 +28,7 @@ public:
     const Vec2& getBarChangeRate() const { return barChangeRate_; }
     void setReverseDirection(bool reverse) { reverse_ = reverse; }
     bool isReverseDirection() const { return reverse_; }
-    Sprite* getSprite() const { return sprite_; }
+    Sprite* getSprite() const { return sprite_.get(); }
     void setSprite(Sprite* sprite);
 
     // The visible shape in normalised sprite space ([0, 1] on both axes), as a triangle fan for
@@ -38,7 +38,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:
-    Sprite* sprite_ = nullptr;
+    RefPtr<Sprite> sprite_;
     Type type_ = Type::Radial;
     float percentage_ = 0.f;
     Vec2 midpoint_{0.5f, 0.5f};

@@ -19,9 +19,7 @@ Sprite* make(Init&& init) {
 }
 }  // namespace
 
-Sprite::~Sprite() {
-    if (texture_) texture_->release();
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() { return createAndInit<Sprite>(); }
 
@@ -84,9 +82,6 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == texture_) return;
-    if (texture) texture->retain();
-    if (texture_) texture_->release();
     texture_ = texture;
 }
 

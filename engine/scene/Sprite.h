@@ -27,7 +27,7 @@ public:
 
     void setTexture(Texture2D* texture);
     bool setTexture(const std::string& filename);
-    Texture2D* getTexture() const { return texture_; }
+    Texture2D* getTexture() const { return texture_.get(); }
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, const Vec2& offset, const Size& originalSize);
     const Rect& getTextureRect() const { return rect_; }
@@ -55,7 +55,7 @@ public:
     Sprite() = default;
 
 protected:
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     Vec2 frameOffset_;
     Size originalSize_;

@@ -39,9 +39,7 @@ PictureNode* PictureNode::create() {
     return createAndInit<PictureNode>();
 }
 
-PictureNode::~PictureNode() {
-    if (texture_) texture_->release();
-}
+PictureNode::~PictureNode() = default;
 
 bool PictureNode::setPicture(const std::string& name) {
     name_ = name;
@@ -51,10 +49,7 @@ bool PictureNode::setPicture(const std::string& name) {
 }
 
 void PictureNode::setSpriteFrame(SpriteFrame* frame) {
-    Texture2D* tex = frame ? frame->getTexture() : nullptr;
-    if (tex) tex->retain();
-    if (texture_) texture_->release();
-    texture_ = tex;
+    texture_ = frame ? frame->getTexture() : nullptr;
     rect_ = frame ? frame->getRect() : Rect();
 }
 

@@ -21,7 +21,7 @@ public:
     // False when no such frame or file exists (the node then draws nothing).
     bool setPicture(const std::string& name);
     void setSpriteFrame(SpriteFrame* frame);
-    bool hasPicture() const { return texture_ != nullptr; }
+    bool hasPicture() const { return texture_.get() != nullptr; }
     const std::string& getPictureName() const { return name_; }
     // The picture's own size.
     Size getPictureSize() const { return rect_.size; }
@@ -41,7 +41,7 @@ private:
     void drawPiece(Renderer& renderer, const AffineTransform& transform, const Rect& source,
                    const Rect& target, const Color4B& color) const;
 
-    Texture2D* texture_ = nullptr;
+    RefPtr<Texture2D> texture_;
     Rect rect_;
     std::string name_;
     Rect insets_;

@@ -12,14 +12,11 @@ Widget* Widget::create() {
     return createAndInit<Widget>();
 }
 
-Widget::~Widget() {
-    if (listener_) listener_->release();
-}
+Widget::~Widget() = default;
 
 bool Widget::init() {
     anchorPoint_ = Vec2(0.5f, 0.5f);
     listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
     listener_->setSwallowTouches(swallow_);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
     listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };

@@ -94,7 +94,7 @@ private:
     bool ancestorsAllow() const;
     Widget* parentWidget() const;
 
-    EventListenerTouchOneByOne* listener_ = nullptr;
+    RefPtr<EventListenerTouchOneByOne> listener_;
     std::vector<Node*> renderers_;
     TouchCallback onTouch_;
     ClickCallback onClick_;

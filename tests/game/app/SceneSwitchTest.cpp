@@ -76,3 +76,21 @@ TEST_F(SceneSwitchTest, ABattleLeftInSlowMotionLeavesTheMenuAtNormalSpeed) {
     stepSeconds(6.f);
     EXPECT_FLOAT_EQ(scheduler()->getTimeScale(), 1.f);
 }
+
+// The screen queue shows its screens on the main menu while it stands, and forgets it once the
+// menu is gone: closing a screen then touches nothing.
+TEST_F(SceneSwitchTest, TheScreenQueueForgetsTheMenuOnceItIsGone) {
+    store();
+    GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
+    step(1);
+    ASSERT_NE(screens->getParentNode(), nullptr);
+    EXPECT_EQ(screens->getParentNode(), director()->getRunningScene());
+
+    enterBattle();
+    step(1);
+    EXPECT_EQ(screens->getParentNode(), nullptr);
+    screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_Shop, true, nullptr);
+    screens->closeCurInterface();
+    EXPECT_EQ(screens->getCurInterfaceNum(), 0);
+}

@@ -84,7 +84,6 @@ protected:
         director()->reset();
         scheduler()->setTimeScale(1.f);
         GameInterfaceMgr::getInstance()->closeAllInterface();
-        GameInterfaceMgr::getInstance()->setParentNode(nullptr);
         NewDataMgr::destroyInstance();
         engine::UserDefault::destroyInstance();
         NewAudio::destroyInstance();
