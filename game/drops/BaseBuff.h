@@ -27,6 +27,7 @@ public:
     static void setLightingLayerMaker(LightingLayerMaker maker);
 
     static BaseBuff* create(BuffManager* manager);
+    using engine::Node::init;
     bool init(BuffManager* manager);
 
     // Starts the buff, unless the manager already runs one of this id.

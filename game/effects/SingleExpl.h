@@ -11,6 +11,7 @@ public:
     static SingleExpl* create(float delay, bool withParticle) {
         return engine::createAndInit<SingleExpl>(delay, withParticle);
     }
+    using engine::Sprite::init;
     bool init(float delay, bool withParticle);
 
     void onEnter() override;

@@ -7,6 +7,7 @@
 class SpecialSkillTips : public engine::Layer {
 public:
     static SpecialSkillTips* create(int role);
+    using engine::Layer::init;
     bool init(int role);
     void onEnter() override;
 

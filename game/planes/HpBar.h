@@ -26,6 +26,7 @@ public:
     void setHpBarLengthScale(float k);
     void SetHpBarVisible(bool visible) { setVisible(visible); }
 
+    using engine::Sprite::init;
     bool init(BasePlane* plane);
 
 private:

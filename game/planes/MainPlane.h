@@ -34,6 +34,7 @@ public:
     static constexpr engine::Size kContentSize{10.f, 40.f};
 
     static MainPlane* create(PlaneType role);
+    using BasePlane::init;
     bool init(PlaneType role);
 
     // ---- the unit hooks ----

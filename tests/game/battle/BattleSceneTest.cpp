@@ -54,7 +54,8 @@ TEST_F(BattleSceneTest, StacksItsLayersInOrderAndRegistersThem) {
                                  {typeid(GameMainLayer), 300}};
     ASSERT_EQ(layers.size(), std::size(expected));
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        EXPECT_EQ(typeid(*layers[i]), expected[i].type) << i;
+        const engine::Node& layer = *layers[i];
+        EXPECT_EQ(typeid(layer), expected[i].type) << i;
         EXPECT_EQ(layers[i]->getLocalZOrder(), expected[i].z) << i;
     }
     UIController* registry = UIController::getInstance();
