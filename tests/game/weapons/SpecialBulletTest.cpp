@@ -75,15 +75,13 @@ protected:
 // A bullet that must keep hurting what it overlaps is rebuilt ten times a second: one hit per
 // tenth of a second for as long as it lives.
 TEST_F(SpecialBulletTest, DamageTicksHitTenTimesASecond) {
-    // The player laser over one enemy for its whole 8 s life, riding on its carrier.
-    engine::Node* carrier = engine::Node::create();
-    carrier->setPosition(Vec2(30, 250));
-    battle()->addChild(carrier);
+    // The player laser over one enemy for its whole 8 s life, riding on its plane.
+    GunPlane* plane = placePlane(Vec2(80, 300));
     PhysicsUnit* under = placeEnemy(Vec2(80, 700), false);
     RefPtr<LaserBullet> laser(LaserBullet::create(2));
     laser->setHurts(-1);
     laser->setPosition(Vec2(50, 50));
-    carrier->addChild(laser.get());
+    plane->addChild(laser.get());
     stepSeconds(8.5f);
     EXPECT_TRUE(laser->isRemoved());
     EXPECT_NEAR(hitsOn(under), 80, 2);
