@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/AssetNames.h"
 #include "game/config/BarrageList.h"
 #include "game/config/CsvMgr.h"
@@ -94,6 +95,7 @@ ContentChecker::Report ContentChecker::run() {
         }
         checkLevel("the special stage", -1, barrages);
     }
+    if (checkAssets_) checkManifest();
     for (const auto& m : missing_) report_.missingAssets.push_back(m.first + " (needed by " + m.second + ")");
     return report_;
 }
@@ -284,7 +286,7 @@ void ContentChecker::needFile(const std::string& path, const std::string& user) 
 }
 
 void ContentChecker::needArmature(const std::string& stem, const std::string& user) {
-    const assetnames::ArmatureFiles files = assetnames::armatureFiles(stem);
+    const assets::ArmatureFiles files = assets::armatureFiles(stem);
     for (const std::string* file : {&files.picture, &files.frames, &files.description}) needFile(*file, user);
 }
 
@@ -300,7 +302,9 @@ void ContentChecker::indexResources() {
         frames_.insert(item.path().filename().string());
         if (item.path().extension() != ".plist") continue;
         engine::ValueMap atlas = engine::FileUtils::getInstance()->getValueMapFromFile(rel);
-        for (const auto& frame : engine::valueForKey(atlas, "frames").asValueMap())
+        for (const auto& frame : engine::valueForKey(atlas, "frames").asValueMap()) {
             frames_.insert(frame.first);
+            sheetFrames_[rel].insert(frame.first);
+        }
     }
 }

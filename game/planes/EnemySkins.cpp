@@ -1,6 +1,7 @@
 #include "game/planes/EnemySkins.h"
 
 #include "engine/armature/ArmatureDataManager.h"
+#include "game/config/AssetManifest.h"
 #include "game/app/FrameSheets.h"
 #include "game/config/AssetNames.h"
 
@@ -15,8 +16,7 @@ SpriteFrame* frameNamed(const std::string& frameName) {
 bool registerArmature(int planeType) {
     ArmatureDataManager* armatures = ArmatureDataManager::getInstance();
     if (armatures->getArmatureData(assetnames::enemyArmatureName(planeType))) return true;
-    const assetnames::ArmatureFiles files =
-        assetnames::armatureFiles(assetnames::enemyArmaturePath(planeType));
+    const assets::ArmatureFiles files = assets::armatureFiles(assetnames::enemyArmaturePath(planeType));
     return armatures->addArmatureFileInfo(files.picture, files.frames, files.description);
 }
 
