@@ -79,6 +79,12 @@ std::string Entry::with(const std::string& text) const {
     return writeOut(pattern_, [&text](const std::string&) { return text; });
 }
 
+std::string Entry::prefix() const {
+    for (std::size_t i = 0; i < pattern_.size(); ++i)
+        if (conversionLength(pattern_, i)) return pattern_.substr(0, i);
+    return pattern_;
+}
+
 std::vector<std::string> Entry::names() const {
     if (!isPattern_) return {pattern_};
     std::vector<std::string> out;

@@ -92,6 +92,8 @@ public:
     std::string at(int index) const;
     // The pattern with every conversion replaced by `text` (an index the data gives as text).
     std::string with(const std::string& text) const;
+    // The pattern before its first number: the prefix of a frame animation "<prefix>%d.png".
+    std::string prefix() const;
     // Every name the entry stands for: the name, or the pattern at each index (none when only
     // the data knows the indices).
     std::vector<std::string> names() const;

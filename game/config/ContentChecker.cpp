@@ -65,16 +65,6 @@ bool isDropItem(int id) {
     return id >= 5 && id <= 9;
 }
 
-// The pictures of a drop item: coin animations of eight frames, or a single picture.
-std::vector<std::string> dropPictures(int itemId) {
-    if (itemId == 8) return {"drop_item_shield.png"};
-    if (itemId == 9) return {"drop_item_skill.png"};
-    std::vector<std::string> frames;
-    for (int i = 1; i <= 8; ++i)
-        frames.push_back("gold_" + std::to_string(itemId - 4) + "_" + std::to_string(i) + ".png");
-    return frames;
-}
-
 }  // namespace
 
 ContentChecker::Report ContentChecker::run() {
@@ -268,9 +258,6 @@ void ContentChecker::checkDrops(const std::string& where, const std::string& dro
             if (!isDropItem(item.itemId)) problem(what + " has no drop kind (items are 5 to 9)");
             if (item.count <= 0) problem(what + " drops a count of " + std::to_string(item.count));
             if (item.chance <= 0.f || item.chance > 100.f) problem(what + " has a chance outside 0 to 100");
-            if (isDropItem(item.itemId)) {
-                for (const auto& picture : dropPictures(item.itemId)) needPicture(picture, what);
-            }
         }
     }
 }

@@ -4,13 +4,14 @@
 #include "game/config/AssetManifest.h"
 #include "game/app/FrameSheets.h"
 #include "game/config/AssetNames.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
 namespace enemyskins {
 
 SpriteFrame* frameNamed(const std::string& frameName) {
-    return framesheets::frameFromSheets(frameName, {kEnemySheet}, "enemy");
+    return framesheets::frameFromSheets(frameName, {planeassets::kEnemySheet.c_str()}, "enemy");
 }
 
 bool registerArmature(int planeType) {

@@ -4,6 +4,7 @@
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletToTarget.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using contactmasks::UnitMasks;
@@ -43,7 +44,7 @@ struct Recipe {
     Maker make = nullptr;
     Picture picture = Picture::Given;
     ResTag fixedTag = ResTag_Orb31;
-    const char* ownFrame = nullptr;  // the picture a stand-in wears for its class's own
+    std::string ownFrame;  // the picture a stand-in wears for its class's own
     const UnitMasks* masks = nullptr;
     UnitId myId = UnitId_None;
     UnitId belongTo = UnitId_None;
@@ -58,7 +59,7 @@ struct Recipe {
     Recipe fixed(ResTag tag) const {
         return with(&Recipe::picture, Picture::Fixed).with(&Recipe::fixedTag, tag);
     }
-    Recipe own(const char* frameName) const {
+    Recipe own(const std::string& frameName) const {
         return with(&Recipe::picture, Picture::Own).with(&Recipe::ownFrame, frameName);
     }
     Recipe withMasks(const UnitMasks& m) const { return with(&Recipe::masks, &m); }
@@ -93,9 +94,9 @@ const Recipe kRecipes[] = {
     /* 4 CreateSmallDartBullet: DartBulletSmall */
     Recipe(playerStandIn).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
     /* 5 CreateLaserBullet: LaserBullet */
-    Recipe(playerStandIn).own("bullet_20.png").side(UnitId_YellowWeapon),
+    Recipe(playerStandIn).own(weaponassets::kLaserFrame.name()).side(UnitId_YellowWeapon),
     /* 6 SelfMissileForDis: MissileForDis */
-    Recipe(playerStandIn).own("bullet_16.png").side(UnitId_BlueWeapon),
+    Recipe(playerStandIn).own(weaponassets::kMissileFrame.name()).side(UnitId_BlueWeapon),
     /* 7 SelfCrossBullet: CrossBullet */ Recipe(crossStandIn).side(UnitId_BlueWeapon),
     /* 8 EnemyBullet_Default */ Recipe(plain).withMasks(kEnemyShot).id(36),
     /* 9 EnemyBullet_1 */ Recipe(plain).withMasks(kEnemyShot).id(1),
@@ -113,10 +114,10 @@ const Recipe kRecipes[] = {
     /* 20 EnemyFireworks: FireWorks */ Recipe(enemyStandIn).fixed(ResTag_Orb31Again).id(18),
     /* 21 EnemyRebounce: EneRebounceBullet */ Recipe(bouncerStandIn).id(19),
     /* 22 BossBulletDart: BossDart */ Recipe(enemyStandIn).fixed(ResTag_Boss1Dart).side(UnitId_EnemySide),
-    /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */ Recipe(enemyStandIn).own("boss4_shuipaoSmall.png"),
+    /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */ Recipe(enemyStandIn).own(weaponassets::kBoss4SmallBubbleFrame.name()),
     /* 24 BossBulletGravity */
     Recipe(plain).fixed(ResTag_Orb31).falling(0.001f, 300).withMasks(kEnemyShot).id(4),
-    /* 25 BulletConvolution */ Recipe(enemyStandIn).own("bullet_31.png"),
+    /* 25 BulletConvolution */ Recipe(enemyStandIn).own(weaponassets::kOrbFrame.at(31)),
     /* 26 BezierBulletOfEyeBoss */ Recipe(enemyStandIn),
     /* 27 FallBulletOfEyeBoss */ Recipe(enemyStandIn),
     /* 28 TelescopicLaserOfEnyBoss */ Recipe(enemyStandIn),
@@ -167,33 +168,34 @@ Bullet* BulletFactory::createBullet(Weapon* weapon, const BulletType& type, cons
 }
 
 std::string BulletFactory::getResByTag(const ResTag& tag) {
+    using namespace weaponassets;
     switch (tag) {
         case ResTag_Orb31:
         case ResTag_Orb31Again:
-            return "bullet_31.png";
+            return kOrbFrame.at(31);
         case ResTag_Orb32:
-            return "bullet_32.png";
+            return kOrbFrame.at(32);
         case ResTag_Orb33:
-            return "bullet_33.png";
+            return kOrbFrame.at(33);
         case ResTag_Orb34:
-            return "bullet_34.png";
+            return kOrbFrame.at(34);
         case ResTag_Boss1Dart:
-            return "boss1_dart.png";
+            return kBoss1DartFrame.name();
         case ResTag_Boss4BubbleBig:
-            return "boss4_shuipaoBig.png";
+            return kBoss4BigBubbleFrame.name();
         case ResTag_Boss4BubbleSmall:
-            return "boss4_shuipaoSmall.png";
+            return kBoss4SmallBubbleFrame.name();
         case ResTag_Boss2Skull:
-            return "boss2_kulou.png";
+            return kBoss2SkullFrame.name();
         case ResTag_Boss3BigDart:
-            return "boss3_bigDart.png";
+            return kBoss3BigDartFrame.name();
         case ResTag_Boss3SmallDart:
-            return "boss3_smallDart.png";
+            return kBoss3SmallDartFrame.name();
         case ResTag_CardSmallDart:
-            return "card_smallDart.png";
+            return kCardSmallDartFrame.name();
         case ResTag_CardBigDart:
-            return "carr_bigDart.png";
+            return kCardBigDartFrame.name();
         default:
-            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? "new_bullet_eye.png" : std::string();
+            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? kEyeFrame.name() : std::string();
     }
 }

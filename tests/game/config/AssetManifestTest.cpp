@@ -27,6 +27,7 @@ TEST(AssetManifest, PatternsAreWrittenOutForEachIndex) {
     EXPECT_EQ(family.filesAt(7).description, "plane/armat/plane_7/plane_7.ExportJson");
     EXPECT_EQ(family.filesAt(7).picture, "plane/armat/plane_7/plane_70.png");
     EXPECT_EQ(assets::Frame("bullet_%d.png").with("12"), "bullet_12.png");
+    EXPECT_EQ(assets::Frame("ProtectTailSec_%d.png").prefix(), "ProtectTailSec_");
 }
 
 TEST(AssetManifest, PlainNamesStandForThemselvesAndDataFamiliesForNothing) {
