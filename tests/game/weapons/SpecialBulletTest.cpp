@@ -513,3 +513,20 @@ TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
     stepSeconds(2.f);
     EXPECT_TRUE(shell->isRemoved());
 }
+
+// The spiral missile wanders over the middle of the screen, locks on the player faster, and
+// after a second of homing flies straight on, so that it can be dodged and leaves.
+TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
+    RefPtr<Bullet> missile(
+        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_SpiralMissile, ResTag_Eye1));
+    missile->setPosition(Vec2(360, 1100));
+    battle()->addChild(missile.get());
+    stepSeconds(0.5f);
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 500.f, 1.f);
+    stepSeconds(3.1f);  // three wandering points of at most 1 s each: locked on by now
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 800.f, 1.f);
+    stepSeconds(1.1f);
+    const Vec2 straight = missile->getPhysicsBody()->getVelocity();
+    step(10);
+    if (!missile->isRemoved()) EXPECT_EQ(missile->getPhysicsBody()->getVelocity(), straight);
+}
