@@ -175,8 +175,12 @@ TEST_F(SpecialBulletTest, TheFireRingsFlamesGoByLevel) {
         const std::size_t before = battle()->getChildrenCount();
         stepSeconds(1.5f);  // 7.4 s
         ASSERT_EQ(ring->getSatellites().size(), c.flames);
-        if (c.level < 3) EXPECT_LT(ring->getSatellites()[0]->getOpacity(), 255 / 2);
-        if (c.level == 3) EXPECT_EQ(ring->getSatellites()[0]->getOpacity(), 255);
+        if (c.level < 3) {
+            EXPECT_LT(ring->getSatellites()[0]->getOpacity(), 255 / 2);
+        }
+        if (c.level == 3) {
+            EXPECT_EQ(ring->getSatellites()[0]->getOpacity(), 255);
+        }
         stepSeconds(0.2f);  // 7.6 s
         if (c.level == 3) {
             EXPECT_TRUE(ring->getSatellites().empty());
@@ -204,7 +208,9 @@ TEST_F(SpecialBulletTest, ACatWithItsTargetOffScreenLeapsUpDiagonallyAndLeaves) 
             const Vec2 way = cat->getJumpDirection();
             EXPECT_NEAR(way.x, side * 0.7071f, 0.001f);
             EXPECT_NEAR(way.y, 0.7071f, 0.001f);
-            if (!cat->isRemoved()) EXPECT_GT(cat->getPositionY(), lastY);
+            if (!cat->isRemoved()) {
+                EXPECT_GT(cat->getPositionY(), lastY);
+            }
             lastY = cat->getPositionY();
         }
         stepSeconds(3.f);
@@ -528,5 +534,7 @@ TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
     stepSeconds(1.1f);
     const Vec2 straight = missile->getPhysicsBody()->getVelocity();
     step(10);
-    if (!missile->isRemoved()) EXPECT_EQ(missile->getPhysicsBody()->getVelocity(), straight);
+    if (!missile->isRemoved()) {
+        EXPECT_EQ(missile->getPhysicsBody()->getVelocity(), straight);
+    }
 }
