@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     prepareFuzzing();
     ReplayFile replay;
     std::string error;
-    if (!ReplayFile::fromText(std::string(reinterpret_cast<const char*>(data), size), replay, error)) return 0;
+    if (!ReplayFile::fromText(std::string(reinterpret_cast<const char*>(data), size), replay, error))
+        return 0;
     const std::string text = replay.toText();
     ReplayFile again;
     if (!ReplayFile::fromText(text, again, error) || again.toText() != text) std::abort();

@@ -23,8 +23,10 @@ int Value::asInt() const {
     switch (type_) {
         case Type::Bool: return b_ ? 1 : 0;
         case Type::Int: return i_;
-        case Type::Double: return saturatedInt(d_);
-        case Type::String: return saturatedIntFromText(s_.c_str());
+        case Type::Double:
+            return saturatedInt(d_);
+        case Type::String:
+            return saturatedIntFromText(s_.c_str());
         default: return 0;
     }
 }

@@ -114,7 +114,9 @@ const Recipe kRecipes[] = {
     /* 20 EnemyFireworks: FireWorks */ Recipe(enemyStandIn).fixed(ResTag_Orb31Again).id(18),
     /* 21 EnemyRebounce: EneRebounceBullet */ Recipe(bouncerStandIn).id(19),
     /* 22 BossBulletDart: BossDart */ Recipe(enemyStandIn).fixed(ResTag_Boss1Dart).side(UnitId_EnemySide),
-    /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */ Recipe(enemyStandIn).own(weaponassets::kBoss4SmallBubbleFrame.name()),
+    /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */
+    Recipe(enemyStandIn)
+        .own(weaponassets::kBoss4SmallBubbleFrame.name()),
     /* 24 BossBulletGravity */
     Recipe(plain).fixed(ResTag_Orb31).falling(0.001f, 300).withMasks(kEnemyShot).id(4),
     /* 25 BulletConvolution */ Recipe(enemyStandIn).own(weaponassets::kOrbFrame.at(31)),
