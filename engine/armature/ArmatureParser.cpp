@@ -43,6 +43,20 @@ BonePose restPoseOf(const JsonValue& bone) {
     return p;
 }
 
+// More frames than any display animation has: a longer range is a broken file, which would stall
+// the game while it looked up every name.
+constexpr int kMostDisplayFrames = 1000;
+
+void limitFrames(BoneData& bone, const std::string& file) {
+    DisplayData& d = bone.display;
+    if (d.kind != DisplayData::Kind::Frames ||
+        static_cast<long long>(d.lastFrame) - d.firstFrame < kMostDisplayFrames)
+        return;
+    logWarning("armature %s: bone %s shows frames %d to %d; only the first %d are kept", file.c_str(),
+               bone.name.c_str(), d.firstFrame, d.lastFrame, kMostDisplayFrames);
+    d.lastFrame = d.firstFrame + kMostDisplayFrames - 1;
+}
+
 DisplayData displayOf(const JsonValue& bone) {
     DisplayData d;
     const JsonValue* v = jsonMember(bone, "display");
@@ -146,6 +160,7 @@ bool parseBones(const JsonValue& root, ArmatureData& out, const std::string& fil
         bone.z = jsonInt(b, "z");
         bone.rest = restPoseOf(b);
         bone.display = displayOf(b);
+        limitFrames(bone, file);
         out.bones.push_back(bone);
         parents.push_back(jsonString(b, "parent"));
     }

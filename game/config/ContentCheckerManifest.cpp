@@ -14,9 +14,6 @@ using assets::Kind;
 
 namespace {
 
-// More frames than any display animation has: the file is broken.
-constexpr int kMostDisplayFrames = 1000;
-
 std::string directoryOf(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -197,13 +194,8 @@ void ContentChecker::checkArmaturePictures(const std::string& file, const engine
         const engine::DisplayData& display = bone.display;
         if (display.kind == engine::DisplayData::Kind::Image) needPicture(display.image, user);
         if (display.kind != engine::DisplayData::Kind::Frames) continue;
-        if (display.lastFrame - display.firstFrame > kMostDisplayFrames) {
-            problem(file + ": bone " + bone.name + " shows more than " + std::to_string(kMostDisplayFrames) +
-                    " frames");
-            continue;
-        }
-        for (int i = display.firstFrame; i <= display.lastFrame; ++i)
-            needPicture(engine::frameNameForIndex(display.image, i), user);
+        for (long long i = display.firstFrame; i <= display.lastFrame; ++i)
+            needPicture(engine::frameNameForIndex(display.image, static_cast<int>(i)), user);
     }
 }
 
