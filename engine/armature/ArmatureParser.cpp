@@ -43,6 +43,9 @@ BonePose restPoseOf(const JsonValue& bone) {
     return p;
 }
 
+// Frames a second beyond any animation's: a higher rate is a broken file.
+constexpr float kMostFrameRate = 1000.f;
+
 // More frames than any display animation has: a longer range is a broken file, which would stall
 // the game while it looked up every name.
 constexpr int kMostDisplayFrames = 1000;
@@ -216,7 +219,11 @@ bool parseArmatureData(const std::string& text, const std::string& fileName, Arm
     ArmatureData data;
     data.name = jsonString(doc, "name", stemOf(fileName));
     data.frameRate = jsonFloat(doc, "frameRate", 60.f);
-    if (data.frameRate <= 0.f) data.frameRate = 60.f;
+    if (!(data.frameRate > 0.f && data.frameRate <= kMostFrameRate)) {
+        if (jsonMember(doc, "frameRate"))
+            logWarning("armature %s: a frame rate of %g; it plays at 60", fileName.c_str(), data.frameRate);
+        data.frameRate = 60.f;
+    }
     data.box = jsonRect(doc, "box");
     if (const JsonValue* sheets = jsonMember(doc, "spriteSheets"); sheets && sheets->IsArray())
         for (const JsonValue& s : sheets->GetArray())
