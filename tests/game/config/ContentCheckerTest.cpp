@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConfigTestSupport.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/ContentChecker.h"
 
 namespace {
@@ -144,4 +145,21 @@ TEST_F(ContentCheckerTest, PicturesMayBeFilesOrAtlasFrames) {
     EXPECT_TRUE(mentions(report.missingAssets, "Music/Music_BossKuiJiaDead.ogg"));
     EXPECT_TRUE(mentions(report.missingAssets, "gold_1_8.png"));
     EXPECT_TRUE(report.problems.empty());
+}
+
+// Bones and animation indices are looked for in every armature of a family.
+TEST_F(ContentCheckerTest, ArmaturePartsAreCheckedInEachArmatureOfAFamily) {
+    const assets::Armature family{"plane/armat/plane_%d/plane_%d", {2, 3}};
+    const assets::Bone body{family, "body"};
+    const assets::Bone turret{family, "turretX"};
+    const assets::Animation animations{family, {0, 2, 7}};
+    ContentChecker::Report report = ContentChecker(true).run();
+    for (const char* armature : {"plane_2/plane_2", "plane_3/plane_3"}) {
+        const std::string file = std::string("plane/armat/") + armature + ".ExportJson";
+        EXPECT_TRUE(mentions(report.missingAssets, file + " bone turretX (needed by the code, as a bone)"));
+        EXPECT_TRUE(mentions(report.missingAssets, file + " animation 7 (needed by the code"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " bone body"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " animation 2"));
+    }
+    EXPECT_EQ(report.missingAssets.size(), 4u) << report.missingAssets.front();
 }
