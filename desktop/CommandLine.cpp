@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ClockOption.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -64,6 +65,8 @@ const char* CommandLine::usage() {
            "  --seed N            start the random generators from seed N (test runs)\n"
            "  --record FILE       write the run's touches, keys and check values to a replay file\n"
            "  --replay FILE       play a replay file back headless; exits with 3 when it differs\n"
+           "  --clock YYYY-MM-DD-hh-mm\n"
+           "                      the local time the game sees (the daily tasks and the sign-in)\n"
            "  --help              this text\n";
 }
 
@@ -151,6 +154,12 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
             }
             seeded = true;
             seed = static_cast<std::uint32_t>(n);
+        } else if (!std::strcmp(arg, "--clock")) {
+            if (!value(v)) return false;
+            if (!parseClockOption(v, clock)) {
+                error = "--clock needs a local time as YYYY-MM-DD-hh-mm";
+                return false;
+            }
         } else {
             error = std::string("unknown option ") + arg;
             return false;
@@ -168,7 +177,7 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         // The replay file says how the run started, what it was given and the saved game it
         // began with (restored into a scratch folder).
         if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || frames ||
-            !demo.empty() || !dataDir.empty()) {
+            !demo.empty() || !dataDir.empty() || !clock.empty()) {
             error = "--replay takes its start, input, length and saved game from the file";
             return false;
         }

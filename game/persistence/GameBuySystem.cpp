@@ -226,6 +226,19 @@ void GameBuySystem::checkFirstBuyPackState() {
     store->setTyrantPackBuyState(true);
 }
 
+bool GameBuySystem::vipGiftDue() const {
+    const NewDataMgr* store = NewDataMgr::getInstance();
+    return store->getFirstEntryState() && !store->getGuideNewUser() && store->getVipDay() != 0 &&
+           store->getVipGetDate() != store->getTodayStamp();
+}
+
+void GameBuySystem::collectVipGift() {
+    NewDataMgr* store = NewDataMgr::getInstance();
+    buyGoodsWithKey(Goods_VipGift, 1, false);
+    store->setVipDay(store->getVipDay() - 1);
+    store->setVipGetDate(store->getTodayStamp());
+}
+
 void payGoldForGoods(int goodsId) {
     const csvBuyList_s* goods = CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId);
     if (!goods) {

@@ -61,6 +61,12 @@ public:
     // The bonus is used up once cards 3, 6 and 9 are all unlocked.
     void checkFirstBuyPackState();
 
+    // The VIP daily gift: due on the first visit of the main menu in a process, outside the
+    // new-user guide, while VIP days are left and today's gift is not taken. Collecting grants
+    // the gift pack and counts the day.
+    bool vipGiftDue() const;
+    void collectVipGift();
+
     int getCurGoodsId() const { return curGoodsId_; }
     bool getFreeState() const { return free_; }
     void setFreeState(bool free) { free_ = free; }

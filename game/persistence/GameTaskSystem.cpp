@@ -1,11 +1,12 @@
 #include "game/persistence/GameTaskSystem.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "game/app/CProtocolManager.h"
+#include "game/app/CppCallJava.h"
 #include "game/app/MessageNames.h"
 #include "game/config/CsvMgr.h"
 #include "game/persistence/GameGradeMsg.h"
@@ -41,6 +42,19 @@ constexpr int kUpgradeLineOffset = 215;  // achievement 216 is upgrade line 1
 bool followsDailyCounter(int taskId) {
     return (taskId >= kFirstDeathAchievement && taskId <= kLastDeathAchievement) ||
            (taskId >= kFirstShotDownAchievement && taskId <= kLastShotDownAchievement);
+}
+
+// Fields of the app shell's time text.
+constexpr int kYearField = 1;
+constexpr int kMonthField = 2;
+constexpr int kDayField = 3;
+
+// The date as a number, year first: 20240517.
+unsigned calendarDay(const std::string& timeText) {
+    const NewDataMgr* store = NewDataMgr::getInstance();
+    return static_cast<unsigned>(store->convertTimeStrToNumber(timeText, kYearField) * 10000 +
+                                 store->convertTimeStrToNumber(timeText, kMonthField) * 100 +
+                                 store->convertTimeStrToNumber(timeText, kDayField));
 }
 
 bool validCounter(int counter) {
@@ -92,10 +106,11 @@ void GameTaskSystem::initGameTask(StoreConnection* db) {
     loadDayTasks();
     loadCollectedTasks();
     NewDataMgr* store = NewDataMgr::getInstance();
-    const int today = store->getTodayStamp();
+    const std::string now = CppCallJava::getInstance()->getSystemTime();
+    const int today = store->convertTimeStrToNumber(now, kDayField);
     const int history = store->getTaskDate();
     engine::log("initGameTask\ttoday[%d] history[%d]", today, history);
-    if (today != history || dayTasks_.empty()) startNewDay(today);
+    if (today != history || dayTasks_.empty()) startNewDay(today, calendarDay(now));
     achievements_.clear();
     for (int id = kFirstAchievement; id <= kLastAchievement; ++id) achievements_.push_back(id);
 }
@@ -130,10 +145,10 @@ void GameTaskSystem::loadCollectedTasks() {
     });
 }
 
-void GameTaskSystem::startNewDay(int today) {
+void GameTaskSystem::startNewDay(int today, unsigned calendarDay) {
     NewDataMgr::getInstance()->setTaskDate(today);
     cleanTaskProperty();
-    drawDayTasks();
+    drawDayTasks(calendarDay);
     for (int id = kFirstAchievement; id <= kLastAchievement; ++id) {
         csvGameTaskConfig_s* task = getGameTaskListWithID(id);
         if (task && followsDailyCounter(id)) task->taskState = TaskState_InProgress;
@@ -150,10 +165,15 @@ void GameTaskSystem::startNewDay(int today) {
     countersChanged_ = false;
 }
 
-void GameTaskSystem::drawDayTasks() {
+void GameTaskSystem::drawDayTasks(unsigned calendarDay) {
+    // The game's generators start alike in every process, and the list is drawn at start-up: drawn
+    // from them, every day would bring the same five. A draw of its own, fixed by the date, differs
+    // from day to day and stays the same within one (and in a replay of it).
+    std::mt19937 draw(calendarDay);
+    std::uniform_int_distribution<int> anyDailyTask(kFirstDailyTask, kLastDailyTask);
     dayTasks_.clear();
     while (static_cast<int>(dayTasks_.size()) < kDailyTaskCount) {
-        const int id = engine::randomInt(kFirstDailyTask, kLastDailyTask);
+        const int id = anyDailyTask(draw);
         if (std::find(dayTasks_.begin(), dayTasks_.end(), id) != dayTasks_.end()) continue;
         dayTasks_.push_back(id);
         // A task drawn again starts afresh, whatever it reached on an earlier day.

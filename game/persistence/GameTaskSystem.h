@@ -81,8 +81,9 @@ private:
     void loadDayTasks();
     void loadCollectedTasks();
     // A new day: counters cleared, a new daily list, the daily achievements in progress again.
-    void startNewDay(int today);
-    void drawDayTasks();
+    void startNewDay(int today, unsigned calendarDay);
+    // Five distinct tasks, drawn alike for one date.
+    void drawDayTasks(unsigned calendarDay);
     void refreshDayTasks();
     void refreshAchievements();
     int finishedCount(const std::vector<int>& tasks) const;
