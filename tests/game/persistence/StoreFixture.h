@@ -71,7 +71,9 @@ protected:
         RewardTips::install(std::make_unique<RecordingTips>(tips_));
         PlatformShell::install(std::make_unique<ClockShell>(shellCalls_, clock_));
         engine::setLogSink([this](engine::LogLevel, const std::string& line) { logLines_.push_back(line); });
-        for (const char* name : {msg::kToTaskbar, msg::kToRole, msg::kToCardInfo, msg::kToUpgrader}) {
+        for (const char* name : {msg::kToTaskbar, msg::kToRole, msg::kToCardInfo, msg::kToUpgrader,
+                                 msg::kToTask, msg::kToGoodsInfo, msg::kToMainLayer, msg::kToShop,
+                                 msg::kToLevelOption, msg::kToVip, msg::kToVipPresenting, msg::kToFuHuo}) {
             std::string recorded = name;
             engine::NotificationCenter::getInstance()->addObserver(
                 this,
