@@ -65,8 +65,7 @@ void GameBuySystem::installScreens(Screens installed) {
     screens() = std::move(installed);
 }
 
-void GameBuySystem::initBuyData(StoreConnection* db) {
-    db_ = db;
+void GameBuySystem::initBuyData() {
     packs_ = {
         {Goods_Pack, {0, 2888, 0, 1, 1}},          {Goods_ValuePack, {0, 50000, 2, 6, 6}},
         {Goods_LargePack, {0, 150000, 2, 12, 12}}, {Goods_Vip, {0, 20000, 0, 3, 3}},

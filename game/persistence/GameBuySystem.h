@@ -5,10 +5,7 @@
 
 #include "game/config/CsvRecords.h"
 
-class StoreConnection;
-
-// What a pack holds. The first field is kept for the saved layout of the record; nothing sets
-// or reads it.
+// What a pack holds. The first field is kept for the record's layout; nothing sets or reads it.
 struct PackGoodsInfo {
     int reserved = 0;
     int gold = 0;
@@ -41,8 +38,9 @@ public:
     };
     static void installScreens(Screens screens);
 
-    // Keeps the handle and fills the pack contents.
-    void initBuyData(StoreConnection* db);
+    // Fills the pack contents. Grants are written through the store and the systems that own
+    // what they change, so the goods system keeps no handle of its own.
+    void initBuyData();
     // Null for an id the goods table lacks.
     csvBuyList_s* getBuyGoodsDataWithID(int goodsId) const;
     // Null for a goods id that is not a pack.
@@ -75,7 +73,6 @@ private:
     void grantPack(int packId);
     void grantBundle(int goodsId, int goodsNum);
 
-    StoreConnection* db_ = nullptr;
     std::map<int, PackGoodsInfo> packs_;
     int curGoodsId_ = 0;
     bool free_ = false;

@@ -111,7 +111,7 @@ void NewDataMgr::createMissingSystems() {
     }
     if (!buySystem_) {
         buySystem_ = std::make_unique<GameBuySystem>();
-        buySystem_->initBuyData(db_.get());
+        buySystem_->initBuyData();
     }
     if (!roleSystem_) roleSystem_ = std::make_unique<GameRoleSystem>(db_.get());
     if (!gradeMsg_) {
