@@ -36,7 +36,7 @@ constexpr int kFirstShotDownAchievement = 213;
 constexpr int kLastShotDownAchievement = 215;
 constexpr int kFirstUpgradeAchievement = 216;
 constexpr int kLastUpgradeAchievement = 221;
-constexpr int kUpgradeLineOffset = 215;  // achievement 216 is upgrade line 1
+constexpr int kUpgradeLineOffset = kFirstUpgradeAchievement - 1;  // achievement 216 is line 1
 
 // The achievements that follow counters cleared every day; they start again each day.
 bool followsDailyCounter(int taskId) {
