@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ClockOption.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -167,6 +168,9 @@ const Option kOptions[] = {
      keepText<&CommandLine::record>},
     {"--replay", "FILE", "play a replay file back headless; exits with 3 when it differs", nullptr,
      keepText<&CommandLine::replay>},
+    {"--clock", "YYYY-MM-DD-hh-mm", "the local time the game sees (the daily tasks and the sign-in)",
+     "a local time as YYYY-MM-DD-hh-mm",
+     [](CommandLine& cl, const std::string& v) { return parseClockOption(v, cl.clock); }},
     {"--help", nullptr, "this text", nullptr, setFlag<&CommandLine::help>},
 };
 
@@ -248,7 +252,7 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         // The replay file says how the run started, what it was given and the saved game it
         // began with (restored into a scratch folder).
         if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || frames ||
-            !demo.empty() || !dataDir.empty()) {
+            !demo.empty() || !dataDir.empty() || !clock.empty()) {
             error = "--replay takes its start, input, length and saved game from the file";
             return false;
         }
