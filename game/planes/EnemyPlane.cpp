@@ -14,7 +14,7 @@
 #include "game/config/BarrageList.h"
 #include "game/effects/EffectsManager.h"
 #include "game/effects/NorEnemyPlaneExpl.h"
-#include "game/effects/LargeEnemyExplosion.h"
+#include "game/effects/SpecialEnemyPlaneExpl.h"
 #include "game/planes/EnemySkins.h"
 #include "game/planes/PlaneAIFactory.h"
 #include "game/planes/PlaneArmature.h"

@@ -1,0 +1,44 @@
+#include "game/effects/DrawLighting.h"
+
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "game/effects/EffectsManager.h"
+#include "game/effects/SkillAssets.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kRadiansToDegrees = 57.29578f;
+}
+
+DrawLighting* DrawLighting::create(const Vec2& from, const Vec2& to) {
+    return createAndInit<DrawLighting>(from, to);
+}
+
+bool DrawLighting::init(const Vec2& from, const Vec2& to) {
+    skillassets::loadSheets();
+    SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(skillassets::boltFrame(0));
+    if (!first || !initWithSpriteFrame(first)) return false;
+    // The frames run up from their bottom edge: stand the bolt on the first point, turned toward
+    // the second, as long as the way between them.
+    const Vec2 way = to - from;
+    setAnchorPoint(Vec2(0.5f, 0.f));
+    setPosition(from);
+    setRotation(std::atan2(way.x, way.y) * kRadiansToDegrees);
+    const float height = getContentSize().height;
+    if (height > 0.f) setScaleY(way.length() / height);
+    return true;
+}
+
+void DrawLighting::onEnter() {
+    Sprite::onEnter();
+    Animate* flash = EffectsManager::getFramesAnimation(skillassets::kBoltFrames, skillassets::kBoltFrameCount,
+                                                        kFrameTime, 0, 1, true);
+    if (!flash) {
+        runAction(RemoveSelf::create());
+        return;
+    }
+    runAction(Sequence::create(flash, RemoveSelf::create()));
+}
