@@ -21,13 +21,18 @@ AttackContinuous* AttackContinuous::createCircle(float radius, float lifetime, i
 AttackContinuous* AttackContinuous::make(const Size& box, float radius, float lifetime, int hurts,
                                          const contactmasks::UnitMasks& masks) {
     return createUnit<AttackContinuous>([&](AttackContinuous* area) {
-        area->box_ = box;
-        area->radius_ = radius;
-        area->lifetime_ = lifetime;
-        area->tickHurts_ = hurts;
-        area->masks_ = masks;
+        area->setShape(box, radius, lifetime, hurts, masks);
         return area->init();
     });
+}
+
+void AttackContinuous::setShape(const Size& box, float radius, float lifetime, int hurts,
+                                const contactmasks::UnitMasks& masks) {
+    box_ = box;
+    radius_ = radius;
+    lifetime_ = lifetime;
+    tickHurts_ = hurts;
+    masks_ = masks;
 }
 
 void AttackContinuous::initBody() {

@@ -18,6 +18,13 @@ public:
     void initBody() override;
     void FuncAfterEnter() override;
 
+protected:
+    void setShape(const engine::Size& box, float radius, float lifetime, int hurts,
+                  const contactmasks::UnitMasks& masks);
+    // The next bodies are circles of this radius.
+    void setRadius(float radius) { radius_ = radius; }
+    float getRadius() const { return radius_; }
+
 private:
     static AttackContinuous* make(const engine::Size& box, float radius, float lifetime, int hurts,
                                   const contactmasks::UnitMasks& masks);

@@ -1,0 +1,60 @@
+#include "game/effects/BulletMeteor.h"
+
+#include "engine/physics/PhysicsBody.h"
+#include "game/battle/ContactMasks.h"
+#include "game/battle/PhysicsLayer.h"
+#include "game/battle/UIController.h"
+#include "game/effects/EffectsManager.h"
+#include "game/effects/SkillAssets.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kBodyShare = 0.3f;
+constexpr float kTrailScale = 1.5f;
+constexpr float kBurstTime = 0.8f;
+}  // namespace
+
+BulletMeteor* BulletMeteor::create(const std::string& picture, float angle) {
+    BulletMeteor* meteor = createUnit<BulletMeteor>([&picture](BulletMeteor* bullet) {
+        if (!bullet->initWithFile(picture)) return false;
+        bullet->initBullet();
+        return true;
+    });
+    if (!meteor) return nullptr;
+    meteor->angle_ = angle;
+    meteor->setHurts(kHurts);
+    return meteor;
+}
+
+void BulletMeteor::initBody() {
+    PhysicsBody* body = PhysicsBody::createCircle(getContentSize().width * kBodyShare);
+    body->setGravityEnable(false);
+    setPhysicsBody(body);
+    contactmasks::applyMasks(body, contactmasks::kPlayerBulletMasks);
+}
+
+void BulletMeteor::onEnter() {
+    Bullet::onEnter();
+    // Straight down is a turn of 180 degrees; the picture's head leads.
+    setRotation(angle_);
+    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(directionOf(180.f + angle_) * kSpeed);
+    trail_.start(skillassets::kMeteorTrail, this, kTrailScale);
+    scheduleUpdate();
+}
+
+void BulletMeteor::update(float) {
+    trail_.follow(this);
+}
+
+void BulletMeteor::OtherDealWhenContact(const BasePro& other) {
+    if (isScreenEdge(other)) return;
+    PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
+    if (!battle) return;
+    EffectsManager::addParticle(skillassets::kMeteorBurst, battle,
+                                battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime, 0);
+}
+
+void BulletMeteor::DoSomethingBeforeDead() {
+    trail_.release(kTrailLinger);
+}
