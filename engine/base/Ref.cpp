@@ -4,10 +4,11 @@
 #include <cassert>
 
 #include "engine/base/SmallObjectPool.h"
+#include "engine/base/WeakRef.h"
 
 namespace engine {
 
-Ref::~Ref() = default;
+Ref::~Ref() { WeakSlots::retire(this); }
 
 void* Ref::operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
 
@@ -17,7 +18,12 @@ void Ref::retain() { ++refCount_; }
 
 void Ref::release() {
     assert(refCount_ > 0);
-    if (--refCount_ == 0) delete this;
+    if (--refCount_ == 0) {
+        // Before any destructor runs, so that nothing torn down meanwhile reaches a half-gone
+        // object through a handle.
+        WeakSlots::retire(this);
+        delete this;
+    }
 }
 
 Ref* Ref::autorelease() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,14 @@ protected:
     Ref() = default;
 
 private:
+    friend class WeakSlots;
+
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
     unsigned refCount_ = 1;
+    // The object's slot for weak handles (WeakRef.h), 0 while no handle was ever made to it.
+    mutable std::uint32_t weakSlot_ = 0;
 };
 
 class AutoreleasePool {

@@ -5,8 +5,9 @@
 namespace engine {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static NotificationCenter center;
-    return &center;
+    // Never destroyed: nodes still die, and leave it, while statics are torn down.
+    static NotificationCenter* center = new NotificationCenter;
+    return center;
 }
 
 void NotificationCenter::addObserver(const void* target, Handler handler, const std::string& name) {
@@ -29,7 +30,8 @@ int NotificationCenter::removeAllObservers(const void* target) {
             ++n;
         }
     }
-    compact();
+    // Every destroyed node asks, and most were never registered.
+    if (n > 0) compact();
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,8 @@ Node::~Node() {
         director->getActionManager()->removeAllActionsFromTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
+    // Also for a node that never entered a scene, so whose exit hook never unregistered it.
+    NotificationCenter::getInstance()->removeAllObservers(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();

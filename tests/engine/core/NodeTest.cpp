@@ -3,6 +3,8 @@
 
 #include "../EngineFixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -90,6 +92,44 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersButWithoutKeepsThem) {
     EXPECT_EQ(ticksA, 0);
     EXPECT_EQ(ticksB, 6);
     EXPECT_NEAR(b->getPositionX(), 10.f, 1e-3);
+}
+
+// A node that never entered a scene never ran an exit hook: its destruction alone must leave
+// nothing behind that could call into the freed memory.
+TEST_F(NodeTest, ADestroyedNodeLeavesNoTimerListenerOrMessageBehind) {
+    NotificationCenter* messages = NotificationCenter::getInstance();
+    int calls = 0;
+    Node* node = Node::create();
+    node->schedule([&](float) { ++calls; }, "t");
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) { return ++calls > 0; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    messages->addObserver(node, [&](void*) { ++calls; }, "probe message");
+    ASSERT_EQ(messages->observerCount("probe message"), 1);
+
+    step(1);  // the autorelease pool drops the only reference
+    messages->postNotification("probe message");
+    director()->getEventDispatcher()->touchBegan(0, Vec2(10, 10));
+    step(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(messages->observerCount("probe message"), 0);
+}
+
+TEST_F(NodeTest, TheNextNodeAtADestroyedNodesAddressRegistersAfresh) {
+    NotificationCenter* messages = NotificationCenter::getInstance();
+    std::vector<std::string> heard;
+    RefPtr<Node> first = Node::create();
+    messages->addObserver(first.get(), [&](void*) { heard.push_back("first"); }, "probe message");
+    Node* const address = first.get();
+    first.reset();
+    step(1);
+
+    RefPtr<Node> second = Node::create();
+    ASSERT_EQ(second.get(), address) << "the pool no longer reuses the freed block at once";
+    messages->addObserver(second.get(), [&](void*) { heard.push_back("second"); }, "probe message");
+    messages->postNotification("probe message");
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
+    messages->removeAllObservers(second.get());
 }
 
 TEST_F(NodeTest, ChildrenSortByZThenByArrival) {
