@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/app/DrawSpriteUtil.h"
 #include "game/app/NewAudio.h"
-#include "game/app/SoundFiles.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/CloudLayer.h"
 #include "game/battle/ContactManager.h"
 #include "game/battle/FlyDistance.h"
@@ -118,7 +118,7 @@ void PhysicsLayer::onEnter() {
     addPlane();
     addEdgeBox();
     initEdge();
-    NewAudio::getInstance()->playBgMusicForce(sounds::kBattleMusic);
+    NewAudio::getInstance()->playBgMusicForce(appassets::kBattleMusic.name());
     addChild(FlyDistance::create());
     NewDataMgr* store = NewDataMgr::getInstance();
     const int level = store->getCurLevel();

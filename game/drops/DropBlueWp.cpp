@@ -1,10 +1,11 @@
 #include "game/drops/DropBlueWp.h"
 
 #include "game/drops/CardWeapons.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropsFactory.h"
 
 namespace {
-constexpr WpColour kBlue{UnitId_BlueWeapon, "blueWp.png", DropGoodsType_BlueWeapon, 2, 3};
+const WpColour kBlue{UnitId_BlueWeapon, dropassets::kBlueWpFrame.c_str(), DropGoodsType_BlueWeapon, 2, 3};
 }  // namespace
 
 DropBlueWp::DropBlueWp() : WpDrops(kBlue) {}

@@ -1,10 +1,11 @@
 #include "game/drops/DropRedWp.h"
 
 #include "game/drops/CardWeapons.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropsFactory.h"
 
 namespace {
-constexpr WpColour kRed{UnitId_RedWeapon, "redWp.png", DropGoodsType_RedWeapon, 1, 1};
+const WpColour kRed{UnitId_RedWeapon, dropassets::kRedWpFrame.c_str(), DropGoodsType_RedWeapon, 1, 1};
 }  // namespace
 
 DropRedWp::DropRedWp() : WpDrops(kRed) {}

@@ -1,11 +1,12 @@
 #include "game/drops/DropYellowWp.h"
 
 #include "game/drops/CardWeapons.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropsFactory.h"
 
 namespace {
 
-constexpr WpColour kYellow{UnitId_YellowWeapon, "yellowWp.png", DropGoodsType_YellowWeapon, 3, 2};
+const WpColour kYellow{UnitId_YellowWeapon, dropassets::kYellowWpFrame.c_str(), DropGoodsType_YellowWeapon, 3, 2};
 constexpr int kLightingCard = 1;
 
 // The lightning buff of each star, 1 to 5: more links and longer with more stars.

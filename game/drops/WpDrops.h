@@ -21,7 +21,6 @@ class WpDrops : public DropGold {
 public:
     static constexpr float kMagnetDis = 150.f;
     static constexpr float kGiveDelay = 1.f;
-    static constexpr const char* kCollectSound = "Music/Music_getDrops.ogg";
 
     const WpColour& getColour() const { return colour_; }
 

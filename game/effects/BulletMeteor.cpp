@@ -5,7 +5,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ void BulletMeteor::onEnter() {
     // Straight down is a turn of 180 degrees; the picture's head leads.
     setRotation(angle_);
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(directionOf(180.f + angle_) * kSpeed);
-    trail_.start(skillassets::kMeteorTrail, this, kTrailScale);
+    trail_.start(effectassets::kMeteorTrail.name(), this, kTrailScale);
     scheduleUpdate();
 }
 
@@ -51,7 +51,7 @@ void BulletMeteor::OtherDealWhenContact(const BasePro& other) {
     if (isScreenEdge(other)) return;
     PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
     if (!battle) return;
-    EffectsManager::addParticle(skillassets::kMeteorBurst, battle,
+    EffectsManager::addParticle(effectassets::kMeteorBurst.name(), battle,
                                 battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime, 0);
 }
 

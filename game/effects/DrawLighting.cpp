@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
@@ -18,8 +18,8 @@ DrawLighting* DrawLighting::create(const Vec2& from, const Vec2& to) {
 }
 
 bool DrawLighting::init(const Vec2& from, const Vec2& to) {
-    skillassets::loadSheets();
-    SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(skillassets::boltFrame(0));
+    skillsheets::load();
+    SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(effectassets::kBoltFrame.at(0));
     if (!first || !initWithSpriteFrame(first)) return false;
     // The frames run up from their bottom edge: stand the bolt on the first point, turned toward
     // the second, as long as the way between them.
@@ -34,7 +34,7 @@ bool DrawLighting::init(const Vec2& from, const Vec2& to) {
 
 void DrawLighting::onEnter() {
     Sprite::onEnter();
-    Animate* flash = EffectsManager::getFramesAnimation(skillassets::kBoltFrames, skillassets::kBoltFrameCount,
+    Animate* flash = EffectsManager::getFramesAnimation(effectassets::kBoltFrame.prefix(), static_cast<int>(effectassets::kBoltFrame.indices().values().size()),
                                                         kFrameTime, 0, 1, true);
     if (!flash) {
         runAction(RemoveSelf::create());

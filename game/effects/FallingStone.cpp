@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/ContactMasks.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ constexpr Vec2 kTailAnchor{0.5f, 0.15f};
 
 FallingStone* FallingStone::create() {
     FallingStone* stone = createUnit<FallingStone>([](FallingStone* unit) {
-        Sprite* rock = Sprite::create(skillassets::kStone);
+        Sprite* rock = Sprite::create(effectassets::kStone.name());
         if (!rock || !unit->Sprite::init()) return false;
         const Size size = rock->getContentSize();
         unit->setContentSize(size);
@@ -29,7 +29,7 @@ FallingStone* FallingStone::create() {
         unit->addChild(unit->looks_, 1);
         rock->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
         unit->looks_->addChild(rock, 1);
-        if (Sprite* tail = Sprite::create(skillassets::kStoneTail)) {
+        if (Sprite* tail = Sprite::create(effectassets::kStoneTail.name())) {
             tail->setAnchorPoint(kTailAnchor);
             tail->setPosition(rock->getPosition());
             unit->looks_->addChild(tail, 0);
@@ -60,7 +60,7 @@ void FallingStone::onEnter() {
 }
 
 void FallingStone::warn() {
-    Sprite* warning = Sprite::create(skillassets::kStoneWarning);
+    Sprite* warning = Sprite::create(effectassets::kStoneWarning.name());
     if (!warning) return;
     warning->setAnchorPoint(Vec2(0.5f, 1.f));
     warning->setPosition(Vec2(getContentSize().width * 0.5f, 0.f));
@@ -77,7 +77,7 @@ void FallingStone::fall() {
     falling_ = true;
     looks_->setVisible(true);
     const Size& size = getContentSize();
-    EffectsManager::addParticle(skillassets::kStoneTrail, looks_, Vec2(size.width * 0.5f, size.height * 0.5f),
+    EffectsManager::addParticle(effectassets::kStoneTrail.name(), looks_, Vec2(size.width * 0.5f, size.height * 0.5f),
                                 false, 0.f, 2);
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2(0.f, -kFallSpeed));
     scheduleUpdate();

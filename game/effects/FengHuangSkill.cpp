@@ -14,7 +14,7 @@
 #include "game/effects/BossExplosion.h"
 #include "game/effects/EffectsManager.h"
 #include "game/effects/FireworkBullet.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 #include "game/planes/MainPlane.h"
 
 using namespace engine;
@@ -37,7 +37,7 @@ bool FengHuangSkill::init() {
     if (!Layer::init()) return false;
     bulletHurts_ = DataConfig::getDazhaoHurtOfBullet();
     areaHurts_ = DataConfig::getDazhaoHurtOfLaser();
-    skillassets::loadSheets();
+    skillsheets::load();
     return true;
 }
 
@@ -75,7 +75,7 @@ void FengHuangSkill::FenghuangFly() {
     phoenix->setScale(kPhoenixScale);
     phoenix->setPosition(Vec2(window_.width * 0.5f, window_.height * kPhoenixStartShare));
     addChild(phoenix);
-    if (Animate* wings = EffectsManager::getFramesAnimation(skillassets::kPhoenixFrames, kPhoenixFrameTime, -1, true))
+    if (Animate* wings = EffectsManager::getFramesAnimation(effectassets::kPhoenixFrame.prefix(), kPhoenixFrameTime, -1, true))
         phoenix->runAction(wings);
     phoenix->runAction(Sequence::create(
         EaseExponentialOut::create(MoveTo::create(kDiveTime, Vec2(window_.width * 0.5f, window_.height * kDiveShare))),
@@ -105,7 +105,7 @@ void FengHuangSkill::FenghuangBaozha() {
     burst->setScale(kPhoenixScale);
     burst->setPosition(Vec2(window_.width * 0.5f, window_.height * kBurstShare));
     addChild(burst);
-    Animate* flames = EffectsManager::getFramesAnimation(skillassets::kPhoenixBurstFrames, kPhoenixFrameTime, 1, true);
+    Animate* flames = EffectsManager::getFramesAnimation(effectassets::kPhoenixBurstFrame.prefix(), kPhoenixFrameTime, 1, true);
     // Without its frames the burst ends at once: the plane must come back all the same.
     if (flames)
         burst->runAction(Sequence::create(flames, CallFunc::create([this] { removeMe(); })));

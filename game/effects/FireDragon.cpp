@@ -4,17 +4,18 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/ContactMasks.h"
 #include "game/effects/Flaming.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
 FireDragon* FireDragon::create(int type) {
-    if (!skillassets::loadDragonArmature(type)) return nullptr;
+    if (!skillsheets::loadDragon(type)) return nullptr;
     FireDragon* dragon = createUnit<FireDragon>([type](FireDragon* unit) {
-        Armature* figure = Armature::create(skillassets::dragonArmature(type));
+        Armature* figure = Armature::create(skillsheets::dragonArmature(type)->armatureName());
         if (!figure || !unit->Sprite::init()) return false;
         unit->type_ = type;
         unit->initBullet();
@@ -22,6 +23,7 @@ FireDragon* FireDragon::create(int type) {
         unit->setContentSize(size);
         figure->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
         unit->addChild(figure);
+        // Every dragon's flight is its animation 0.
         figure->getAnimation()->playWithIndex(0);
         return true;
     });
@@ -43,7 +45,7 @@ void FireDragon::initBody() {
 
 void FireDragon::onEnter() {
     Bullet::onEnter();
-    NewAudio::getInstance()->playEffect(skillassets::kDragonSound);
+    NewAudio::getInstance()->playEffect(appassets::kDragonSound.name());
     const float top = Director::getInstance()->getWinSize().height + kClimbAboveTop;
     runAction(Sequence::create(EaseSineIn::create(MoveTo::create(kClimbTime, Vec2(getPositionX(), top))),
                                CallFunc::create([this] { DeathForce(); })));

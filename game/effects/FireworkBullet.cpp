@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 #include "game/weapons/Steering.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ constexpr float kScreenMiddle = 360.f;
 
 FireworkBullet* FireworkBullet::create(int hurts) {
     FireworkBullet* shell = createUnit<FireworkBullet>([](FireworkBullet* bullet) {
-        if (!bullet->initWithFile(skillassets::kFireworkShell)) return false;
+        if (!bullet->initWithFile(effectassets::kFireworkShell.name())) return false;
         bullet->initBullet();
         return true;
     });
@@ -39,7 +39,7 @@ void FireworkBullet::initBody() {
 
 void FireworkBullet::onEnter() {
     Bullet::onEnter();
-    trail_.start(skillassets::kFireworkTrail, this, kTrailScale);
+    trail_.start(effectassets::kFireworkTrail.name(), this, kTrailScale);
     schedule([this](float) { sway(); }, kSwayInterval, "sway");
     scheduleUpdate();
 }

@@ -7,12 +7,12 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kFullRadius[skillassets::kDragonTypes] = {110.f, 150.f, 200.f};
+constexpr float kFullRadius[skillsheets::kDragonTypes] = {110.f, 150.f, 200.f};
 constexpr float kRingPictureRadius = 100.f;  // of the fire ring picture, at scale 1
 constexpr float kRingSpin = 360.f;
 constexpr int kRingZ = -1;
@@ -21,7 +21,7 @@ constexpr int kSparkZ = 2;
 }  // namespace
 
 float Flaming::fullRadius(FireType type) {
-    return type >= 0 && type < skillassets::kDragonTypes ? kFullRadius[type] : 0.f;
+    return type >= 0 && type < skillsheets::kDragonTypes ? kFullRadius[type] : 0.f;
 }
 
 Flaming* Flaming::create(FireType type, int hurts, float lifetime) {
@@ -35,9 +35,10 @@ Flaming* Flaming::create(FireType type, int hurts, float lifetime) {
 
 void Flaming::FuncAfterEnter() {
     AttackContinuous::FuncAfterEnter();
-    skillassets::loadSheets();
-    EffectsManager::addParticle(skillassets::dragonBreathParticle(type_), this, Vec2(), false, 0.f, kBreathZ);
-    if (Sprite* ring = Sprite::create(skillassets::kFireCircle)) {
+    skillsheets::load();
+    if (const assets::Particle* breath = skillsheets::dragonBreath(type_))
+        EffectsManager::addParticle(breath->name(), this, Vec2(), false, 0.f, kBreathZ);
+    if (Sprite* ring = Sprite::create(effectassets::kFireCircle.name())) {
         ring->setScale(0.2f);
         addChild(ring, kRingZ);
         ring->runAction(ScaleTo::create(kGrowTime, fullRadius(type_) / kRingPictureRadius));
@@ -55,7 +56,7 @@ void Flaming::update(float dt) {
 
 void Flaming::addSpark() {
     Animate* burst =
-        EffectsManager::getFramesAnimation(skillassets::kFireSparkFrames, skillassets::kFireSparkFrameCount,
+        EffectsManager::getFramesAnimation(effectassets::kFireSparkFrame.prefix(), static_cast<int>(effectassets::kFireSparkFrame.indices().values().size()),
                                            kSparkFrameTime, 0, 1, true);
     if (!burst) return;
     Sprite* spark = Sprite::create();

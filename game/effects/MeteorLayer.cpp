@@ -6,7 +6,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "game/app/MessageNames.h"
 #include "game/effects/BulletMeteor.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 
 using namespace engine;
 
@@ -32,7 +32,7 @@ void MeteorLayer::onEnter() {
 }
 
 void MeteorLayer::dropMeteor() {
-    BulletMeteor* meteor = BulletMeteor::create(skillassets::kMeteor, slant_ + kSlantJitter * randMinus1To1());
+    BulletMeteor* meteor = BulletMeteor::create(effectassets::kMeteor.name(), slant_ + kSlantJitter * randMinus1To1());
     if (!meteor) return;
     const Size window = Director::getInstance()->getWinSize();
     // Starting further toward the side it leans from, so the slant sweeps the whole field.

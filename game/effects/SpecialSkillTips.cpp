@@ -7,7 +7,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/TaskCounters.h"
 #include "game/planes/MainPlane.h"
@@ -63,7 +63,7 @@ void SpecialSkillTips::addRoleStrip() {
     strip->setPosition(Vec2(0.f, window_.height * 0.5f - kStripBelowMiddle));
     addChild(strip, 1);
 
-    Sprite* role = Sprite::create(skillassets::rolePicture(role_));
+    Sprite* role = Sprite::create(effectassets::kRolePicture.at(role_));
     // Without its picture the caption still runs its time: the strike waits for nothing.
     Node* mover = role ? static_cast<Node*>(role) : Node::create();
     mover->setScale(kRoleScale);
@@ -80,24 +80,24 @@ void SpecialSkillTips::addCaptionPictures() {
     const float w = window_.width, h = window_.height;
     const Vec2 bandPlaces[] = {{w * 0.5f, h * 0.5f}, {-w * 0.5f, h * 0.5f}};
     for (int i = 0; i < 2; ++i) {
-        band_[i] = Sprite::create(skillassets::kCaptionBand);
+        band_[i] = Sprite::create(effectassets::kCaptionBand.name());
         if (!band_[i]) continue;
         band_[i]->setScale(kPictureScale);
         band_[i]->setPosition(bandPlaces[i]);
         band_[i]->setFlippedX(i == 1);
         addChild(band_[i], -1);
     }
-    if (Sprite* edge = Sprite::create(skillassets::kCaptionFrameDown)) {
+    if (Sprite* edge = Sprite::create(effectassets::kCaptionFrameDown.name())) {
         edge->setScale(kPictureScale);
         edge->setPosition(Vec2(w * 0.5f, h * 0.42f));
         addChild(edge, 1);
     }
-    Sprite* text = Sprite::create(skillassets::kCaptionText);
+    Sprite* text = Sprite::create(effectassets::kCaptionText.name());
     if (!text) return;
     text->setPosition(Vec2(-w * 0.3f, h * 0.45f));
     addChild(text, 2);
     // The role's own strike name rides under the shared title.
-    if (Sprite* name = Sprite::create(skillassets::roleCaption(role_))) {
+    if (Sprite* name = Sprite::create(effectassets::kRoleStrikeName.at(role_))) {
         name->setPosition(Vec2(text->getContentSize().width * 0.5f, -kCaptionBelowText));
         text->addChild(name);
     }

@@ -10,7 +10,7 @@
 #include "game/app/CppCallJava.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
-#include "game/app/SoundFiles.h"
+#include "game/app/AppAssets.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -46,7 +46,7 @@ void GameRoleScene::onEnter() {
     initInterface();
     touchListener_ = bindTouchHandlers(true);
     bindKeyHandlers();
-    NewAudio::getInstance()->playBgMusicForce(sounds::kMenuMusic);
+    NewAudio::getInstance()->playBgMusicForce(appassets::kMenuMusic.name());
 }
 
 void GameRoleScene::onExit() {
@@ -58,11 +58,11 @@ void GameRoleScene::onExit() {
 
 void GameRoleScene::initInterface() {
     const Size win = Director::getInstance()->getWinSize();
-    if (Sprite* background = Sprite::create("FirstUIRes/firstBg.jpg")) {
+    if (Sprite* background = Sprite::create(appassets::kSplashBackground.name())) {
         background->setAnchorPoint(Vec2(0, 0));
         addChild(background);
     }
-    if (Sprite* title = Sprite::create("FirstUIRes/spriteWidget1.png")) {
+    if (Sprite* title = Sprite::create(appassets::kSplashTitle.name())) {
         title->setPosition(Vec2(win.width * 0.5f, win.height * 0.8f));
         addChild(title);
     }

@@ -17,6 +17,7 @@
 #include "game/weapons/ReboundBullets.h"
 #include "game/weapons/SpeedChangeBullets.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using contactmasks::UnitMasks;
@@ -193,33 +194,34 @@ Bullet* BulletFactory::createBullet(Weapon* weapon, const BulletType& type, cons
 }
 
 std::string BulletFactory::getResByTag(const ResTag& tag) {
+    using namespace weaponassets;
     switch (tag) {
         case ResTag_Orb31:
         case ResTag_Orb31Again:
-            return "bullet_31.png";
+            return kOrbFrame.at(31);
         case ResTag_Orb32:
-            return "bullet_32.png";
+            return kOrbFrame.at(32);
         case ResTag_Orb33:
-            return "bullet_33.png";
+            return kOrbFrame.at(33);
         case ResTag_Orb34:
-            return "bullet_34.png";
+            return kOrbFrame.at(34);
         case ResTag_Boss1Dart:
-            return "boss1_dart.png";
+            return kBoss1DartFrame.name();
         case ResTag_Boss4BubbleBig:
-            return "boss4_shuipaoBig.png";
+            return kBoss4BigBubbleFrame.name();
         case ResTag_Boss4BubbleSmall:
-            return "boss4_shuipaoSmall.png";
+            return kBoss4SmallBubbleFrame.name();
         case ResTag_Boss2Skull:
-            return "boss2_kulou.png";
+            return kBoss2SkullFrame.name();
         case ResTag_Boss3BigDart:
-            return "boss3_bigDart.png";
+            return kBoss3BigDartFrame.name();
         case ResTag_Boss3SmallDart:
-            return "boss3_smallDart.png";
+            return kBoss3SmallDartFrame.name();
         case ResTag_CardSmallDart:
-            return "card_smallDart.png";
+            return kCardSmallDartFrame.name();
         case ResTag_CardBigDart:
-            return "carr_bigDart.png";
+            return kCardBigDartFrame.name();
         default:
-            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? "new_bullet_eye.png" : std::string();
+            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? kEyeFrame.name() : std::string();
     }
 }

@@ -4,7 +4,6 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/app/SoundFiles.h"
 #include "game/battle/CloudLayer.h"
 #include "game/battle/ContactManager.h"
 #include "game/battle/ContactMasks.h"
@@ -133,7 +132,7 @@ TEST_F(BattleSceneTest, PlaysTheBattleMusicOnceAcrossBattles) {
     enterBattle();
     enterBattle();
     EXPECT_EQ(audio_->filesOf(engine::AudioRequest::Kind::PlayMusic),
-              std::vector<std::string>{sounds::kBattleMusic});
+              std::vector<std::string>{"Music/Music_Bg_Play.ogg"});
 }
 
 // A new battle replaces every entry; once the battle has left, nothing points into it.

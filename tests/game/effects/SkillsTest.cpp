@@ -18,7 +18,7 @@
 #include "game/effects/LightingAttackPoint.h"
 #include "game/effects/MeteorLayer.h"
 #include "game/effects/NewLightingLayer.h"
-#include "game/effects/SkillAssets.h"
+#include "game/effects/SkillSheets.h"
 #include "game/effects/SpecialSkillTips.h"
 #include "game/persistence/TaskCounters.h"
 #include "game/planes/MainPlane.h"
@@ -95,7 +95,7 @@ TEST_F(SkillsTest, TheCaptionShowsTheRoleDarkensAndSlowsTheBattleAndStartsTheStr
         ASSERT_EQ(strips.size(), 1u);
         EXPECT_TRUE(strips[0]->isClippingEnabled());
         ASSERT_EQ(strips[0]->getChildren().size(), 1u);
-        EXPECT_EQ(textureOf(strips[0]->getChildren()[0]), skillassets::rolePicture(role));
+        EXPECT_EQ(textureOf(strips[0]->getChildren()[0]), effectassets::kRolePicture.at(role));
         // The band streams by 30 a frame and wraps round.
         const auto bands = childrenOf<engine::Sprite>(caption);
         ASSERT_GE(bands.size(), 2u);
@@ -199,8 +199,8 @@ TEST_F(SkillsTest, StoppingAllBulletsEndsARunningChainLightning) {
 
 TEST_F(SkillsTest, TheBoltFramesAreNamedAsTheSheetHoldsThem) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    frames->addSpriteFramesWithFile(skillassets::kBoltSheet);
-    for (int i = 0; i < skillassets::kBoltFrameCount; ++i)
+    frames->addSpriteFramesWithFile(effectassets::kBoltSheet.name());
+    for (int i = 0; i < static_cast<int>(effectassets::kBoltFrame.indices().values().size()); ++i)
         EXPECT_NE(frames->getSpriteFrameByName("ammo/lighting/longlighting_" + std::to_string(i) + ".png"), nullptr)
             << i;
 }
