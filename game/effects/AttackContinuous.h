@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/base/Types.h"
+
+namespace engine {
+class PhysicsBody;
+}
 #include "game/battle/ContactMasks.h"
 #include "game/battle/PhysicsUnit.h"
 
@@ -8,7 +12,6 @@
 // itself and deals its hurts every 0.1 s to every unit inside it, until its lifetime is over.
 class AttackContinuous : public PhysicsUnit {
 public:
-    static constexpr float kTick = 0.1f;
 
     static AttackContinuous* createBox(const engine::Size& size, float lifetime, int hurts,
                                        const contactmasks::UnitMasks& masks);
@@ -28,8 +31,9 @@ protected:
 private:
     static AttackContinuous* make(const engine::Size& box, float radius, float lifetime, int hurts,
                                   const contactmasks::UnitMasks& masks);
-    // A new body is a new contact for everything inside it: that is the damage tick.
-    void rebuildBody();
+    // The body of the current shape; every tick's new body is a new contact for everything
+    // inside it.
+    engine::PhysicsBody* shapeBody() const;
 
     engine::Size box_;
     float radius_ = 0.f;  // a circle when above 0

@@ -42,7 +42,8 @@ bool FengHuangSkill::init() {
 }
 
 MainPlane* FengHuangSkill::livePlane() const {
-    return plane_ && GameData::getInstance()->getMainPlane() == plane_ ? plane_ : nullptr;
+    MainPlane* plane = plane_.get();
+    return plane && GameData::getInstance()->getMainPlane() == plane ? plane : nullptr;
 }
 
 void FengHuangSkill::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 
 class MainPlane;
@@ -40,5 +41,6 @@ private:
     int bulletHurts_ = 0;
     int areaHurts_ = 0;
     engine::Size window_;
-    MainPlane* plane_ = nullptr;
+    // The plane may be gone before the strike ends (the battle left in the middle of it).
+    engine::WeakRef<MainPlane> plane_;
 };
