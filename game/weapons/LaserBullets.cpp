@@ -25,7 +25,8 @@ constexpr int kFullLevel = 2;  // the card laser opens to the full width
 constexpr float kCoreScaleY = 2000.f;
 constexpr float kMuzzleScaleY = 2.f;
 constexpr Vec2 kMuzzleAt{0.f, -25.f};
-constexpr float kCoreBelowMuzzle = 25.f;
+// The core starts this far below the muzzle picture's height: just above the glow.
+constexpr float kCoreBelowMuzzleTop = 25.f;
 
 constexpr Size kBodySize{25.f, 2000.f};
 constexpr Vec2 kBodyOffset{0.f, 1000.f};
@@ -88,8 +89,9 @@ void LaserBullet::onEnter() {
         openAndClose(muzzle, true);
     }
     if (core) {
+        const float muzzleHeight = muzzle ? muzzle->getContentSize().height : 0.f;
         core->setAnchorPoint(Vec2(0.5f, 0.f));
-        core->setPosition(Vec2(kMuzzleAt.x, kMuzzleAt.y - kCoreBelowMuzzle));
+        core->setPosition(Vec2(kMuzzleAt.x, muzzleHeight - kCoreBelowMuzzleTop));
         core->setScale(kClosedScale, kCoreScaleY);
         addChild(core, -1);
         openAndClose(core, false);
