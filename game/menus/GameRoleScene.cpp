@@ -49,13 +49,6 @@ void GameRoleScene::onEnter() {
     NewAudio::getInstance()->playBgMusicForce(appassets::kMenuMusic.name());
 }
 
-void GameRoleScene::onExit() {
-    // The queue must not keep a scene that is gone.
-    GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
-    if (screens->getParentNode() == getParent()) screens->setParentNode(nullptr);
-    Layer::onExit();
-}
-
 void GameRoleScene::initInterface() {
     const Size win = Director::getInstance()->getWinSize();
     if (Sprite* background = Sprite::create(appassets::kSplashBackground.name())) {

@@ -173,7 +173,8 @@ void BasePlane::addDropItemToVec(int itemId, int count) {
 }
 
 void BasePlane::initDropVecFromDropArr(const std::string& dropArray) {
-    const bool firstPlay = EnemyPlaneController::getInstance()->isFirstPlay();
+    const EnemyPlaneController* runner = EnemyPlaneController::getInstance();
+    const bool firstPlay = runner && runner->isFirstPlay();
     for (const DropListItem& item :
          rollDrops(dropCandidates(dropArray, firstPlay), [] { return randomInt(1, 100); }))
         addDropItemToVec(item.itemId, item.count);

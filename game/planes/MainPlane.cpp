@@ -230,7 +230,7 @@ void MainPlane::DoSomethingBeforeDead() {
         return;
     }
     data->setAllEnemyPlaneInvincible(true);
-    EnemyPlaneController::getInstance()->mainPlaneDeathPause();
+    if (EnemyPlaneController* runner = EnemyPlaneController::getInstance()) runner->mainPlaneDeathPause();
     if (layer) layer->showBuyFuHuoWidget();
     scatterPickups();
 }
