@@ -4,7 +4,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/ContactMasks.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 
@@ -79,9 +80,9 @@ float LaserBullet::openBeamScale() const {
 void LaserBullet::onEnter() {
     Bullet::onEnter();
     ListeningStopWeapon();
-    playSound(bulletassets::kSoundLaser);
-    Sprite* muzzle = picture(bulletassets::kLaserMuzzle);
-    Sprite* core = picture(bulletassets::kLaserCore);
+    playSound(appassets::kLaserSound.c_str());
+    Sprite* muzzle = picture(weaponassets::kLaserMuzzle.c_str());
+    Sprite* core = picture(weaponassets::kLaserCore.c_str());
     if (muzzle) {
         muzzle->setPosition(kMuzzleAt);
         muzzle->setScale(kClosedScale, kMuzzleScaleY);
@@ -131,7 +132,7 @@ float OutsideLaser::openBeamScale() const {
 
 void OutsideLaser::onEnter() {
     LaserBullet::onEnter();
-    if (Sprite* base = picture(bulletassets::kLaserBase)) {
+    if (Sprite* base = picture(weaponassets::kLaserBase.c_str())) {
         base->setScale(kBaseScale);
         base->setOpacity(0);
         addChild(base, -1);
