@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/Types.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
     const Entry* e = find(key);
-    return e ? static_cast<int>(std::strtod(e->text.c_str(), nullptr)) : defaultValue;
+    return e ? saturatedInt(std::strtod(e->text.c_str(), nullptr)) : defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {

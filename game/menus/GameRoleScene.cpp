@@ -7,10 +7,10 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/CppCallJava.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
-#include "game/app/AppAssets.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/NewDataMgr.h"
 
