@@ -24,6 +24,8 @@ BulletMeteor* BulletMeteor::create(const std::string& picture, float angle) {
     if (!meteor) return nullptr;
     meteor->angle_ = angle;
     meteor->setHurts(kHurts);
+    // The player's: a breaking shield, which clears the enemies' shots, leaves it be.
+    meteor->setBelongTo(UnitId_MainPlane);
     return meteor;
 }
 

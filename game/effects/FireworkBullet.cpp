@@ -23,6 +23,8 @@ FireworkBullet* FireworkBullet::create(int hurts) {
     });
     if (!shell) return nullptr;
     shell->setHurts(hurts);
+    // The player's: a breaking shield, which clears the enemies' shots, leaves it be.
+    shell->setBelongTo(UnitId_MainPlane);
     shell->setInvincible(1);
     shell->setDelayRemoveTime(kRemoveDelay);
     shell->aim_ = Vec2(kScreenMiddle + kAimSpread * randMinus1To1(), kAimHeight);

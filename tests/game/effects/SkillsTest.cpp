@@ -130,6 +130,9 @@ TEST_F(SkillsTest, ThePhoenixStrikeFiresShellsThenBurstsOverTheWholeField) {
         EXPECT_NEAR(shell->getAimPoint().y, 1500.f, 0.01f);
         EXPECT_NEAR(shell->getAimPoint().x, 360.f, 300.f);
     }
+    // A breaking shield clears the enemies' shots, not these.
+    engine::NotificationCenter::getInstance()->postNotification(msg::kProtectRemove);
+    for (FireworkBullet* shell : childrenOf<FireworkBullet>(effects())) EXPECT_EQ(shell->getHurts(), -3500);
     const auto strikes = childrenOf<FengHuangSkill>(battle());
     ASSERT_EQ(strikes.size(), 1u);
     RefPtr<FengHuangSkill> strike = strikes[0];
