@@ -54,7 +54,8 @@ void BulletMeteor::OtherDealWhenContact(const BasePro& other) {
     PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
     if (!battle) return;
     EffectsManager::addParticle(effectassets::kMeteorBurst.name(), battle,
-                                battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime, 0);
+                                battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime,
+                                0);
 }
 
 void BulletMeteor::DoSomethingBeforeDead() {

@@ -67,8 +67,9 @@ TEST_F(SkillsTest, ADamageAreaHitsWhatStaysInsideItTenTimesASecond) {
         // Out of the way of the player's guns.
         RefPtr<StillPlane> enemy = placeEnemy(Vec2(100, 700));
         AttackContinuous* area =
-            c.box ? AttackContinuous::createBox(Size(200, 200), c.lifetime, -100, contactmasks::kSkillAreaMasks)
-                  : AttackContinuous::createCircle(120.f, c.lifetime, -100, contactmasks::kSkillAreaMasks);
+            c.box
+                ? AttackContinuous::createBox(Size(200, 200), c.lifetime, -100, contactmasks::kSkillAreaMasks)
+                : AttackContinuous::createCircle(120.f, c.lifetime, -100, contactmasks::kSkillAreaMasks);
         RefPtr<AttackContinuous> kept = area;
         area->setPosition(Vec2(120, 680));
         battle()->addChild(area);
@@ -206,7 +207,8 @@ TEST_F(SkillsTest, TheBoltFramesAreNamedAsTheSheetHoldsThem) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(effectassets::kBoltSheet.name());
     for (int i = 0; i < static_cast<int>(effectassets::kBoltFrame.indices().values().size()); ++i)
-        EXPECT_NE(frames->getSpriteFrameByName("ammo/lighting/longlighting_" + std::to_string(i) + ".png"), nullptr)
+        EXPECT_NE(frames->getSpriteFrameByName("ammo/lighting/longlighting_" + std::to_string(i) + ".png"),
+                  nullptr)
             << i;
 }
 
