@@ -139,11 +139,6 @@ SpiralMissile* SpiralMissile::create(const std::string& frameName) {
     return createBulletOf<SpiralMissile>(frameName);
 }
 
-void SpiralMissile::initBody() {
-    Bullet::initBody();
-    contactmasks::applyMasks(getPhysicsBody(), contactmasks::kEnemyBulletPushingMasks);
-}
-
 void SpiralMissile::onEnter() {
     Bullet::onEnter();
     pickWanderPoint();

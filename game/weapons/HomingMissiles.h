@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 namespace engine {
 class ParticleSystem;
@@ -35,11 +35,10 @@ private:
 
 // The one-eyed boss's spiral missile: it wanders between random points over the middle of the
 // screen, then locks on the player and speeds up.
-class SpiralMissile : public Bullet {
+class SpiralMissile : public EnemyShot {
 public:
     static SpiralMissile* create(const std::string& frameName);
 
-    void initBody() override;
     void onEnter() override;
 
 private:

@@ -68,11 +68,7 @@ void SurroundBullet::onEnter() {
 // ---- FlyOutBullet ----
 
 FlyOutBullet* FlyOutBullet::create() {
-    return createUnit<FlyOutBullet>([](FlyOutBullet* flame) {
-        if (!flame->initWithFile(weaponassets::kRingFlyOut.name())) return false;
-        flame->initBullet();
-        return true;
-    });
+    return createBulletFromFile<FlyOutBullet>(weaponassets::kRingFlyOut.name());
 }
 
 void FlyOutBullet::initBullet() {
@@ -89,14 +85,8 @@ void FlyOutBullet::initBody() {
 // ---- BulletSurroundMainPl ----
 
 BulletSurroundMainPl* BulletSurroundMainPl::create(int level) {
-    return createUnit<BulletSurroundMainPl>([level](BulletSurroundMainPl* ring) { return ring->initRing(level); });
-}
-
-bool BulletSurroundMainPl::initRing(int level) {
-    if (!init()) return false;
-    level_ = std::clamp(level, 1, kLevels);
-    initBullet();
-    return true;
+    return createEmptyBullet<BulletSurroundMainPl>(
+        [level](BulletSurroundMainPl* ring) { ring->level_ = std::clamp(level, 1, kLevels); });
 }
 
 void BulletSurroundMainPl::initBullet() {

@@ -45,7 +45,6 @@ public:
     const std::vector<SurroundBullet*>& getSatellites() const { return satellites_; }
 
 private:
-    bool initRing(int level);
     void flyOut();
 
     int level_ = 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/actions/DelayedCall.h"
@@ -46,14 +48,15 @@ BasePro recordOf(UnitId id) {
 
 class SpecialBulletTest : public WeaponsFixture {
 protected:
-    // No player plane at first: the aims take their fallbacks. (The battle brings a new one in
-    // later, so the enemies that count hits stand clear of its line of fire.)
+    // The player plane parked low in the middle, where the aims at the player find it; the
+    // enemies that count hits stand clear of its line of fire.
+    static constexpr Vec2 kPlayerAt{360, 150};
     void SetUp() override {
         WeaponsFixture::SetUp();
-        GameData* data = GameData::getInstance();
-        if (MainPlane* player = data->getMainPlane()) {
-            data->setMainPlane(nullptr);
-            player->removeFromParent();
+        if (MainPlane* player = GameData::getInstance()->getMainPlane()) {
+            player->stopAllActions();
+            player->setPosition(kPlayerAt);
+            player->setInvincibleAbsolutely(true);
         }
     }
     // A still enemy with the enemy masks and plenty of health; a listed one is on the battle's
@@ -295,4 +298,117 @@ TEST_F(SpecialBulletTest, TheTimedClassesEndByThemselves) {
     stepSeconds(5.f);
     EXPECT_TRUE(flower->isRemoved());
     EXPECT_TRUE(side->isRemoved());
+}
+
+// The enemy shots that change course on a timer, each checked at the moment that tells.
+TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
+    struct Case {
+        const char* name;
+        std::function<Bullet*()> make;
+        Vec2 launch;
+        float at;  // seconds after entering
+        // The velocity expected then, from where the shot is.
+        std::function<Vec2(const Vec2& at)> velocity;
+        float tolerance;
+    };
+    const auto towardPlayer = [](float speed) {
+        return [speed](const Vec2& at) {
+            const Vec2 player = GameData::getInstance()->getMainPlane()->convertToWorldSpaceAR(Vec2());
+            return (player - at).normalized() * speed;
+        };
+    };
+    const Case cases[] = {
+        // Hangs 2 s, then 900 at the player.
+        {"eye boss drop", [] { return FallBulletOfEyeBoss::create("bullet_31.png"); }, {0, 0}, 2.1f, towardPlayer(900),
+         5.f},
+        // A tenth faster every frame from 1.5 s: 10 frames later 1.1^10 of its launch.
+        {"speeding up", [] { return SpeedUpBulletOfYizhiBoss::create("bullet_31.png"); }, {0, -10}, 1.5f + 10.f / 60.f,
+         [](const Vec2&) { return Vec2(0, -10.f * 2.5937f); }, 3.f},
+        // Loops for 1 s, then 700 at the player.
+        {"helix breaking off", [] { return HelixBulletEx::create("bullet_31.png"); }, {0, 0}, 1.05f, towardPlayer(700),
+         20.f},
+        // Braked by its gun's damping for 0.5 s, then no more braking.
+        {"slowing then steady", [] { return SpeedDownAndUniform::create("bullet_31.png"); }, {0, -300}, 0.6f,
+         [](const Vec2&) { return Vec2(0, -300); }, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Bullet> shot(c.make());
+        ASSERT_NE(shot.get(), nullptr);
+        shot->setPosition(Vec2(200, 900));
+        battle()->addChild(shot.get());
+        shot->getPhysicsBody()->setVelocity(c.launch);
+        stepSeconds(c.at);
+        const Vec2 v = shot->getPhysicsBody()->getVelocity();
+        const Vec2 expected = c.velocity(shot->getPosition());
+        EXPECT_NEAR(v.x, expected.x, c.tolerance);
+        EXPECT_NEAR(v.y, expected.y, c.tolerance);
+        shot->DeathForce();
+        step(2);
+    }
+}
+
+TEST_F(SpecialBulletTest, AReversingShotTurnsBackTwiceAtItsInterval) {
+    Weapon* gun = Weapon::create(placePlane());
+    RefPtr<Bullet> shot(GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_Convolution, ResTag_Orb31));
+    shot->setPosition(Vec2(360, 900));
+    battle()->addChild(shot.get());
+    shot->getPhysicsBody()->setVelocity(Vec2(0, -100));
+    const float expected[] = {-100, 100, -100, -100};  // at 0.1, 0.3, 0.5 and 0.7 s
+    float t = 0.f;
+    for (float v : expected) {
+        stepSeconds((t == 0.f ? 0.1f : 0.2f));
+        t += 0.2f;
+        EXPECT_NEAR(shot->getPhysicsBody()->getVelocity().y, v, 1.f) << t;
+    }
+}
+
+// A helix loops about a sinking pivot: it keeps coming back round while it drifts down.
+TEST_F(SpecialBulletTest, AHelixLoopsDownTheScreen) {
+    RefPtr<HelixBullet> helix(HelixBullet::create("bullet_31.png"));
+    helix->setPosition(Vec2(360, 1000));
+    battle()->addChild(helix.get());
+    float minX = 1e9f, maxX = -1e9f;
+    for (int frame = 0; frame < 120; ++frame) {
+        step(1);
+        minX = std::min(minX, helix->getPositionX());
+        maxX = std::max(maxX, helix->getPositionX());
+    }
+    // 52 frames a turn (2 pi / 0.12), 3 points down a frame: about 360 points in 2 s.
+    EXPECT_NEAR(helix->getPositionY(), 1000.f - 50.f - 360.f, 60.f);
+    EXPECT_GT(maxX - minX, 80.f);
+}
+
+// A cat leaps at a target on screen, but never steeper than 45 degrees up.
+TEST_F(SpecialBulletTest, ACatLeapsAtItsTargetNoSteeperThan45Degrees) {
+    struct Case {
+        Vec2 target;
+        bool flattened;  // the second leap goes diagonally up and right instead
+    };
+    const Case cases[] = {
+        {{650, 300}, false},  // ahead of it, level: straight at it
+        {{380, 1150}, true},  // high above: flattened to its side
+        {{100, 300}, false},  // behind it: it turns round
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y);
+        PhysicsUnit* target = placeEnemy(c.target, true);
+        RefPtr<CatBullet> cat(CatBullet::create(false, CatType_Cat));
+        cat->setPosition(Vec2(200, 100));
+        battle()->addChild(cat.get());
+        // The first leap, 0.2 to 0.23 s, then a sit of 0.05 to 0.25 s: the second has begun.
+        stepSeconds(0.5f);
+        const Vec2 way = cat->getJumpDirection();
+        if (c.flattened) {
+            EXPECT_NEAR(way.x, 0.7071f, 0.001f);
+            EXPECT_NEAR(way.y, 0.7071f, 0.001f);
+        } else {
+            // Flying straight at the target keeps it dead ahead.
+            EXPECT_GT(way.dot((c.target - cat->getPosition()).normalized()), 0.98f);
+        }
+        cat->DeathForce();
+        GameData::getInstance()->DelEnemyPlane(target);
+        target->removeFromParent();
+        step(2);
+    }
 }
