@@ -16,11 +16,7 @@ constexpr float kBurstTime = 0.8f;
 }  // namespace
 
 BulletMeteor* BulletMeteor::create(const std::string& picture, float angle) {
-    BulletMeteor* meteor = createUnit<BulletMeteor>([&picture](BulletMeteor* bullet) {
-        if (!bullet->initWithFile(picture)) return false;
-        bullet->initBullet();
-        return true;
-    });
+    BulletMeteor* meteor = createBulletFromFile<BulletMeteor>(picture);
     if (!meteor) return nullptr;
     meteor->angle_ = angle;
     meteor->setHurts(kHurts);

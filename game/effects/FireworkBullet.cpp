@@ -16,11 +16,7 @@ constexpr float kScreenMiddle = 360.f;
 }  // namespace
 
 FireworkBullet* FireworkBullet::create(int hurts) {
-    FireworkBullet* shell = createUnit<FireworkBullet>([](FireworkBullet* bullet) {
-        if (!bullet->initWithFile(effectassets::kFireworkShell.name())) return false;
-        bullet->initBullet();
-        return true;
-    });
+    FireworkBullet* shell = createBulletFromFile<FireworkBullet>(effectassets::kFireworkShell.name());
     if (!shell) return nullptr;
     shell->setHurts(hurts);
     // The player's: a breaking shield, which clears the enemies' shots, leaves it be.
