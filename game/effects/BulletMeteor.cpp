@@ -5,7 +5,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillSheets.h"
+#include "game/effects/EffectAssets.h"
 
 using namespace engine;
 

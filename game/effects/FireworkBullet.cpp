@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
-#include "game/effects/SkillSheets.h"
+#include "game/effects/EffectAssets.h"
 #include "game/weapons/Steering.h"
 
 using namespace engine;
