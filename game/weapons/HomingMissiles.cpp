@@ -45,6 +45,8 @@ constexpr float kWanderMinTime = 0.6f;
 constexpr float kWanderMaxTime = 1.f;
 constexpr int kWanderPoints = 3;
 constexpr int kLockOnSpeedUp = 300;
+// Locked on, it homes for a second and then flies straight, so that it can be dodged.
+constexpr float kLockOnHoming = 1.f;
 constexpr Vec2 kLockFallback{360.f, -100.f};
 
 }  // namespace
@@ -152,6 +154,8 @@ void SpiralMissile::onEnter() {
         lockedOn_ = true;
         bltFlySpeed_ += kLockOnSpeedUp;
     }));
+    plan.push_back(DelayTime::create(kLockOnHoming));
+    plan.push_back(CallFunc::create([this] { unschedule(kSteerTimer); }));
     runAction(Sequence::create(plan));
     schedule([this](float dt) { steer(dt); }, kSteerTimer);
 }

@@ -34,7 +34,7 @@ private:
 };
 
 // The one-eyed boss's spiral missile: it wanders between random points over the middle of the
-// screen, then locks on the player and speeds up.
+// screen, then locks on the player, speeds up, and after a second of homing flies straight on.
 class SpiralMissile : public EnemyShot {
 public:
     static SpiralMissile* create(const std::string& frameName);

@@ -30,6 +30,8 @@ constexpr float kBodyReach = 1.1f;  // of the ring radius
 constexpr int kFlyOutLevel = 3;
 constexpr float kFlyOutBeforeEnd = 0.5f;
 constexpr float kFlyOutSpeed = 1000.f;
+// Long enough to cross the whole screen: a flame thrown from beyond the edge never crosses it.
+constexpr float kFlyOutLife = 1.5f;
 
 constexpr float kFlameStartScale = 0.2f;
 constexpr float kFlameMoveOut = 1.5f;
@@ -75,6 +77,11 @@ void FlyOutBullet::initBullet() {
     Bullet::initBullet();
     setInvincible(true);
     setBelongTo(UnitId_RedWeapon);
+}
+
+void FlyOutBullet::onEnter() {
+    Bullet::onEnter();
+    dieAfter(this, kFlyOutLife);
 }
 
 void FlyOutBullet::initBody() {

@@ -18,6 +18,7 @@
 #include "game/weapons/CatBullets.h"
 #include "game/weapons/CrossBullet.h"
 #include "game/weapons/CurveBullets.h"
+#include "game/weapons/DirectBullet.h"
 #include "game/weapons/DamageTicks.h"
 #include "game/weapons/DartBullets.h"
 #include "game/weapons/EyeBossLasers.h"
@@ -411,4 +412,121 @@ TEST_F(SpecialBulletTest, ACatLeapsAtItsTargetNoSteeperThan45Degrees) {
         target->removeFromParent();
         step(2);
     }
+}
+
+namespace {
+int gunsOn(const engine::Node* carrier) {
+    int guns = 0;
+    for (engine::Node* child : carrier->getChildren())
+        if (dynamic_cast<Weapon*>(child)) ++guns;
+    return guns;
+}
+}  // namespace
+
+// The bursting shots turn into their rings of guns once, whatever touches them afterwards.
+TEST_F(SpecialBulletTest, BurstingShotsBurstOnceIntoTheirGunRings) {
+    RefPtr<AutoExplosionOfYizhiBoss> mine(AutoExplosionOfYizhiBoss::create("bullet_31.png"));
+    mine->setExplosionTime(5.f);
+    mine->setPosition(Vec2(200, 900));
+    battle()->addChild(mine.get());
+    mine->standStill();
+    step(1);
+    EXPECT_EQ(gunsOn(mine.get()), 0);
+    mine->ChangeProperty(recordOf(UnitId_MainPlane));
+    const int ring = gunsOn(mine.get());
+    EXPECT_GT(ring, 0);
+    mine->ChangeProperty(recordOf(UnitId_MainPlane));
+    EXPECT_EQ(gunsOn(mine.get()), ring);
+    stepSeconds(2.f);
+    EXPECT_TRUE(mine->isRemoved());
+
+    // The iron boss's charge flares for 17 frames, then carries eight dart guns for the rest of
+    // its 10.5 s.
+    RefPtr<ExplosionBullet> charge(ExplosionBullet::create(0.f));
+    ASSERT_NE(charge.get(), nullptr);
+    charge->setPosition(Vec2(360, 1000));
+    battle()->addChild(charge.get());
+    step(10);
+    EXPECT_EQ(gunsOn(charge.get()), 0);
+    EXPECT_LT(charge->getPhysicsBody()->getVelocity().y, 0.f);
+    stepSeconds(0.5f);
+    EXPECT_EQ(gunsOn(charge.get()), 8);
+    stepSeconds(10.f);
+    EXPECT_TRUE(charge->isRemoved());
+}
+
+TEST_F(SpecialBulletTest, AGrenadeBurstsAtItsFirstHit) {
+    RefPtr<Bullet> grenade(
+        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_EnemyGrenade, ResTag_Orb31));
+    grenade->setPosition(Vec2(360, 900));
+    battle()->addChild(grenade.get());
+    step(1);
+    engine::Node* skull = grenade->getChildByName("kulou");
+    ASSERT_NE(skull, nullptr);
+    EXPECT_NE(grenade->getPhysicsBody()->getContactTestBitmask(), 0u);
+    grenade->ChangeProperty(recordOf(UnitId_MainPlane));
+    EXPECT_EQ(grenade->getPhysicsBody()->getContactTestBitmask(), 0u);
+    stepSeconds(0.2f);
+    EXPECT_NEAR(skull->getScale(), 10.f, 0.01f);
+    stepSeconds(1.6f);  // the fade of 0.5 s, then its removal delay of 1 s
+    EXPECT_TRUE(grenade->isRemoved());
+}
+
+// The rebounding dart bounces off the walls until its first wall, then hits like a shot.
+TEST_F(SpecialBulletTest, ARebouncingDartTakesTheShotMasksAfterAWall) {
+    RefPtr<DartBulletRebounce> dart(DartBulletRebounce::create("card_smallDart.png", 1));
+    dart->setPosition(Vec2(360, 640));
+    battle()->addChild(dart.get());
+    step(1);
+    EXPECT_EQ(dart->getPhysicsBody()->getCategoryBitmask(), 0x10000000u);
+    EXPECT_EQ(dart->getPhysicsBody()->getCollisionBitmask(), 0x11000002u);
+    // Index 1 flies at 120 degrees: up and to the left.
+    const Vec2 v = dart->getPhysicsBody()->getVelocity().normalized();
+    EXPECT_NEAR(v.x, -0.5f, 0.01f);
+    EXPECT_NEAR(v.y, 0.866f, 0.01f);
+    dart->ChangeProperty(recordOf(UnitId_WallLeft));
+    EXPECT_EQ(dart->getPhysicsBody()->getCategoryBitmask(), 0x10u);
+    EXPECT_EQ(dart->getPhysicsBody()->getCollisionBitmask(), 0u);
+    EXPECT_EQ(dart->getPhysicsBody()->getContactTestBitmask(), 0x10001u);
+}
+
+// The female gunner's shell waits for its boss's call even after the boss has died; the eye
+// boss's beam and its damage go with the boss.
+TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
+    RefPtr<DirectBullet> shell(DirectBullet::create("bullet_31.png", 1.f, true, true));
+    shell->setPosition(Vec2(600, 1100));
+    battle()->addChild(shell.get());
+    RefPtr<DanxiangLaserOfEyeBoss> beam(DanxiangLaserOfEyeBoss::create(5.f));
+    beam->setPosition(Vec2(100, 1000));
+    battle()->addChild(beam.get());
+    stepSeconds(0.7f);
+    RefPtr<Bullet> damage(beam->getDamage());
+    ASSERT_NE(damage.get(), nullptr);
+    post(msg::kCurrentBossDead);
+    post(msg::kProtectRemove);
+    stepSeconds(0.3f);
+    EXPECT_FALSE(shell->isRemoved());
+    EXPECT_TRUE(beam->isRemoved());
+    EXPECT_TRUE(damage->isRemoved());
+    // Called back, it turns round and leaves the screen.
+    shell->GoBack();
+    stepSeconds(2.f);
+    EXPECT_TRUE(shell->isRemoved());
+}
+
+// The spiral missile wanders over the middle of the screen, locks on the player faster, and
+// after a second of homing flies straight on, so that it can be dodged and leaves.
+TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
+    RefPtr<Bullet> missile(
+        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_SpiralMissile, ResTag_Eye1));
+    missile->setPosition(Vec2(360, 1100));
+    battle()->addChild(missile.get());
+    stepSeconds(0.5f);
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 500.f, 1.f);
+    stepSeconds(3.1f);  // three wandering points of at most 1 s each: locked on by now
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 800.f, 1.f);
+    stepSeconds(1.1f);
+    const Vec2 straight = missile->getPhysicsBody()->getVelocity();
+    step(10);
+    if (!missile->isRemoved()) EXPECT_EQ(missile->getPhysicsBody()->getVelocity(), straight);
 }
