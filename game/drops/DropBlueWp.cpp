@@ -17,13 +17,13 @@ DropBlueWp* DropBlueWp::create() {
 void DropBlueWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
     switch (k) {
         case 0:
-            cardweapons::addMissing("cat");
+            cardweapons::addCat(plane, hurts);
             break;
         case 1:
             cardweapons::addMissile(plane, hurts);
             break;
         default:
-            cardweapons::addMissing("ice sword");
+            cardweapons::addIcePiton(plane, hurts);
             break;
     }
 }

@@ -20,10 +20,10 @@ void DropRedWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
             cardweapons::addFeibiao(plane, hurts);
             break;
         case 1:
-            cardweapons::addMissing("fire ring");
+            cardweapons::addFireCircle(plane, hurts);
             break;
         default:
-            cardweapons::addMissing("flower");
+            cardweapons::addFlower(plane, hurts);
             break;
     }
 }

@@ -34,16 +34,16 @@ void DropYellowWp::addLighting(int star) {
     getReward().setBuff(kLightingByStar[star - 1]);
 }
 
-void DropYellowWp::addCardWeapon(MainPlane*, int k, int) {
+void DropYellowWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
     switch (k) {
         case 0:
-            cardweapons::addMissing("fire dragon");
+            cardweapons::addDragon(plane, hurts);
             break;
         case kLightingCard:
             // Given as the pickup's buff.
             break;
         default:
-            cardweapons::addMissing("laser");
+            cardweapons::addLaser(plane, hurts);
             break;
     }
 }

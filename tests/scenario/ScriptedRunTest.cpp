@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
+#include "game/config/DecryptUtil.h"
+#include "game/persistence/GameCardSystem.h"
+#include "game/persistence/NewDataMgr.h"
 
 namespace {
 
@@ -32,8 +36,10 @@ protected:
     }
 
     // The program's exit status.
-    int zuna(const std::string& arguments) const {
-        return run("--headless --data-dir " + dir_ + "/data " + arguments);
+    int zuna(const std::string& arguments) const { return zunaIn(dir_ + "/data", arguments); }
+    // Headless with the saved game of another folder.
+    int zunaIn(const std::string& data, const std::string& arguments) const {
+        return run("--headless --data-dir " + data + " " + arguments);
     }
     // A replay brings its own saved game and runs headless by itself.
     int replay(const std::string& file) const { return run("--replay " + file); }
@@ -75,6 +81,24 @@ protected:
         return json;
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    // A saved game in the folder with the given cards selected (red, blue, yellow), as the card
+    // screen would leave it.
+    static void selectCards(const std::string& folder, const int (&cards)[3]) {
+        std::filesystem::create_directories(folder);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::string previous = files->getWritablePath();
+        files->setWritablePath(folder);
+        files->setResourceRoot(ZUNA_TEST_RESOURCES);
+        DecryptUtil::installFileReadHook();
+        NewDataMgr::getInstance()->initGameData();
+        for (int type = 1; type <= 3; ++type)
+            NewDataMgr::getInstance()->getGameCardSystem()->setOptionCard(type, cards[type - 1]);
+        NewDataMgr::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        files->setReadHook({});
+        files->setWritablePath(previous);
+    }
 
     std::string dir_;
 
@@ -365,4 +389,24 @@ TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     EXPECT_GT(scratchSeen, 0u);
     EXPECT_TRUE(scratchOf(run).empty());
+}
+
+// The bot flies the tutorial (the level without a boss) with each card of each colour selected:
+// the gift planes' power-ups of all three colours are collected and every one gives its weapon.
+TEST_F(ScriptedRunTest, EveryCardOfEveryColourGivesItsWeaponInABattle) {
+    // Cards by colour (red, blue, yellow) for k = card id mod 3 of 0, 1 and 2.
+    const int cardSets[3][3] = {{3, 6, 9}, {1, 4, 7}, {2, 5, 8}};
+    for (const auto& cards : cardSets) {
+        const std::string data = dir_ + "/data" + std::to_string(cards[0]);
+        selectCards(data, cards);
+        ASSERT_EQ(zunaIn(data, "--start battle --level 0 --autoplay --god --seed 7 --report " + path("r.json")),
+                  0);
+        const std::string log = text("log.txt");
+        EXPECT_EQ(log.find("not in the game yet"), std::string::npos) << log;
+        const rapidjson::Document r = report("r.json");
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_GT(r["battle"]["dropsCollected"].GetInt(), 0);
+        for (const rapidjson::Value& warning : r["warnings"].GetArray())
+            EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+    }
 }
