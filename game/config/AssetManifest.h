@@ -39,8 +39,9 @@
 // Patterns: every "%d" or "%0Nd" in a name is the same number; the checker writes the name out for
 // each of the entry's indices. A pattern without indices stands for numbers only the data knows
 // (a plane type, a bullet picture index): the tables and level files are checked for those.
-// Constants are made during static initialisation; use them from functions, or from globals of a
-// file that includes the catalogue, never from a global of a file that does not.
+// Constants are made during static initialisation: read their names from functions only. A global
+// may hold a constant's address, never its text (Clang may initialise that global first, whatever
+// the order of the includes).
 namespace assets {
 
 enum class Kind {

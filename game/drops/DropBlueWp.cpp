@@ -5,13 +5,13 @@
 #include "game/drops/DropsFactory.h"
 
 namespace {
-const WpColour kBlue{UnitId_BlueWeapon, dropassets::kBlueWpFrame.c_str(), DropGoodsType_BlueWeapon, 2, 3};
+const WpColour kBlue{UnitId_BlueWeapon, &dropassets::kBlueWpFrame, DropGoodsType_BlueWeapon, 2, 3};
 }  // namespace
 
 DropBlueWp::DropBlueWp() : WpDrops(kBlue) {}
 
 DropBlueWp* DropBlueWp::create() {
-    return make<DropBlueWp>(DropsFactory::dropFrame(kBlue.frame));
+    return make<DropBlueWp>(DropsFactory::dropFrame(kBlue.frame->name()));
 }
 
 void DropBlueWp::addCardWeapon(MainPlane* plane, int k, int hurts) {

@@ -5,13 +5,13 @@
 #include "game/drops/DropsFactory.h"
 
 namespace {
-const WpColour kRed{UnitId_RedWeapon, dropassets::kRedWpFrame.c_str(), DropGoodsType_RedWeapon, 1, 1};
+const WpColour kRed{UnitId_RedWeapon, &dropassets::kRedWpFrame, DropGoodsType_RedWeapon, 1, 1};
 }  // namespace
 
 DropRedWp::DropRedWp() : WpDrops(kRed) {}
 
 DropRedWp* DropRedWp::create() {
-    return make<DropRedWp>(DropsFactory::dropFrame(kRed.frame));
+    return make<DropRedWp>(DropsFactory::dropFrame(kRed.frame->name()));
 }
 
 void DropRedWp::addCardWeapon(MainPlane* plane, int k, int hurts) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const WpColour kYellow{UnitId_YellowWeapon, dropassets::kYellowWpFrame.c_str(), DropGoodsType_YellowWeapon, 3,
+const WpColour kYellow{UnitId_YellowWeapon, &dropassets::kYellowWpFrame, DropGoodsType_YellowWeapon, 3,
                        2};
 constexpr int kLightingCard = 1;
 
@@ -21,7 +21,7 @@ constexpr BuffStruct kLightingByStar[] = {
 DropYellowWp::DropYellowWp() : WpDrops(kYellow) {}
 
 DropYellowWp* DropYellowWp::create() {
-    return make<DropYellowWp>(DropsFactory::dropFrame(kYellow.frame));
+    return make<DropYellowWp>(DropsFactory::dropFrame(kYellow.frame->name()));
 }
 
 void DropYellowWp::onEnter() {

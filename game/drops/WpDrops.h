@@ -3,12 +3,17 @@
 #include "game/drops/DropGold.h"
 #include "game/drops/DropGoodsType.h"
 
+namespace assets {
+struct Frame;
+}
+
 class MainPlane;
 
 // A weapon power-up's colour: what it is, what it looks like and which selected card it uses.
 struct WpColour {
     UnitId id;
-    const char* frame;
+    // Held by its catalogue entry, not its text: the colours are made while the catalogue is.
+    const assets::Frame* frame;
     DropGoodsType kind;
     int cardType;
     // The effects layer's pickup flash.

@@ -10,6 +10,7 @@ public:
 
     // Null when the bolt's frames are missing. Points are in the parent's space.
     static DrawLighting* create(const engine::Vec2& from, const engine::Vec2& to);
+    using engine::Sprite::init;
     bool init(const engine::Vec2& from, const engine::Vec2& to);
     void onEnter() override;
 };

@@ -15,6 +15,7 @@ public:
     static constexpr float kStrikeInterval = 0.3f;
 
     static NewLightingLayer* create(int links, int hurts);
+    using engine::Layer::init;
     bool init(int links, int hurts);
     void onEnter() override;
     void onExit() override;

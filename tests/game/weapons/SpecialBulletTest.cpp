@@ -279,7 +279,8 @@ TEST_F(SpecialBulletTest, EveryFactoryKindMakesItsOwnClass) {
         SCOPED_TRACE(c.type);
         RefPtr<Bullet> bullet(GameData::getInstance()->getBulletFactory()->createBullet(gun, c.type, ResTag_Eye1));
         ASSERT_NE(bullet.get(), nullptr);
-        EXPECT_EQ(typeid(*bullet), c.made);
+        const Bullet& made = *bullet;
+        EXPECT_EQ(typeid(made), c.made);
     }
 }
 
