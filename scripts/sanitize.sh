@@ -16,10 +16,14 @@ reports='ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:'
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1
 failed=0
-ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE jni || failed=1
+windowed='Window'  # the runs that open a real window (under Xvfb)
+ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE jni -E "$windowed" || failed=1
 # The JVM takes its own SIGSEGV on purpose, and what it keeps past exit looks like leaks.
 ASAN_OPTIONS=detect_leaks=0:handle_segv=0 \
     ctest --test-dir "$build" --output-on-failure -j"$jobs" -L jni || failed=1
+# A window loads the system's D-Bus and GL driver libraries, which keep what they allocate until
+# the process ends; their leaks are not ours.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$jobs" -R "$windowed" || failed=1
 
 work=$(mktemp -d /tmp/zuna-sanitize-XXXXXX)
 trap 'rm -rf "$work"' EXIT
