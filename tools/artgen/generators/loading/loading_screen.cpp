@@ -84,15 +84,6 @@ Canvas cursor() {
     return pic;
 }
 
-Canvas sparkTexture() {
-    Canvas c(32, 32);
-    c.fill(circle(16, 16, 14),
-           radialGradient(
-               {16, 16}, 14,
-               Gradient({{0.f, rgba(1, 1, 1, 1)}, {0.35f, rgba(1, 1, 1, 0.7f)}, {1.f, rgba(1, 1, 1, 0)}})));
-    return c;
-}
-
 // Sparks falling back off the cursor as it moves right.
 ParticleEmitter cursorSparks() {
     ParticleEmitter e;
@@ -123,7 +114,7 @@ int main(int argc, char** argv) {
         savePng(out, "loadRes/imgProgressBg.png", barFrame());
         savePng(out, "loadRes/imgProgress.png", barFill());
         savePng(out, "loadRes/imgCurPr.png", cursor());
-        savePng(out, "particla/LoadBar/spark.png", sparkTexture());
+        savePng(out, "particla/LoadBar/spark.png", softDot(32));
         saveParticles(out, "particla/LoadBar/LoadBar.plist", cursorSparks());
     });
 }
