@@ -69,9 +69,9 @@ inline const assets::Particle kSplashEyeRight{"particla/FristParticla/test2yanji
 inline const assets::Particle kSplashEyeLeft{"particla/FristParticla/test2yanjingzuo.plist"};
 inline const assets::Particle kSplashSparks{"particla/FristParticla/testlizi0%d.plist", Indices::range(1, 4)};
 
-// The loading screen: the role in its halo, the caption, the bar with its cursor and sparks.
+// The loading screen: the halo behind the third role's portrait, the caption, the bar with its
+// cursor and sparks.
 inline const assets::Picture kLoadingRoleHalo{"loadRes/imgRoleGuang.png"};
-inline const assets::Picture kLoadingRolePicture{"ccsRes/resMainSceneTask/roleImg3.png"};
 inline const assets::Picture kLoadingCaption{"loadRes/imgLoading.png"};
 inline const assets::Picture kLoadingBarBackground{"loadRes/imgProgressBg.png"};
 inline const assets::Picture kLoadingBar{"loadRes/imgProgress.png"};

@@ -15,6 +15,7 @@
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
 #include "game/app/StatisticsHelp.h"
+#include "game/effects/EffectAssets.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -23,6 +24,8 @@ using namespace appassets;
 namespace {
 
 constexpr int kTypeOneCard = 1, kTypeTwoCard = 2, kTypeThreeCard = 3;
+// The portrait beside the bar is always the third role's.
+constexpr int kShownRole = 3;
 
 Sprite* addPicture(Node* parent, const std::string& file, const Vec2& position, float scale = 1.f) {
     Sprite* sprite = Sprite::create(file);
@@ -77,7 +80,8 @@ void LoadingLayer::addDecoration() {
     const Size win = Director::getInstance()->getWinSize();
     addPicture(this, kLoadingRoleHalo.name(), Vec2(win.width * 0.5f - 5.f + 120.f, win.height * 0.6f - 5.f),
                2.3f);
-    addPicture(this, kLoadingRolePicture.name(), Vec2(win.width * 0.5f + 120.f, win.height * 0.6f), 0.8f);
+    addPicture(this, effectassets::kRolePicture.at(kShownRole),
+               Vec2(win.width * 0.5f + 120.f, win.height * 0.6f), 0.8f);
 }
 
 void LoadingLayer::initProgress() {
