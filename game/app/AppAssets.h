@@ -3,7 +3,7 @@
 #include "game/config/AssetManifest.h"
 
 // The assets of the application shell: every sound of the game (the loading screen preloads the
-// effects, so they are all named here) and the splash screen's art.
+// effects, so they are all named here), the splash screen's art and the loading screen's.
 namespace appassets {
 
 using assets::Indices;
@@ -68,5 +68,16 @@ inline const assets::Particle kSplashFire{"particla/FristParticla/huo.plist"};
 inline const assets::Particle kSplashEyeRight{"particla/FristParticla/test2yanjingyou.plist"};
 inline const assets::Particle kSplashEyeLeft{"particla/FristParticla/test2yanjingzuo.plist"};
 inline const assets::Particle kSplashSparks{"particla/FristParticla/testlizi0%d.plist", Indices::range(1, 4)};
+
+// The loading screen: the halo behind the third role's portrait, the caption, the bar with its
+// cursor and sparks.
+inline const assets::Picture kLoadingRoleHalo{"loadRes/imgRoleGuang.png"};
+inline const assets::Picture kLoadingCaption{"loadRes/imgLoading.png"};
+inline const assets::Picture kLoadingBarBackground{"loadRes/imgProgressBg.png"};
+inline const assets::Picture kLoadingBar{"loadRes/imgProgress.png"};
+inline const assets::Picture kLoadingCursor{"loadRes/imgCurPr.png"};
+inline const assets::Particle kLoadingCursorSparks{"particla/LoadBar/LoadBar.plist"};
+// The aura of an angry boss, which the loading screen loads with the battle's other sheets.
+inline const assets::Sheet kBossAngrySheet{"animation/BossAngry/BossAngry.plist"};
 
 }  // namespace appassets

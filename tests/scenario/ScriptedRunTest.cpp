@@ -135,6 +135,24 @@ TEST_F(ScriptedRunTest, TheGameStartsOnTheSplash) {
     EXPECT_TRUE(r["store"].IsNull());
 }
 
+// The road from the splash: a tap once the logo has faded opens the menu, a tap there the loading
+// screen, which opens the battle; the report lists the scenes in that order.
+TEST_F(ScriptedRunTest, TheRoadFromTheSplashGoesThroughTheLoadingScreen) {
+    const std::string taps = "--drag 360,640,360,640,130,131 --drag 360,640,360,640,200,201 ";
+    ASSERT_EQ(zuna(taps + "--frames 215 --report " + path("loading.json")), 0);
+    const rapidjson::Document loading = report("loading.json");
+    ASSERT_TRUE(loading.IsObject());
+    EXPECT_EQ(loading["scene"].GetInt(), 4);
+    ASSERT_EQ(zuna(taps + "--frames 500 --report " + path("battle.json")), 0);
+    const rapidjson::Document battle = report("battle.json");
+    ASSERT_TRUE(battle.IsObject());
+    EXPECT_EQ(battle["scene"].GetInt(), 3);
+    std::vector<int> visited;
+    for (const auto& scene : battle["scenesVisited"].GetArray()) visited.push_back(scene.GetInt());
+    EXPECT_EQ(visited, (std::vector<int>{0, 2, 4, 3}));
+    EXPECT_EQ(battle["warnings"].GetArray().Size(), 0u);
+}
+
 // Ten seconds of a battle entered straight from the command line, reported at the end; the
 // level and role were stored on the way in.
 TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
@@ -143,6 +161,11 @@ TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["frames"].GetUint64(), 600u);
     EXPECT_EQ(r["scene"].GetInt(), 3);
+    // Straight in from the launch's splash, with no loading screen on the way.
+    ASSERT_TRUE(r["scenesVisited"].IsArray());
+    ASSERT_EQ(r["scenesVisited"].Size(), 2u);
+    EXPECT_EQ(r["scenesVisited"][0].GetInt(), 0);
+    EXPECT_EQ(r["scenesVisited"][1].GetInt(), 3);
     EXPECT_TRUE(r["battle"]["result"].IsNull());
     EXPECT_EQ(r["battle"]["level"].GetInt(), 3);
     // In 10 s the first waves have come and the guns have shot some of them down.
