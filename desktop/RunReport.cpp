@@ -12,6 +12,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/UIController.h"
 #include "game/persistence/NewDataMgr.h"
+#include "game/planes/MainPlane.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ void writeBattle(Writer& out) {
     writeStats(out, result.recorded ? result.stats : data->getStats());
     out.Key("bossRecords");
     writeBossRecords(out, result.recorded ? result.bossRecords : data->getBossRecords());
+    // Where the player plane is at the end, in design points: null without one.
+    out.Key("plane");
+    if (const MainPlane* plane = data->getMainPlane()) {
+        const engine::Vec2 at = plane->convertToWorldSpaceAR(engine::Vec2());
+        out.StartObject();
+        out.Key("x");
+        out.Double(std::round(at.x * 10.0) / 10.0);
+        out.Key("y");
+        out.Double(std::round(at.y * 10.0) / 10.0);
+        out.EndObject();
+    } else {
+        out.Null();
+    }
 }
 
 // Null when the run never loaded the store.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "ControlBindings.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
 #include "DesktopGame.h"
@@ -20,6 +21,7 @@
 #include "RunReport.h"
 #include "RunSession.h"
 #include "SavedGameCopy.h"
+#include "WindowSettings.h"
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
@@ -105,6 +107,7 @@ void startRandomSources(const CommandLine& cl, const ReplayFile* replay) {
 RunSession::Setup sessionSetup(const CommandLine& cl, const ReplayFile* replay) {
     RunSession::Setup setup;
     setup.drags = cl.drags;
+    setup.keys = cl.keys;
     setup.god = cl.god;
     setup.autoplay = cl.autoplay;
     setup.endWithBattle = cl.headless && cl.startBattle && !replay;
@@ -228,6 +231,11 @@ int main(int argc, char** argv) {
         engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
         engine::SdlWindowRunner::Options options = windowOptions(cl);
         options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
+        // The window comes back as the player left it, unless the command line asks for a size.
+        if (cl.scale <= 0) options.window = windowsettings::load();
+        options.windowChanged = windowsettings::save;
+        ControlEvents controls(session.controls());
+        options.onEvent = [&controls](const SDL_Event& e) { return controls.handle(e); };
         options.afterLastFrame = [&finish, &rc] {
             if (!finish()) rc = 1;
         };
