@@ -5,7 +5,8 @@
 
 // The JSON report of a scripted run: frames run, the final scene, how the battle went, the
 // store's counters and the warnings logged. False (with a log line) when it cannot be written.
-bool writeRunReport(const std::string& path, std::uint64_t frames);
+// `planesLost` counts the player planes destroyed during the run.
+bool writeRunReport(const std::string& path, std::uint64_t frames, int planesLost);
 
 // The report's text.
-std::string runReportJson(std::uint64_t frames);
+std::string runReportJson(std::uint64_t frames, int planesLost);

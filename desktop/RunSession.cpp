@@ -23,9 +23,12 @@ void RunSession::beforeFrame(std::uint64_t frame) {
     if (player_) player_->beforeFrame();
     script_.beforeFrame(frame);
     controls_.beforeFrame();
-    if (setup_.god) {
-        if (MainPlane* plane = GameData::getInstance()->getMainPlane()) plane->setInvincibleAbsolutely(1);
-    }
+    MainPlane* plane = GameData::getInstance()->getMainPlane();
+    if (setup_.god && plane) plane->setInvincibleAbsolutely(1);
+    // A destroyed plane stays in the battle for a frame at least before it is removed.
+    const bool planeDead = plane && plane->isDead();
+    if (planeDead && !planeWasDead_) ++planesLost_;
+    planeWasDead_ = planeDead;
     if (pilot_) pilot_->beforeFrame();
     if (setup_.endWithBattle && UIController::getInstance()->getLastResult().recorded)
         engine::Director::getInstance()->end();

@@ -40,6 +40,8 @@ public:
     // recording cannot be written or the playback differs.
     bool finish();
     bool playbackDiffers() const;
+    // Player planes destroyed so far, each counted once as it dies.
+    int planesLost() const { return planesLost_; }
     // The keys and gamepads of the window, and the scripted keys.
     PlayControls& controls() { return controls_; }
 
@@ -50,4 +52,6 @@ private:
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<AutoPilot> pilot_;
+    int planesLost_ = 0;
+    bool planeWasDead_ = false;
 };

@@ -50,9 +50,9 @@ std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
 }
 
 // The report describes the run as it ended, so it is written before the engine is shut down.
-bool reportIfAsked(const CommandLine& cl) {
+bool reportIfAsked(const CommandLine& cl, const RunSession& session) {
     if (cl.report.empty()) return true;
-    return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
+    return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames(), session.planesLost());
 }
 
 // The replay's start takes the place of the options it excludes; its saved game goes into a
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     RunSession session(sessionSetup(cl, replaying ? &replay : nullptr));
     auto finish = [&cl, &session]() {
         bool ok = session.finish();
-        if (!reportIfAsked(cl)) ok = false;
+        if (!reportIfAsked(cl, session)) ok = false;
         return ok;
     };
 

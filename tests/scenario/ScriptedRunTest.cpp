@@ -380,3 +380,13 @@ TEST_F(ScriptedRunTest, ARecordedKeyboardRunReplaysIdentically) {
     ASSERT_EQ(replay(path("keys.replay")), 0) << text("log.txt");
     EXPECT_NE(text("log.txt").find("the replay matched"), std::string::npos);
 }
+
+// A plane left standing in a battle full of aimed fire is destroyed once for each of a new
+// player's three lives, and the report counts each loss once.
+TEST_F(ScriptedRunTest, TheReportCountsThePlanesLost) {
+    ASSERT_EQ(zuna("--start battle --level 5 --seed 1 --frames 6000 --report " + path("r.json")), 0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject()) << text("r.json");
+    EXPECT_STREQ(r["battle"]["result"].GetString(), "lost");
+    EXPECT_EQ(r["battle"]["planesLost"].GetInt(), 3);
+}

@@ -159,20 +159,19 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
             return box;
         };
         windowBox();
+        // The size kept is the window's when not fullscreen: the one to come back to.
         auto reportWindow = [&] {
-            if (!options.windowChanged) return;
-            WindowState state;
-            state.fullscreen = fullscreen;
-            if (fullscreen) {
-                // The size to come back to is the one the window had before.
-                state.width = winW;
-                state.height = winH;
-            } else {
-                SDL_GetWindowSize(window, &state.width, &state.height);
-                winW = state.width;
-                winH = state.height;
+            if (options.windowChanged) options.windowChanged(WindowState{winW, winH, fullscreen});
+        };
+        auto toggleFullscreen = [&] {
+            if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                logWarning("fullscreen cannot be toggled: %s", SDL_GetError());
+                return;
             }
-            options.windowChanged(state);
+            fullscreen = !fullscreen;
+            // Not every desktop gives the window its size back by itself.
+            if (!fullscreen) SDL_SetWindowSize(window, winW, winH);
+            reportWindow();
         };
         SdlGameControllers controllers;
 
@@ -196,16 +195,8 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 controllers.handle(e);
-                if (e.type == SDL_KEYDOWN && isFullscreenToggle(e.key)) {
-                    if (!e.key.repeat) {
-                        fullscreen = !fullscreen;
-                        if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
-                            0) {
-                            logWarning("fullscreen cannot be toggled: %s", SDL_GetError());
-                            fullscreen = !fullscreen;
-                        }
-                        reportWindow();
-                    }
+                if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && isFullscreenToggle(e.key)) {
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
                     continue;
                 }
                 if (options.onEvent && options.onEvent(e)) continue;
@@ -257,7 +248,10 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                             fitOutput();
                             windowBox();
-                            if (!fullscreen) reportWindow();
+                            if (!fullscreen) {
+                                SDL_GetWindowSize(window, &winW, &winH);
+                                reportWindow();
+                            }
                         }
                         break;
                     default:
