@@ -4,6 +4,7 @@ length, kills against planes spawned, player planes lost and the star grade, eac
 the seeds with the lowest and highest run as a bar, one line per role.
 Usage: soak_dashboard.py RUNS.csv OUT.svg"""
 import csv
+import math
 import sys
 from collections import defaultdict
 from html import escape
@@ -38,6 +39,9 @@ def axis_for(key, largest):
         return 3, 3
     if key == "ratio":
         return 1, 4
+    if key == "lost" and largest <= 5:
+        top = max(1, math.ceil(largest))
+        return top, top
     for scale in (0.1, 1, 10, 100, 1000):
         for step in (1, 2, 2.5, 5):
             if largest <= step * scale * 4:
