@@ -89,10 +89,10 @@ void AutoPilot::beforeFrame() {
 void AutoPilot::callForHelp() {
     GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
     if (!hud || tapDown_ > 0 || tapWait_ > 0) return;
-    const char* name = hud->shieldIsEnough()  ? hudbuttons::kShield
-                       : hud->skillIsEnough() ? hudbuttons::kSkill
-                                              : nullptr;
-    if (name && hudbuttons::centreOf(name, tapAt_)) tap();
+    const std::string* name = hud->shieldIsEnough()  ? &hudbuttons::shield()
+                              : hud->skillIsEnough() ? &hudbuttons::skill()
+                                                     : nullptr;
+    if (name && hudbuttons::centreOf(*name, tapAt_)) tap();
 }
 
 void AutoPilot::tap() {

@@ -169,7 +169,7 @@ const Option kOptions[] = {
      "hold the key NAME from frame F1 to frame F2 (headless or in a window;\n"
      "may be given several times): up, down, left, right or w, s, a, d move\n"
      "the plane, shift or right-shift slows it to half, x the skill, z the\n"
-     "shield, p pause, escape or backspace back",
+     "shield, p pause (and resume), escape or backspace back",
      "NAME,F1,F2: a key of the game and two whole frames with F1 < F2",
      [](CommandLine& cl, const std::string& v) {
          CommandLine::KeyHold k{};

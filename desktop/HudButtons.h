@@ -1,16 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Types.h"
 
-// The battle HUD's buttons as a finger finds them: shown and taking touches.
+// The battle's buttons as a finger finds them: on the screen and taking touches.
 namespace hudbuttons {
 
-constexpr const char* kShield = "ButtonHuDun";
-constexpr const char* kSkill = "ButtonDaZhao";
-constexpr const char* kPause = "ButtonMenu";
+const std::string& shield();
+const std::string& skill();
+const std::string& pause();
+// The pause dialog's, which closes it.
+const std::string& resume();
 
-// The centre of the named button of the HUD, in design points; false when there is no HUD or
-// the button is hidden or takes no touches.
-bool centreOf(const char* name, engine::Vec2& centre);
+// The centre of the named button in the running scene, in design points; false when there is
+// no such button, or it is hidden or takes no touches.
+bool centreOf(const std::string& name, engine::Vec2& centre);
 
 }  // namespace hudbuttons

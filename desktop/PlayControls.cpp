@@ -13,14 +13,15 @@ using engine::Vec2;
 
 namespace {
 
-const char* buttonOf(Control control) {
+// The button a control presses; the pause key closes the pause dialog when it is open.
+const std::string* buttonOf(Control control) {
     switch (control) {
         case Control::Skill:
-            return hudbuttons::kSkill;
+            return &hudbuttons::skill();
         case Control::Shield:
-            return hudbuttons::kShield;
+            return &hudbuttons::shield();
         case Control::Pause:
-            return hudbuttons::kPause;
+            return GameData::getInstance()->isGamePaused() ? &hudbuttons::resume() : &hudbuttons::pause();
         default:
             return nullptr;
     }
@@ -39,8 +40,8 @@ void PlayControls::press(Control control) {
     if (!first) return;
     if (control == Control::Back)
         engine::Director::getInstance()->getEventDispatcher()->keyPressed(engine::KeyCode::Back);
-    if (const char* button = buttonOf(control)) {
-        if (!tapDown_ && hudbuttons::centreOf(button, tapAt_)) {
+    if (const std::string* button = buttonOf(control)) {
+        if (!tapDown_ && hudbuttons::centreOf(*button, tapAt_)) {
             tapDown_ = true;
             tapControl_ = control;
             engine::Director::getInstance()->getEventDispatcher()->touchBegan(kTapFinger, tapAt_);

@@ -365,10 +365,12 @@ TEST_F(ScriptedRunTest, KeysMoveThePlaneAsAQuickFingerWould) {
     }
 }
 
-// A run steered by keys is recorded as the touches they gave, and replays identically.
+// A run steered by keys (moves, focus, the shield, pause and resume, the skill) is recorded as
+// the touches they gave, and replays identically.
 TEST_F(ScriptedRunTest, ARecordedKeyboardRunReplaysIdentically) {
     ASSERT_EQ(zuna("--start battle --level 2 --seed 6 --frames 700 --key left,80,200 --key up,150,260 "
-                   "--key shift,180,240 --key right,300,500 --key z,400,404 --key x,600,604 --record " +
+                   "--key shift,180,240 --key right,300,500 --key z,400,404 --key p,450,454 --key p,520,524 "
+                   "--key x,600,604 --record " +
                    path("keys.replay") + " --report " + path("r.json")),
               0)
         << text("log.txt");
@@ -377,6 +379,12 @@ TEST_F(ScriptedRunTest, ARecordedKeyboardRunReplaysIdentically) {
     EXPECT_NE(recorded.find("\ntouch-moved 81 11 "), std::string::npos);
     EXPECT_NE(recorded.find("\ntouch-began 400 12 "), std::string::npos);
     EXPECT_NE(recorded.find("\ntouch-ended 404 12 "), std::string::npos);
+    // P pauses, and closes the pause dialog again: its second tap is on the dialog's button.
+    const std::size_t pause = recorded.find("\ntouch-began 450 12 ");
+    const std::size_t resume = recorded.find("\ntouch-began 520 12 ");
+    ASSERT_NE(pause, std::string::npos);
+    ASSERT_NE(resume, std::string::npos);
+    EXPECT_NE(recorded.substr(pause + 20, 10), recorded.substr(resume + 20, 10));
     ASSERT_EQ(replay(path("keys.replay")), 0) << text("log.txt");
     EXPECT_NE(text("log.txt").find("the replay matched"), std::string::npos);
 }
