@@ -19,4 +19,8 @@ void ScriptedInput::beforeFrame(std::uint64_t frame) {
             input->touchMoved(id, at);
         }
     }
+    for (const CommandLine::KeyHold& k : keys_) {
+        if (frame == k.startFrame) controls_.press(k.control);
+        if (frame == k.endFrame) controls_.release(k.control);
+    }
 }
