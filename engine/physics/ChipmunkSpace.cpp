@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace engine {
@@ -29,6 +31,8 @@ private:
     int saved_ = -1;
 };
 
+constexpr std::size_t kMostCells = INT_MAX / 4;
+
 }  // namespace
 
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
@@ -37,9 +41,19 @@ cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
         MutedStdout muted;
         space = cpSpaceNew();
     }
-    cpSpaceUseSpatialHash(space, settings.hashCellSize, settings.hashCellCount);
+    if (settings.spatialHash) cpSpaceUseSpatialHash(space, settings.hashCellSize, settings.fewestHashCells);
     cpSpaceSetIterations(space, settings.iterations);
     return space;
+}
+
+void SpatialHashFit::fit(cpSpace* space, std::size_t bodies) {
+    const std::size_t wanted =
+        std::max(static_cast<std::size_t>(settings_.fewestHashCells), bodies * settings_.hashCellsPerBody);
+    const auto cells = static_cast<std::size_t>(cells_);
+    // Growing and shrinking at factors two apart: a count that wavers never rebuilds every step.
+    if (wanted <= cells && wanted * 4 >= cells) return;
+    cells_ = static_cast<int>(std::min<std::size_t>(wanted * 2, kMostCells));
+    cpSpaceUseSpatialHash(space, settings_.hashCellSize, cells_);
 }
 
 }  // namespace engine

@@ -158,5 +158,34 @@ TEST_F(PhysicsContactTest, TheListenersAnswerDoesNotOverrideTheMasks) {
     EXPECT_LT(node->getPositionX(), -20.f);
 }
 
+// The broad phase is rebuilt as the world fills with thousands of bodies and empties again: an
+// overlap that lasts through both rebuilds never begins again, and new overlaps still begin.
+TEST_F(PhysicsContactTest, ContactsSurviveTheWorldGrowingToThousandsAndShrinking) {
+    listen();
+    addSensor("a", Vec2(0, 0));
+    addSensor("b", Vec2(5, 5));
+    steps(1);
+    ASSERT_EQ(contacts.size(), 1u);
+
+    // Far from a and b and 30 apart: they touch nothing.
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 3000; ++i)
+        crowd.push_back(addSensor("crowd", Vec2(100.f + 30.f * (i % 60), 100.f + 30.f * (i / 60)), 10));
+    steps(2);
+    EXPECT_EQ(contacts.size(), 1u);
+    addSensor("c", Vec2(-5, 0));
+    Node* last = crowd.back();
+    addSensor("d", last->getPosition() + Vec2(2, 2), 10);
+    steps(1);
+    EXPECT_EQ(contacts.size(), 4u);  // a, b and the last of the crowd each meet a newcomer
+
+    for (Node* node : crowd) node->removeFromParent();
+    steps(2);
+    EXPECT_EQ(contacts.size(), 4u);
+    addSensor("e", Vec2(0, 5));
+    steps(1);
+    EXPECT_EQ(contacts.size(), 7u);  // e meets a, b and c
+}
+
 }  // namespace
 }  // namespace engine::test
