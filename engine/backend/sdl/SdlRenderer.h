@@ -26,6 +26,10 @@ public:
                      const Color4B& color, const BlendFunc& blend, bool flipX, bool flipY) override;
     void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const BlendFunc& blend) override;
+    // With SDL's software renderer, one copy per particle (turned where it must be): its
+    // rasteriser for textured triangles is many times slower than its blitter for the same picture.
+    void drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,
+                       const AffineTransform& transform, const BlendFunc& blend) override;
     void pushClip(const ClipRequest& request) override;
     void popClip() override;
 
@@ -58,6 +62,7 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<ClipLevel> clips_;
     std::vector<SDL_Texture*> layers_;  // two per clip depth: content and mask
+    bool software_ = false;
     bool stencilSolid_ = false;  // drawing a stencil whose every drawn pixel counts
 };
 
