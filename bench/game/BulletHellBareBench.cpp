@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kFrames = 4 * 60;
-constexpr double kBulletWidth = 6.0, kBulletHeight = 12.0;
+// The body of a bullet of the battle: a fifth of its 32 x 32 picture wide, three fifths high.
+constexpr double kBulletWidth = 32.0 * 0.2, kBulletHeight = 32.0 * 0.6;
 
 // How the bare scene indexes its bodies: the candidates the broad-phase benchmark weighs against
 // each other, the engine's own (the hash sized to the bodies) the default.
@@ -141,8 +142,11 @@ void BM_BroadPhase(benchmark::State& state) {
     playBare(state, state.range(2) != 0, static_cast<Index>(state.range(1)));
 }
 
+// Chipmunk's own default index: the cheapest empty step it has.
 void BM_EmptyFrameFloor(benchmark::State& state) {
-    cpSpace* space = engine::newChipmunkSpace();
+    engine::ChipmunkSpaceSettings settings;
+    settings.spatialHash = false;
+    cpSpace* space = engine::newChipmunkSpace(settings);
     engine::Scheduler scheduler;
     for (auto _ : state) {
         cpSpaceStep(space, bullethell::kFrame);
