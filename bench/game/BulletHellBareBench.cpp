@@ -20,15 +20,17 @@ constexpr int kFrames = 4 * 60;
 constexpr double kBulletWidth = 32.0 * 0.2, kBulletHeight = 32.0 * 0.6;
 
 // How the bare scene indexes its bodies: the candidates the broad-phase benchmark weighs against
-// each other, the engine's own (the hash sized to the bodies) the default.
-enum class Index { FixedHash = 1, SizedHash, Tree };
+// each other, and the engine's own choice between the last two, the default.
+enum class Index { FixedHash = 1, SizedHash, Tree, Engine };
 
 // The engine's broad phase before it followed the number of bodies.
 constexpr int kFixedCells = 20000;
 
 class BareScene {
 public:
-    explicit BareScene(Index index = Index::SizedHash) : space_(newSpace(index)), index_(index) {
+    explicit BareScene(Index index = Index::Engine)
+        : space_(engine::newChipmunkSpace()), broadPhase_(settingsFor(index)), index_(index) {
+        if (index == Index::FixedHash) cpSpaceUseSpatialHash(space_, engine::ChipmunkSpaceSettings().hashCellSize, kFixedCells);
         cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
         handler->beginFunc = onBegin;
         handler->userData = this;
@@ -68,19 +70,17 @@ public:
                 bullets_[kept++] = body;
         }
         bullets_.resize(kept);
-        if (index_ == Index::SizedHash) hashFit_.fit(space_, bullets_.size());
+        if (index_ != Index::FixedHash && index_ != Index::Tree) broadPhase_.fit(space_, bullets_.size());
         cpSpaceStep(space_, bullethell::kFrame);
     }
     std::size_t live() const { return bullets_.size(); }
     long long contacts = 0;
 
 private:
-    static cpSpace* newSpace(Index index) {
+    static engine::ChipmunkSpaceSettings settingsFor(Index index) {
         engine::ChipmunkSpaceSettings settings;
-        settings.spatialHash = index != Index::Tree;
-        cpSpace* space = engine::newChipmunkSpace(settings);
-        if (index == Index::FixedHash) cpSpaceUseSpatialHash(space, settings.hashCellSize, kFixedCells);
-        return space;
+        if (index == Index::SizedHash) settings.hashFromBodies = settings.treeBelowBodies = 0;
+        return settings;
     }
     static void filter(cpShape* shape, const contactmasks::UnitMasks& masks) {
         cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, masks.category, masks.collision | masks.contactTest));
@@ -98,13 +98,13 @@ private:
     }
 
     cpSpace* space_;
+    engine::BroadPhaseFit broadPhase_;
     Index index_;
-    engine::SpatialHashFit hashFit_;
     std::vector<cpShape*> edges_;
     std::vector<cpBody*> bullets_;
 };
 
-void playBare(benchmark::State& state, bool falling, Index index = Index::SizedHash) {
+void playBare(benchmark::State& state, bool falling, Index index = Index::Engine) {
     const int bullets = static_cast<int>(state.range(0));
     std::size_t live = 0;
     for (auto _ : state) {
@@ -136,17 +136,16 @@ void BM_BulletHellStaticBareChipmunk(benchmark::State& state) {
     playBare(state, false);
 }
 
-// The candidates for the broad phase: arguments index (1 the fixed hash, 2 the hash sized to the
-// bodies, 3 the tree), bodies, and 1 for a falling stream or 0 for bodies standing still.
+// The candidates for the broad phase: arguments bodies, index (1 the fixed hash, 2 the hash sized
+// to the bodies, 3 the tree, 4 the engine's choice), and 1 for a falling stream or 0 for bodies
+// standing still.
 void BM_BroadPhase(benchmark::State& state) {
     playBare(state, state.range(2) != 0, static_cast<Index>(state.range(1)));
 }
 
-// Chipmunk's own default index: the cheapest empty step it has.
+// Chipmunk's own default index, the tree: the cheapest empty step it has.
 void BM_EmptyFrameFloor(benchmark::State& state) {
-    engine::ChipmunkSpaceSettings settings;
-    settings.spatialHash = false;
-    cpSpace* space = engine::newChipmunkSpace(settings);
+    cpSpace* space = engine::newChipmunkSpace();
     engine::Scheduler scheduler;
     for (auto _ : state) {
         cpSpaceStep(space, bullethell::kFrame);
@@ -161,6 +160,6 @@ BENCHMARK(BM_BulletHellBareChipmunk)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)
 BENCHMARK(BM_BulletHellStaticBareChipmunk)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BroadPhase)
     ->ArgNames({"bodies", "index", "falling"})
-    ->ArgsProduct({{0, 100, 1000, 8192}, {1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 100, 1000, 8192}, {1, 2, 3, 4}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrameFloor)->Unit(benchmark::kMicrosecond);

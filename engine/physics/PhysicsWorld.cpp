@@ -106,7 +106,7 @@ void PhysicsWorld::step(float dt) {
     RefPtr<Scene> keepAlive(scene_);
     stepping_ = true;
     poseSync_.bodiesFromNodes();
-    hashFit_.fit(space_, bodies_.size());
+    broadPhase_.fit(space_, bodies_.size());
     cpSpaceStep(space_, seconds);
     keepingForContacts_ = true;
     poseSync_.nodesFromBodies();

@@ -64,7 +64,7 @@ private:
 
     Scene* scene_;
     cpSpace* space_;
-    SpatialHashFit hashFit_;
+    BroadPhaseFit broadPhase_;
     ContactRecorder recorder_;
     std::vector<RefPtr<PhysicsBody>> bodies_;
     PoseSync poseSync_;

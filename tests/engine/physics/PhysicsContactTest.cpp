@@ -51,13 +51,15 @@ TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterCon
     // Three units on one spot: three contacts begin in the same step.
     addSensor("a", Vec2(0, 0));
     addSensor("b", Vec2(1, 0));
-    Node* survivor = addSensor("c", Vec2(2, 0));
+    addSensor("c", Vec2(2, 0));
     std::vector<std::string> heardLater;
+    std::vector<Node*> removed;
     int calls = 0;
     listen([&](PhysicsContact& c) {
         ++calls;
         Node* a = c.getShapeA()->getBody()->getNode();
         Node* b = c.getShapeB()->getBody()->getNode();
+        removed = {a, b};
         a->removeFromParent();
         b->removeFromParent();
         // Both are still usable until the callback returns.
@@ -73,8 +75,11 @@ TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterCon
     steps(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(heardLater.empty());
+    // Whichever pair Chipmunk reports first goes; the third stays.
     ASSERT_EQ(world->getBodies().size(), 1u);
-    EXPECT_EQ(world->getBodies()[0]->getNode(), survivor);
+    Node* survivor = world->getBodies()[0]->getNode();
+    EXPECT_TRUE(survivor->isRunning());
+    EXPECT_TRUE(survivor != removed[0] && survivor != removed[1]);
     steps(5);
     EXPECT_EQ(calls, 1);
     Director::getInstance()->getEventDispatcher()->removeEventListener(later);
