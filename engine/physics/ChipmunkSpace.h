@@ -9,13 +9,13 @@ namespace engine {
 // How the engine tunes a Chipmunk space for anything from an empty battle to a screen of eight
 // thousand bullets. Measured side by side (the broad-phase benchmark): Chipmunk's bounding-box
 // tree costs nothing when empty and wins an ordinary battle of a few hundred bodies by half
-// again; from a thousand bodies a spatial hash with cells about the size of a bullet wins, by
+// again; from several hundred bodies a spatial hash with cells about the size of a bullet wins, by
 // two at a thousand and tenfold at eight thousand. Every step wipes the whole hash, so its table
 // follows the number of bodies. The bare Chipmunk benchmarks build their spaces from the same numbers.
 struct ChipmunkSpaceSettings {
     // The hash takes over at this many bodies and hands back to the tree below the second count.
-    std::size_t hashFromBodies = 1024;
-    std::size_t treeBelowBodies = 256;
+    std::size_t hashFromBodies = 512;
+    std::size_t treeBelowBodies = 128;
     double hashCellSize = 24.0;
     int hashCellsPerBody = 2;
     // Few bodies ever push each other (bouncing bullets off walls), so few solver passes do.
