@@ -54,6 +54,7 @@ void play(benchmark::State& state, const BattleRun& run, Renderer* renderer) {
         director->setRenderer(renderer);
         state.ResumeTiming();
         for (int frame = 1; frame <= run.frames; ++frame) {
+            if (run.everyFrame) run.everyFrame();
             director->mainLoop(kFrame);
             if (run.everySecond && frame % kFramesPerSecond == 0) run.everySecond();
         }
@@ -71,7 +72,11 @@ void play(benchmark::State& state, const BattleRun& run, Renderer* renderer) {
 }  // namespace
 
 void playBattle(benchmark::State& state, const BattleRun& run) {
-    if (run.drawArgument < 0 || state.range(run.drawArgument) == 0) {
+    playBattle(state, run, run.drawArgument >= 0 && state.range(run.drawArgument) != 0);
+}
+
+void playBattle(benchmark::State& state, const BattleRun& run, bool software) {
+    if (!software) {
         play(state, run, nullptr);
         return;
     }

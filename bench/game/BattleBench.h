@@ -20,6 +20,8 @@ struct BattleRun {
     int drawArgument = 0;
     // Untimed, once the battle has run its first frame.
     std::function<void()> setUp;
+    // Timed, before every frame.
+    std::function<void()> everyFrame;
     // Timed, every 60 frames: keep it cheap.
     std::function<void()> everySecond;
     // The benchmark's own counters, from the last battle before it ends.
@@ -27,5 +29,7 @@ struct BattleRun {
 };
 
 void playBattle(benchmark::State& state, const BattleRun& run);
+// The same with the backend given rather than read from the first argument.
+void playBattle(benchmark::State& state, const BattleRun& run, bool software);
 
 }  // namespace battlebench

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-// Named messages, delivered synchronously to every observer registered under the name. The
-// argument is one object-sized value (a pointer, or a small integer cast to one).
+// Named messages, delivered synchronously to every observer registered under the name, in the
+// order they registered. The argument is one object-sized value (a pointer, or a small integer
+// cast to one). Registrations are indexed by name and by target, so that a screen full of
+// bullets, each registering and leaving as it comes and goes, costs the same per bullet however
+// many others are registered.
 class NotificationCenter {
 public:
     using Handler = std::function<void(void* object)>;
@@ -26,15 +31,22 @@ public:
     static long objectToCode(void* object) { return reinterpret_cast<long>(object); }
 
 private:
+    struct Observer;
+    using Channel = std::list<std::shared_ptr<Observer>>;
     struct Observer {
         const void* target;
         std::string name;
         Handler handler;
+        Channel::iterator inChannel;
         bool removed = false;
     };
-    std::vector<std::shared_ptr<Observer>> observers_;
-    int posting_ = 0;
-    void compact();
+
+    // Unlinks the observer from its name's channel; a post under way still holds it, and skips it.
+    void unlink(Observer& observer);
+
+    std::unordered_map<std::string, Channel> channels_;
+    // A target has few registrations: a short list is quicker than a second index.
+    std::unordered_map<const void*, std::vector<Observer*>> byTarget_;
 };
 
 }  // namespace engine

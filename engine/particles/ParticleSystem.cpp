@@ -208,44 +208,21 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) {
     Texture2D* texture = config_.texture.get();
     if (particles_.empty() || !texture || displayedOpacity_ == 0) return;
-    const float tw = static_cast<float>(texture->getPixelsWide()),
-                th = static_cast<float>(texture->getPixelsHigh());
-    const Rect& r = config_.textureRect;
-    const float u0 = r.getMinX() / tw, u1 = r.getMaxX() / tw, v0 = r.getMinY() / th, v1 = r.getMaxY() / th;
     const Vec2 here = emitterPosition();
     const AffineTransform toLocal = offsetToLocal();
     const float opacity = displayedOpacity_ / 255.f;
     const Color3B& tint = displayedColor_;
-
-    vertices_.resize(particles_.size() * 4);
-    if (indices_.size() < particles_.size() * 6) {
-        std::size_t from = indices_.size() / 6;
-        indices_.resize(particles_.size() * 6);
-        for (std::size_t q = from; q < particles_.size(); ++q) {
-            int b = static_cast<int>(q * 4);
-            int* idx = &indices_[q * 6];
-            idx[0] = b, idx[1] = b + 1, idx[2] = b + 2, idx[3] = b, idx[4] = b + 2, idx[5] = b + 3;
-        }
-    }
+    quads_.resize(particles_.size());
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         const Particle& p = particles_[i];
-        const Vec2 center = p.pos + toLocal.applyVector(p.start - here);
-        const float half = p.size * 0.5f;
-        // Clockwise spin in a y-up space.
-        const float rad = degreesToRadians(p.rotation), c = std::cos(rad) * half, s = std::sin(rad) * half;
-        const Vec2 ax(c, -s), ay(s, c);  // the quad's half axes
-        Color4B col(static_cast<uint8_t>(clamp01(p.color.r) * tint.r),
-                    static_cast<uint8_t>(clamp01(p.color.g) * tint.g),
-                    static_cast<uint8_t>(clamp01(p.color.b) * tint.b),
-                    static_cast<uint8_t>(clamp01(p.color.a) * opacity * 255.f));
-        Vertex* v = &vertices_[i * 4];
-        v[0] = {transform.apply(center - ax - ay), col, {u0, v1}};
-        v[1] = {transform.apply(center + ax - ay), col, {u1, v1}};
-        v[2] = {transform.apply(center + ax + ay), col, {u1, v0}};
-        v[3] = {transform.apply(center - ax + ay), col, {u0, v0}};
+        quads_[i] = {p.pos + toLocal.applyVector(p.start - here), p.size, p.rotation,
+                     Color4B(static_cast<uint8_t>(clamp01(p.color.r) * tint.r),
+                             static_cast<uint8_t>(clamp01(p.color.g) * tint.g),
+                             static_cast<uint8_t>(clamp01(p.color.b) * tint.b),
+                             static_cast<uint8_t>(clamp01(p.color.a) * opacity * 255.f))};
     }
-    renderer.drawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(particles_.size() * 6), config_.blend);
+    renderer.drawParticles(texture, config_.textureRect, quads_.data(), static_cast<int>(quads_.size()), transform,
+                           config_.blend);
 }
 
 }  // namespace engine

@@ -78,8 +78,7 @@ private:
 
     ParticleConfig config_;
     std::vector<Particle> particles_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<ParticleQuad> quads_;
     float emitCounter_ = 0.f;
     float elapsed_ = 0.f;
     bool active_ = true;

@@ -1,8 +1,12 @@
 #include "engine/physics/ChipmunkSpace.h"
 
+#include <chipmunk/chipmunk_private.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace engine {
@@ -29,6 +33,33 @@ private:
     int saved_ = -1;
 };
 
+constexpr std::size_t kFewestCells = 64;
+constexpr std::size_t kMostCells = INT_MAX / 4;
+
+// Chipmunk can move a space onto a hash but offers no way back: this mirrors what it does for
+// the hash, with the trees it builds for a new space (moving shapes judged by their velocity).
+cpVect shapeVelocity(cpShape* shape) {
+    return cpBodyGetVelocity(cpShapeGetBody(shape));
+}
+
+void copyShape(void* shape, void* index) {
+    auto* s = static_cast<cpShape*>(shape);
+    cpSpatialIndexInsert(static_cast<cpSpatialIndex*>(index), s, s->hashid);
+}
+
+void useTree(cpSpace* space) {
+    auto bounds = reinterpret_cast<cpSpatialIndexBBFunc>(cpShapeGetBB);
+    cpSpatialIndex* staticShapes = cpBBTreeNew(bounds, nullptr);
+    cpSpatialIndex* dynamicShapes = cpBBTreeNew(bounds, staticShapes);
+    cpBBTreeSetVelocityFunc(dynamicShapes, reinterpret_cast<cpBBTreeVelocityFunc>(shapeVelocity));
+    cpSpatialIndexEach(space->staticShapes, copyShape, staticShapes);
+    cpSpatialIndexEach(space->dynamicShapes, copyShape, dynamicShapes);
+    cpSpatialIndexFree(space->staticShapes);
+    cpSpatialIndexFree(space->dynamicShapes);
+    space->staticShapes = staticShapes;
+    space->dynamicShapes = dynamicShapes;
+}
+
 }  // namespace
 
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
@@ -37,9 +68,30 @@ cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
         MutedStdout muted;
         space = cpSpaceNew();
     }
-    cpSpaceUseSpatialHash(space, settings.hashCellSize, settings.hashCellCount);
     cpSpaceSetIterations(space, settings.iterations);
     return space;
+}
+
+void BroadPhaseFit::fit(cpSpace* space, std::size_t bodies) {
+    if (!usesHash()) {
+        if (bodies >= settings_.hashFromBodies) useHash(space, bodies);
+        return;
+    }
+    if (bodies < settings_.treeBelowBodies) {
+        useTree(space);
+        hashCells_ = 0;
+        return;
+    }
+    const std::size_t wanted = bodies * static_cast<std::size_t>(settings_.hashCellsPerBody);
+    const auto cells = static_cast<std::size_t>(hashCells_);
+    // Growing and shrinking at factors two apart: a count that wavers never rebuilds every step.
+    if (wanted > cells || (wanted * 4 < cells && cells > kFewestCells)) useHash(space, bodies);
+}
+
+void BroadPhaseFit::useHash(cpSpace* space, std::size_t bodies) {
+    const std::size_t cells = bodies * static_cast<std::size_t>(settings_.hashCellsPerBody) * 2;
+    hashCells_ = static_cast<int>(std::min<std::size_t>(std::max(cells, kFewestCells), kMostCells));
+    cpSpaceUseSpatialHash(space, settings_.hashCellSize, hashCells_);
 }
 
 }  // namespace engine

@@ -1,22 +1,48 @@
 #pragma once
 
-#include <chipmunk/chipmunk.h>
+#include <cstddef>
+
+struct cpSpace;
 
 namespace engine {
 
-// How the engine tunes a Chipmunk space for a screen full of small, fast bodies. The bare
-// Chipmunk benchmark builds its space from the same numbers.
+// How the engine tunes a Chipmunk space for anything from an empty battle to a screen of eight
+// thousand bullets. Measured side by side (the broad-phase benchmark): Chipmunk's bounding-box
+// tree costs nothing when empty and wins an ordinary battle of a few hundred bodies by half
+// again; from several hundred bodies a spatial hash with cells about the size of a bullet wins, by
+// two at a thousand and tenfold at eight thousand. Every step wipes the whole hash, so its table
+// follows the number of bodies. The bare Chipmunk benchmarks build their spaces from the same numbers.
 struct ChipmunkSpaceSettings {
-    // A spatial hash with cells about the size of a bullet beats the default tree when
-    // thousands of small bodies are created and removed every second.
+    // The hash takes over at this many bodies and hands back to the tree below the second count.
+    std::size_t hashFromBodies = 512;
+    std::size_t treeBelowBodies = 128;
     double hashCellSize = 24.0;
-    int hashCellCount = 20000;
+    int hashCellsPerBody = 2;
     // Few bodies ever push each other (bouncing bullets off walls), so few solver passes do.
     int iterations = 5;
 };
 
-// A new space with those settings. Debian's Chipmunk is a debug build that prints a banner on
-// standard output for a new space; it is kept out of the program's output.
+// A new space with those settings, indexed by the tree. Debian's Chipmunk is a debug build that
+// prints a banner on standard output for a new space; it is kept out of the program's output.
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings = ChipmunkSpaceSettings());
+
+// Keeps a space's broad phase suited to what the space holds: the tree for few bodies, and for
+// many a hash rebuilt with four cells a body once there are more bodies than half its cells or
+// fewer than an eighth, so that no step pays for a table of the wrong size.
+class BroadPhaseFit {
+public:
+    explicit BroadPhaseFit(const ChipmunkSpaceSettings& settings = ChipmunkSpaceSettings())
+        : settings_(settings) {}
+
+    // Between steps only: Chipmunk cannot swap its index while it steps.
+    void fit(cpSpace* space, std::size_t bodies);
+    bool usesHash() const { return hashCells_ > 0; }
+
+private:
+    void useHash(cpSpace* space, std::size_t bodies);
+
+    ChipmunkSpaceSettings settings_;
+    int hashCells_ = 0;  // 0 while the tree indexes the space
+};
 
 }  // namespace engine

@@ -107,6 +107,7 @@ void PhysicsWorld::step(float dt) {
     RefPtr<Scene> keepAlive(scene_);
     stepping_ = true;
     poseSync_.bodiesFromNodes();
+    broadPhase_.fit(space_, bodies_.size());
     cpSpaceStep(space_, seconds);
     keepingForContacts_ = true;
     poseSync_.nodesFromBodies();

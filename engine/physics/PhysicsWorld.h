@@ -5,10 +5,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/physics/ChipmunkSpace.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PoseSync.h"
-
-struct cpSpace;
 
 namespace engine {
 
@@ -65,6 +64,7 @@ private:
 
     Scene* scene_;
     cpSpace* space_;
+    BroadPhaseFit broadPhase_;
     ContactRecorder recorder_;
     std::vector<RefPtr<PhysicsBody>> bodies_;
     PoseSync poseSync_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -13,6 +14,15 @@ struct Vertex {
     Vec2 position;  // design space
     Color4B color;
     Vec2 uv;        // [0, 1] over the texture, (0, 0) at its top-left
+};
+
+// One particle: a square `size` wide around `center`, turned clockwise by `rotation` degrees,
+// showing a texture region tinted by `color`.
+struct ParticleQuad {
+    Vec2 center;
+    float size;
+    float rotation;
+    Color4B color;
 };
 
 // What a clipping node asks of the renderer: children drawn between pushClip and popClip show
@@ -47,6 +57,10 @@ public:
     // Indexed triangles; a null texture draws vertex colours only.
     virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, const BlendFunc& blend) = 0;
+    // The region `source` of the texture (as for drawTexture) on every quad, their centres mapped
+    // to design space by `transform`. By default one batch of triangles.
+    virtual void drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,
+                               const AffineTransform& transform, const BlendFunc& blend);
 
     virtual void pushClip(const ClipRequest& request) = 0;
     virtual void popClip() = 0;
@@ -55,6 +69,10 @@ public:
 
 protected:
     std::uint64_t drawCalls_ = 0;
+
+private:
+    std::vector<Vertex> particleVertices_;
+    std::vector<int> particleIndices_;
 };
 
 }  // namespace engine

@@ -59,6 +59,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int outputWidth, int outputHeig
       designHeight_(designSize.height),
       designWidth_(designSize.width) {
     state_->renderer = renderer;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     setOutputSize(outputWidth, outputHeight);
 }
 
@@ -285,6 +287,45 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
         scratch_[i] = {toPixels(v.position), toSdl(col), {v.uv.x, v.uv.y}};
     }
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,
+                                const AffineTransform& transform, const BlendFunc& blend) {
+    const float w = source.size.width, h = source.size.height;
+    if (!software_ || stencilSolid_ || w <= 0 || h <= 0) {
+        Renderer::drawParticles(texture, source, quads, count, transform, blend);
+        return;
+    }
+    // In drawing order: each run of upright particles as copies, each run of turned ones as one
+    // batch of triangles (SDL's software rotation costs more than its triangles).
+    int turnedFrom = -1;
+    for (int i = 0; i <= count; ++i) {
+        AffineTransform m;
+        const bool upright = i < count && uprightOnScreen(quads[i], w, h, transform, m);
+        if (i < count && !upright) {
+            if (turnedFrom < 0) turnedFrom = i;
+            continue;
+        }
+        if (turnedFrom >= 0) {
+            Renderer::drawParticles(texture, source, quads + turnedFrom, i - turnedFrom, transform, blend);
+            turnedFrom = -1;
+        }
+        if (upright) drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
+    }
+}
+
+bool SdlRenderer::uprightOnScreen(const ParticleQuad& q, float w, float h, const AffineTransform& transform,
+                                  AffineTransform& m) {
+    // The region, scaled to the particle and turned clockwise about its centre.
+    const float rad = degreesToRadians(q.rotation), cs = std::cos(rad), sn = std::sin(rad);
+    const float kx = q.size / w, ky = q.size / h;
+    AffineTransform local{cs * kx, -sn * kx, sn * ky, cs * ky, 0.f, 0.f};
+    const Vec2 middle = local.applyVector(Vec2(w * 0.5f, h * 0.5f));
+    local.tx = q.center.x - middle.x;
+    local.ty = q.center.y - middle.y;
+    m = transform.concat(local);
+    const float scale = std::fabs(m.a) + std::fabs(m.d);
+    return std::fabs(m.b) <= 1e-4f * scale && std::fabs(m.c) <= 1e-4f * scale;
 }
 
 // ---- clipping ----

@@ -29,6 +29,10 @@ public:
                      bool flipX, bool flipY) override;
     void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const BlendFunc& blend) override;
+    // With SDL's software renderer, upright particles as one copy each: its blitter draws them
+    // faster than its rasteriser draws the same picture as triangles.
+    void drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,
+                       const AffineTransform& transform, const BlendFunc& blend) override;
     void pushClip(const ClipRequest& request) override;
     void popClip() override;
 
@@ -49,6 +53,9 @@ private:
     SDL_Rect pixelBounds(const Rect& designBounds) const;
     // The clip rectangle of the innermost clip level, or none.
     void restoreClipRect();
+    // The particle's quad mapped to design space (as drawTexture takes it); whether it stays upright.
+    static bool uprightOnScreen(const ParticleQuad& quad, float width, float height, const AffineTransform& transform,
+                                AffineTransform& m);
     void drawSolidQuad(const AffineTransform& m, const Size& size, const Color4B& color);
 
     SDL_Renderer* renderer_;
@@ -63,7 +70,8 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<ClipLevel> clips_;
     std::vector<SDL_Texture*> layers_;  // two per clip depth: content and mask
-    bool stencilSolid_ = false;         // drawing a stencil whose every drawn pixel counts
+    bool software_ = false;
+    bool stencilSolid_ = false;  // drawing a stencil whose every drawn pixel counts
 };
 
 }  // namespace engine

@@ -175,6 +175,40 @@ TEST(NotificationCenterTest, ObserversRemovedDuringAPostAreNotCalled) {
     EXPECT_EQ(nc->observerCount("boom"), 0);
 }
 
+// Many targets, each under two names: a post reaches them in the order they registered, a
+// target that registers again stays where it was, and one that leaves and comes back goes last.
+TEST(NotificationCenterTest, PostsFollowRegistrationOrderAcrossRemovals) {
+    NotificationCenter* nc = NotificationCenter::getInstance();
+    constexpr int kTargets = 50;
+    int targets[kTargets];
+    std::vector<int> heard;
+    auto listen = [&](int i) {
+        nc->addObserver(
+            &targets[i], [&heard, i](void*) { heard.push_back(i); }, "order");
+    };
+    for (int i = 0; i < kTargets; ++i) {
+        listen(i);
+        nc->addObserver(
+            &targets[i], [](void*) {}, "other");
+    }
+    listen(3);  // already there: no second registration
+    nc->removeObserver(&targets[7], "order");
+    listen(7);
+    EXPECT_EQ(nc->removeAllObservers(&targets[20]), 2);
+    EXPECT_EQ(nc->removeAllObservers(&targets[20]), 0);
+    nc->removeObserver(&targets[30], "other");
+    nc->postNotification("order");
+    std::vector<int> expected;
+    for (int i = 0; i < kTargets; ++i)
+        if (i != 7 && i != 20) expected.push_back(i);
+    expected.push_back(7);
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(nc->observerCount("other"), kTargets - 2);
+    for (int& target : targets) nc->removeAllObservers(&target);
+    EXPECT_EQ(nc->observerCount("order"), 0);
+    EXPECT_EQ(nc->observerCount("other"), 0);
+}
+
 TEST(NotificationCenterTest, NamesAreExactAndCodesTravelAsTheObject) {
     NotificationCenter* nc = NotificationCenter::getInstance();
     long got = -1;

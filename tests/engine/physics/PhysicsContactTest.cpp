@@ -51,13 +51,15 @@ TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterCon
     // Three units on one spot: three contacts begin in the same step.
     addSensor("a", Vec2(0, 0));
     addSensor("b", Vec2(1, 0));
-    Node* survivor = addSensor("c", Vec2(2, 0));
+    addSensor("c", Vec2(2, 0));
     std::vector<std::string> heardLater;
+    std::vector<Node*> removed;
     int calls = 0;
     listen([&](PhysicsContact& c) {
         ++calls;
         Node* a = c.getShapeA()->getBody()->getNode();
         Node* b = c.getShapeB()->getBody()->getNode();
+        removed = {a, b};
         a->removeFromParent();
         b->removeFromParent();
         // Both are still usable until the callback returns.
@@ -73,8 +75,11 @@ TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterCon
     steps(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(heardLater.empty());
+    // Whichever pair Chipmunk reports first goes; the third stays.
     ASSERT_EQ(world->getBodies().size(), 1u);
-    EXPECT_EQ(world->getBodies()[0]->getNode(), survivor);
+    Node* survivor = world->getBodies()[0]->getNode();
+    EXPECT_TRUE(survivor->isRunning());
+    EXPECT_TRUE(survivor != removed[0] && survivor != removed[1]);
     steps(5);
     EXPECT_EQ(calls, 1);
     Director::getInstance()->getEventDispatcher()->removeEventListener(later);
@@ -156,6 +161,35 @@ TEST_F(PhysicsContactTest, TheListenersAnswerDoesNotOverrideTheMasks) {
     Node* node = addBody("ball", ball, Vec2(-100, 0));
     steps(30);
     EXPECT_LT(node->getPositionX(), -20.f);
+}
+
+// The broad phase is rebuilt as the world fills with thousands of bodies and empties again: an
+// overlap that lasts through both rebuilds never begins again, and new overlaps still begin.
+TEST_F(PhysicsContactTest, ContactsSurviveTheWorldGrowingToThousandsAndShrinking) {
+    listen();
+    addSensor("a", Vec2(0, 0));
+    addSensor("b", Vec2(5, 5));
+    steps(1);
+    ASSERT_EQ(contacts.size(), 1u);
+
+    // Far from a and b and 30 apart: they touch nothing.
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 3000; ++i)
+        crowd.push_back(addSensor("crowd", Vec2(100.f + 30.f * (i % 60), 100.f + 30.f * (i / 60)), 10));
+    steps(2);
+    EXPECT_EQ(contacts.size(), 1u);
+    addSensor("c", Vec2(-5, 0));
+    Node* last = crowd.back();
+    addSensor("d", last->getPosition() + Vec2(2, 2), 10);
+    steps(1);
+    EXPECT_EQ(contacts.size(), 4u);  // a, b and the last of the crowd each meet a newcomer
+
+    for (Node* node : crowd) node->removeFromParent();
+    steps(2);
+    EXPECT_EQ(contacts.size(), 4u);
+    addSensor("e", Vec2(0, 5));
+    steps(1);
+    EXPECT_EQ(contacts.size(), 7u);  // e meets a, b and c
 }
 
 }  // namespace
