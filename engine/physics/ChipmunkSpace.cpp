@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -60,6 +61,24 @@ void useTree(cpSpace* space) {
     space->dynamicShapes = dynamicShapes;
 }
 
+// How many cells of the given size the boxes of the space's shapes cover, all told.
+double coveredCells(cpSpace* space, double cellSize) {
+    struct Tally {
+        double cellSize;
+        double cells;
+    } tally{cellSize, 0.0};
+    cpSpaceEachShape(
+        space,
+        [](cpShape* shape, void* data) {
+            auto* t = static_cast<Tally*>(data);
+            const cpBB box = cpShapeGetBB(shape);
+            t->cells += (std::floor((box.r - box.l) / t->cellSize) + 1.0) *
+                        (std::floor((box.t - box.b) / t->cellSize) + 1.0);
+        },
+        &tally);
+    return tally.cells;
+}
+
 }  // namespace
 
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
@@ -73,19 +92,23 @@ cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
 }
 
 void BroadPhaseFit::fit(cpSpace* space, std::size_t bodies) {
-    if (!usesHash()) {
-        if (bodies >= settings_.hashFromBodies) useHash(space, bodies);
+    if (bodies < (usesHash() ? settings_.treeBelowBodies : settings_.hashFromBodies)) {
+        if (usesHash()) useTree(space);
+        hashCells_ = 0;
         return;
     }
-    if (bodies < settings_.treeBelowBodies) {
-        useTree(space);
+    // A hash pays for every cell a shape's box covers: long lasers and wide rings would crowd a
+    // table sized for bullets into long chains, where the tree stays linear.
+    const double covered = coveredCells(space, settings_.hashCellSize);
+    if (covered > static_cast<double>(bodies) * settings_.mostCellsPerBody) {
+        if (usesHash()) useTree(space);
         hashCells_ = 0;
         return;
     }
     const std::size_t wanted = bodies * static_cast<std::size_t>(settings_.hashCellsPerBody);
     const auto cells = static_cast<std::size_t>(hashCells_);
     // Growing and shrinking at factors two apart: a count that wavers never rebuilds every step.
-    if (wanted > cells || (wanted * 4 < cells && cells > kFewestCells)) useHash(space, bodies);
+    if (!usesHash() || wanted > cells || (wanted * 4 < cells && cells > kFewestCells)) useHash(space, bodies);
 }
 
 void BroadPhaseFit::useHash(cpSpace* space, std::size_t bodies) {

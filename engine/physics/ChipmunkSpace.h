@@ -18,6 +18,8 @@ struct ChipmunkSpaceSettings {
     std::size_t treeBelowBodies = 128;
     double hashCellSize = 24.0;
     int hashCellsPerBody = 2;
+    // Shapes covering more hash cells than this on average (lasers, rings) keep the tree.
+    double mostCellsPerBody = 16.0;
     // Few bodies ever push each other (bouncing bullets off walls), so few solver passes do.
     int iterations = 5;
 };
