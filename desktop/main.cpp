@@ -59,9 +59,15 @@ void removeScratch(std::string& scratch) {
 bool loadReplay(CommandLine& cl, ReplayFile& replay, std::string& scratch) {
     engine::Bytes bytes;
     std::string error;
-    if (!engine::FileUtils::readRawFile(cl.replay, bytes)) {
-        std::fprintf(stderr, "zuna: the replay %s cannot be read\n", cl.replay.c_str());
-        return false;
+    switch (engine::FileUtils::readFile(cl.replay, bytes)) {
+        case engine::FileUtils::ReadResult::Read:
+            break;
+        case engine::FileUtils::ReadResult::NotAFile:
+            std::fprintf(stderr, "zuna: the replay %s is not a file\n", cl.replay.c_str());
+            return false;
+        default:
+            std::fprintf(stderr, "zuna: the replay %s cannot be read\n", cl.replay.c_str());
+            return false;
     }
     if (!ReplayFile::fromText(std::string(bytes.begin(), bytes.end()), replay, error)) {
         std::fprintf(stderr, "zuna: %s is not a usable replay: %s\n", cl.replay.c_str(), error.c_str());

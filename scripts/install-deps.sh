@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev
-  libchipmunk-dev rapidjson-dev libstb-dev libtinyxml2-dev libsqlite3-dev
+  libchipmunk-dev rapidjson-dev libstb-dev libtinyxml2-dev libsqlite3-dev sqlite3
   libvorbis-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Plist.h"
@@ -106,22 +107,61 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return {};
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
-bool FileUtils::readRawFile(const std::string& fullPath, Bytes& out) {
+FileUtils::ReadResult FileUtils::readFile(const std::string& fullPath, Bytes& out) {
     out.clear();
-    FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return false;
-    std::fseek(f, 0, SEEK_END);
-    long size = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    if (size > 0) {
-        out.resize(static_cast<std::size_t>(size));
-        std::size_t got = std::fread(out.data(), 1, out.size(), f);
-        out.resize(got);
+    // Non-blocking, so that a pipe in the file's place cannot hang the open.
+    int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return known ? ReadResult::NotAFile : ReadResult::Failed;
     }
-    std::fclose(f);
-    return true;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t chunk[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            out.clear();
+            errno = error;
+            return ReadResult::Failed;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+std::string FileUtils::asideName(const std::string& path, const std::string& tag,
+                                 const std::vector<std::string>& endings) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    auto taken = [&endings](const std::string& name) {
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0) return true;
+        for (const auto& ending : endings) {
+            if (::lstat((name + ending).c_str(), &st) == 0) return true;
+        }
+        return false;
+    };
+    const std::string base = path + "." + tag + "-" + stamp;
+    std::string name = base;
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
 }
 
 Bytes FileUtils::readThroughHook(const std::string& filename, ReadMode mode) const {

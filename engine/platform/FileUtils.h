@@ -49,7 +49,18 @@ public:
     // Writes the whole file so that a crash leaves either the old or the new content: a
     // temporary file in the same folder, fsync, rename over the target, fsync of the folder.
     static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
-    static bool readRawFile(const std::string& fullPath, Bytes& out);
+    enum class ReadResult { Read, Missing, NotAFile, Failed };
+    // Reads a whole regular file. Anything else in its place (a folder, a device) is NotAFile and
+    // is never read; Failed leaves errno telling why.
+    static ReadResult readFile(const std::string& fullPath, Bytes& out);
+    static bool readRawFile(const std::string& fullPath, Bytes& out) {
+        return readFile(fullPath, out) == ReadResult::Read;
+    }
+    // A name beside path that nothing holds yet, for keeping a damaged file: path, "." and the tag,
+    // "-<date>-<time>", and a running number when that is taken, also when any of the endings
+    // added to it is.
+    static std::string asideName(const std::string& path, const std::string& tag,
+                                 const std::vector<std::string>& endings = {});
     static bool createDirectories(const std::string& dir);
     static bool fileExistsAtPath(const std::string& fullPath);
 

@@ -5,11 +5,13 @@
 #include "engine/core/View.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/config/DecryptUtil.h"
+#include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
 
 AppDelegate::~AppDelegate() {
     AudioPlayer::getInstance()->stopAll();
+    NewDataMgr::checkpointDatabase();
 }
 
 void AppDelegate::initGLContextAttrs() {
@@ -36,6 +38,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     Director::getInstance()->stopAnimation();
     AudioPlayer::getInstance()->pauseAll();
+    // A phone may end a game in the background without a word; the main file then holds it all.
+    NewDataMgr::checkpointDatabase();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

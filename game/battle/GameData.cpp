@@ -120,6 +120,10 @@ Vec2 GameData::getNearTargetByPos(const Vec2& pos) const {
     return nearest;
 }
 
+bool GameData::isMainPlane(const PhysicsUnit* unit) const {
+    return mainPlane_ && static_cast<const PhysicsUnit*>(mainPlane_) == unit;
+}
+
 float GameData::getDistance(const Vec2& pos) const {
     const Vec2 from = mainPlane_ ? mainPlane_->getPosition() : Vec2(windowSize_.width * 0.5f, 0.f);
     return pos.distance(from);

@@ -67,6 +67,8 @@ public:
     void setIsRewardValid(bool valid) { isRewardValid_ = valid; }
     MainPlane* getMainPlane() const { return mainPlane_; }
     void setMainPlane(MainPlane* plane) { mainPlane_ = plane; }
+    // Whether the unit is the battle's player plane itself.
+    bool isMainPlane(const PhysicsUnit* unit) const;
     BulletFactory* getBulletFactory() const { return bulletFactory_.get(); }
     WeaponFactory* getWeaponFactory() const { return weaponFactory_.get(); }
     PlaneFactory* getPlaneFactory() const { return planeFactory_.get(); }

@@ -76,7 +76,10 @@ void PhysicsUnit::DeathForce() {
 void PhysicsUnit::ChangeProperty(const BasePro& other) {
     if (isInvincibleAbsolutely_) return;
     if (other.getMyId() == UnitId_OuterEdge) {
-        if (myId_ == UnitId_MainPlane) GameData::getInstance()->setMainPlane(nullptr);
+        // By itself, not by its id: an enemy of type 23 bears the player plane's id too.
+        GameData* battle = GameData::getInstance();
+        if (battle->isMainPlane(this)) battle->setMainPlane(nullptr);
+        leaveBeyondOuterEdge();
         RemoveMyself();
         return;
     }
@@ -117,6 +120,14 @@ void PhysicsUnit::crossScreenEdge() {
     ++edgeCount_;
     if (edgeCount_ < maxChance_ || isIgnoreScreenEdge_) return;
     deadType_ = DeadType_LeftScreen;
+    isDead_ = true;
+}
+
+void PhysicsUnit::leaveBeyondOuterEdge() {
+    // Nothing comes back from out there: a unit still alive (one that left before it ever counted
+    // as on the screen) would live on for ever, and an enemy plane would hold its wave.
+    if (isDead_ || isIgnoreScreenEdge_) return;
+    if (deadType_ == DeadType_Alive) deadType_ = DeadType_LeftScreen;
     isDead_ = true;
 }
 

@@ -78,6 +78,8 @@ protected:
     // One more crossing of the inner edge; the one that reaches maxChance takes the unit off the
     // screen, unless it ignores the edge.
     void crossScreenEdge();
+    // At the outer edge a unit that does not ignore the screen's edges has left the screen.
+    void leaveBeyondOuterEdge();
     // What a deadly hit sets off: the hooks of an empty health, the payout, the death sound and
     // picture, then the unit is dead.
     void dieOfHit(const BasePro& other);

@@ -87,5 +87,6 @@ void UIController::ShowResultLayer(bool win) {
                                                             nullptr);
     }
     if (tasks) tasks->saveGamePropertyData();
+    NewDataMgr::checkpointDatabase();
     GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
 }

@@ -21,7 +21,7 @@ constexpr int kPackBonusCardStep = 3;
 
 }  // namespace
 
-GameCardSystem::GameCardSystem(sqlite3* db) : db_(db) {
+GameCardSystem::GameCardSystem(StoreConnection* db) : db_(db) {
     setNewUnlockCard(0);
     initCardInfo();
     engine::log("GameCardSystem1");
@@ -104,6 +104,14 @@ void GameCardSystem::updateCardLock() {
 
 void GameCardSystem::setCardLockWithId(int cardId) {
     sqlRun(db_, "UPDATE cardInfo_Table SET lockstate = ? WHERE id = ?", {1, cardId});
+}
+
+bool GameCardSystem::restoreCard(int cardId) {
+    csvCardAtkPConfig_s* card = getCardConfigWithId(cardId);
+    if (!card || card->lockState == 1) return false;
+    card->lockState = 1;
+    setCardLockWithId(cardId);
+    return true;
 }
 
 void GameCardSystem::unLockCard2() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include "game/config/CsvRecords.h"
+
+class StoreConnection;
 
 // The nine attack cards: which are unlocked, which one of each type is selected, and the sale of
 // locked cards. The card table's records are the live copies of the unlock state;
@@ -12,7 +12,7 @@ public:
     static constexpr int kCardCount = 9;
 
     // Loads the unlock states into the card records and the selection into the store.
-    explicit GameCardSystem(sqlite3* db);
+    explicit GameCardSystem(StoreConnection* db);
     virtual ~GameCardSystem() = default;
 
     void initCardInfo();
@@ -27,6 +27,9 @@ public:
     // Unlocks the pending card, marks it new and announces it.
     void updateCardLock();
     void setCardLockWithId(int cardId);
+    // Unlocks a card the player had earned before the database was started afresh, without the
+    // tip and the new-card mark of a new unlock; false when it was unlocked already or is unknown.
+    bool restoreCard(int cardId);
     // Grants card 2 (the win screen's gift).
     void unLockCard2();
     // Grants card 3, 6 or 9 at random (the large pack's first-purchase bonus), whether or not it
@@ -46,6 +49,6 @@ public:
 
 private:
     int newUnlockCard_ = 0;
-    sqlite3* db_;
+    StoreConnection* db_;
     int pendingCard_ = 0;
 };

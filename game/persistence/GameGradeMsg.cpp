@@ -28,7 +28,7 @@ bool addsAttack(int type) {
 
 }  // namespace
 
-GameGradeMsg::GameGradeMsg(sqlite3* db) : db_(db) {}
+GameGradeMsg::GameGradeMsg(StoreConnection* db) : db_(db) {}
 
 void GameGradeMsg::initGradeInfo() {
     sqlEachRow(db_, "SELECT type, grade, maxgrade FROM gradeInfo_Table", [this](const SqlStatement& row) {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include <sqlite3.h>
-
 #include "game/config/CsvRecords.h"
+
+class StoreConnection;
 
 // One upgrade line's grade.
 struct GradeInfo {
@@ -16,7 +16,7 @@ struct GradeInfo {
 // the figures the battle takes from them. Grades only go up; gradeInfo_Table keeps them.
 class GameGradeMsg {
 public:
-    explicit GameGradeMsg(sqlite3* db);
+    explicit GameGradeMsg(StoreConnection* db);
 
     // Loads the saved grades; a line the file lacks starts at grade 0 with its first maximum.
     void initGradeInfo();
@@ -44,7 +44,7 @@ public:
 private:
     int nextGradeGoodsId(int type) const;
 
-    sqlite3* db_;
+    StoreConnection* db_;
     int pendingType_ = 0;
     std::map<int, GradeInfo> grades_;
 };

@@ -29,7 +29,7 @@ constexpr int kCardTypesInFigureOrder[] = {3, 1, 2};
 
 }  // namespace
 
-GameRoleSystem::GameRoleSystem(sqlite3* db) : db_(db) {
+GameRoleSystem::GameRoleSystem(StoreConnection* db) : db_(db) {
     initRoleInfo();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include "game/config/CsvRecords.h"
+
+class StoreConnection;
 
 // The three roles: which are unlocked, what a locked one costs, and its attack figure. The role
 // table's records are the live copies; roleInfo_Table keeps them between runs.
@@ -14,7 +14,7 @@ public:
     static constexpr int kRoleCount = 3;
 
     // Loads the saved roles into the role table's records.
-    explicit GameRoleSystem(sqlite3* db);
+    explicit GameRoleSystem(StoreConnection* db);
 
     void initRoleInfo();
     csvRoleUpgrade_s* getRoleConfigWithID(int roleId) const;
@@ -36,5 +36,5 @@ public:
     static int roleGoodsId(int roleId);
 
 private:
-    sqlite3* db_;
+    StoreConnection* db_;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/NewDataMgr.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -28,6 +29,9 @@ NewDataMgr*& instanceSlot() {
 }
 
 constexpr const char* kStringsFile = "strings.xml";
+// The win screen gives card 2 when the player reaches level 2.
+constexpr int kCardGiftLevel = 2;
+constexpr int kCardGiftCard = 2;
 constexpr int kDayStampField = 3;
 
 }  // namespace
@@ -53,13 +57,17 @@ NewDataMgr::~NewDataMgr() {
     roleSystem_.reset();
     buySystem_.reset();
     taskSystem_.reset();
-    sqlite3_close_v2(db_);
+    db_.reset();
 }
 
 void NewDataMgr::initGameData() {
     if (!db_) openDatabase();
     createMissingSystems();
-    initUserData(db_);
+    if (databaseStartedFresh_) {
+        databaseStartedFresh_ = false;
+        restoreLevelRewards();
+    }
+    initUserData(db_.get());
     initSignInInfo();
     initLevelStarToMap();
     if (!getNewUserState()) {
@@ -73,20 +81,38 @@ void NewDataMgr::initGameData() {
 
 void NewDataMgr::openDatabase() {
     std::string path = engine::FileUtils::getInstance()->getWritablePath() + kDatabaseName;
-    int result = SQLITE_OK;
-    db_ = openStoreDatabase(path, result);
-    engine::log("open sqlite Resoult[%d]", result);
+    StoreOpening opening = openStoreDatabase(path);
+    engine::log("open sqlite Resoult[%d]", opening.openResult);
+    db_ = std::move(opening.connection);
+    databaseStartedFresh_ = opening.startedFresh;
+}
+
+void NewDataMgr::restoreLevelRewards() {
+    const int highest = getCurMaxLevel();
+    if (highest <= 1) return;
+    std::string given = "nothing else was given for them";
+    if (highest >= kCardGiftLevel && cardSystem_ && cardSystem_->restoreCard(kCardGiftCard))
+        given = "card " + std::to_string(kCardGiftCard) + " is given again for reaching level " +
+                std::to_string(kCardGiftLevel);
+    engine::logWarning(
+        "zuna.db started with fresh data beside level progress up to level %d: the levels stay open; %s",
+        highest, given.c_str());
+}
+
+void NewDataMgr::checkpointDatabase() {
+    NewDataMgr* instance = instanceSlot();
+    if (instance && instance->db_) instance->db_->checkpoint();
 }
 
 void NewDataMgr::createMissingSystems() {
     if (!taskSystem_) taskSystem_ = std::make_unique<TaskCounters>();
     if (!buySystem_) buySystem_ = std::make_unique<GoodsPurchase>();
-    if (!roleSystem_) roleSystem_ = std::make_unique<GameRoleSystem>(db_);
+    if (!roleSystem_) roleSystem_ = std::make_unique<GameRoleSystem>(db_.get());
     if (!gradeMsg_) {
-        gradeMsg_ = std::make_unique<GameGradeMsg>(db_);
+        gradeMsg_ = std::make_unique<GameGradeMsg>(db_.get());
         gradeMsg_->initGradeInfo();
     }
-    if (!cardSystem_) cardSystem_ = std::make_unique<GameCardSystem>(db_);
+    if (!cardSystem_) cardSystem_ = std::make_unique<GameCardSystem>(db_.get());
 }
 
 void NewDataMgr::setGameTaskSystem(std::unique_ptr<TaskCounters> system) {
@@ -97,7 +123,7 @@ void NewDataMgr::setGameBuySystem(std::unique_ptr<GoodsPurchase> system) {
     buySystem_ = std::move(system);
 }
 
-void NewDataMgr::initUserData(sqlite3* db) {
+void NewDataMgr::initUserData(StoreConnection* db) {
     sqlEachRow(db, "SELECT newUser, life, gold, gem, dazhao, hudun, optionRoleId FROM userData_Table",
                [this](const SqlStatement& row) {
                    newUser_ = row.columnInt(0);
@@ -143,18 +169,20 @@ int NewDataMgr::getGoodsNumWithID(int goodsId) const {
 void NewDataMgr::addGoodsNumWithID(int goodsId, int delta, bool save) {
     int* counter = counterOf(goodsId);
     if (!counter) return;
-    *counter += delta;
+    // Held, not wrapped: a full purse stays full.
+    *counter =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(*counter) + delta, INT_MIN, INT_MAX));
     if (save) saveCounters();
 }
 
 void NewDataMgr::saveCounters() {
-    sqlRun(db_, "UPDATE userData_Table SET life = ?, gold = ?, dazhao = ?, hudun = ?",
+    sqlRun(db_.get(), "UPDATE userData_Table SET life = ?, gold = ?, dazhao = ?, hudun = ?",
            {life_, gold_, dazhao_, hudun_});
 }
 
 void NewDataMgr::setOptionRoleId(int roleId) {
     optionRoleId_ = roleId;
-    sqlRun(db_, "UPDATE userData_Table SET optionRoleId = ?", {roleId});
+    sqlRun(db_.get(), "UPDATE userData_Table SET optionRoleId = ?", {roleId});
 }
 
 int NewDataMgr::getOptionCardId(int type) const {

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include <sqlite3.h>
-
 #include "engine/base/Ref.h"
 #include "game/config/CsvRecords.h"
 #include "game/persistence/GoodsID.h"
@@ -15,6 +13,7 @@ class GameCardSystem;
 class GameGradeMsg;
 class GameRoleSystem;
 class GoodsPurchase;
+class StoreConnection;
 class TaskCounters;
 
 // Everything the game remembers between runs: the counters, the selected role and cards, level
@@ -26,6 +25,7 @@ public:
     static constexpr const char* kDatabaseName = "zuna.db";
     static constexpr int kLevelCount = 16;
     static constexpr int kCardTypes = 3;
+    static constexpr int kMostStars = 3;
 
     // The game's store, built on first use; the database opens at the first initGameData.
     static NewDataMgr* getInstance();
@@ -36,11 +36,16 @@ public:
     // creates the missing progression systems, reloads the user data, completes the sign-in
     // table and the level stars, and handles the very first start.
     void initGameData();
-    void initUserData(sqlite3* db);
+    void initUserData(StoreConnection* db);
     void initSignInInfo();
     void initLevelStarToMap();
 
-    // Counters. The save writes all four counters from memory.
+    // Copies what the database holds in its write-ahead log into its main file, so that the main
+    // file alone is the saved game: at the end of a battle and when the game is left. Does
+    // nothing while no store or no database is open.
+    static void checkpointDatabase();
+
+    // Counters, held within the range of an int. The save writes all four counters from memory.
     int getGoodsNumWithID(int goodsId) const;
     void addGoodsNumWithID(int goodsId, int delta, bool save);
     void setOptionRoleId(int roleId);
@@ -128,7 +133,7 @@ public:
     void setGameBuySystem(std::unique_ptr<GoodsPurchase> system);
 
     // The open database, or null.
-    sqlite3* getDatabase() const { return db_; }
+    StoreConnection* getDatabase() const { return db_.get(); }
 
 private:
     NewDataMgr();
@@ -137,6 +142,9 @@ private:
     // "level_%d" and "levelFinish_%d" for one level.
     static std::string levelKey(const char* format, int level);
     void openDatabase();
+    // A database started afresh beside level progress kept in the settings: the levels stay open,
+    // and what reaching them gave is given again, so that the two stores agree.
+    void restoreLevelRewards();
     void createMissingSystems();
     void saveCounters();
     int* counterOf(int goodsId);
@@ -167,5 +175,6 @@ private:
     int hudun_ = 0;
     std::map<int, SignInRewardInfo> signInRewards_;
     std::map<int, int> levelStars_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<StoreConnection> db_;
+    bool databaseStartedFresh_ = false;
 };

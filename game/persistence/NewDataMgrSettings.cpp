@@ -1,5 +1,6 @@
 // NewDataMgr's settings accessors: one key of the engine's settings store each.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "engine/platform/UserDefault.h"
@@ -7,6 +8,9 @@
 #include "game/persistence/SettingsKeys.h"
 
 namespace {
+
+// A day stamp is a day of the month.
+constexpr int kLastDayOfMonth = 31;
 
 engine::UserDefault* store() {
     return engine::UserDefault::getInstance();
@@ -49,28 +53,29 @@ void NewDataMgr::setFirstEntryCardState(bool on) {
 }
 
 int NewDataMgr::getCurMaxLevel() const {
-    return store()->getIntegerForKey(settings::kCurMaxLevel, 1);
+    return store()->getIntegerForKey(settings::kCurMaxLevel, 1, 0, kLevelCount);
 }
 void NewDataMgr::setCurMaxLevel(int level) {
     store()->setIntegerForKey(settings::kCurMaxLevel, std::min(level, kLevelCount));
 }
 
 int NewDataMgr::getVipGetDate() const {
-    return store()->getIntegerForKey(settings::kVipGetDate, 0);
+    return store()->getIntegerForKey(settings::kVipGetDate, 0, 0, kLastDayOfMonth);
 }
 void NewDataMgr::setVipGetDate(int day) {
     store()->setIntegerForKey(settings::kVipGetDate, day);
 }
 
 int NewDataMgr::getVipDay() const {
-    return store()->getIntegerForKey(settings::kVipDay, 0);
+    return store()->getIntegerForKey(settings::kVipDay, 0, 0, INT_MAX);
 }
 void NewDataMgr::setVipDay(int days) {
     store()->setIntegerForKey(settings::kVipDay, days);
 }
 
 int NewDataMgr::getSignInDay() const {
-    return store()->getIntegerForKey(settings::kSignInDay, 0);
+    // One below the top, so that the next collection still counts.
+    return store()->getIntegerForKey(settings::kSignInDay, 0, 0, INT_MAX - 1);
 }
 void NewDataMgr::setSignInDay(int day) {
     store()->setIntegerForKey(settings::kSignInDay, day);
@@ -84,7 +89,7 @@ void NewDataMgr::setTyrantPackBuyState(bool on) {
 }
 
 int NewDataMgr::getLevelStarGrade(int level) const {
-    return store()->getIntegerForKey(levelKey(settings::kLevelStarFormat, level), 0);
+    return store()->getIntegerForKey(levelKey(settings::kLevelStarFormat, level), 0, 0, kMostStars);
 }
 
 bool NewDataMgr::getLevelFinishState(int level) const {

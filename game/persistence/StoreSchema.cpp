@@ -62,15 +62,15 @@ std::string createStatement(const StoreTable& table) {
 }
 
 // Runs one statement and returns its primary result code; the caller reports.
-int execute(sqlite3* db, const std::string& sql, const std::vector<int>& values = {}) {
+int execute(StoreConnection* db, const std::string& sql, const std::vector<int>& values = {}) {
     SqlStatement statement(db, sql);
     statement.bind(values).run();
     return statement.errorCode();
 }
 
-int seedTable(sqlite3* db, const StoreTable& table) {
+int seedTable(StoreConnection* db, const StoreTable& table) {
     std::vector<std::vector<int>> rows = table.seedRows();
-    if (rows.empty()) return SQLITE_OK;
+    if (rows.empty()) return kSqlOk;
     std::vector<int> values;
     for (const auto& row : rows) values.insert(values.end(), row.begin(), row.end());
     std::string sql =
@@ -79,26 +79,66 @@ int seedTable(sqlite3* db, const StoreTable& table) {
     return execute(db, sql, values);
 }
 
-int readTableNames(sqlite3* db, std::set<std::string>& names) {
+int readTableNames(StoreConnection* db, std::set<std::string>& names) {
     SqlStatement statement(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
     while (statement.nextRow()) names.insert(statement.columnText(0));
     return statement.errorCode();
 }
 
-int createTablesInTransaction(sqlite3* db) {
+// A one-row table that lost its row would read as zeros and ignore every later update.
+int reseedIfEmpty(StoreConnection* db, const StoreTable& table) {
+    SqlStatement count(db, std::string("SELECT count(*) FROM ") + table.name);
+    int rows = count.nextRow() ? count.columnInt(0) : 0;
+    if (count.failed()) return count.errorCode();
+    if (rows > 0) return kSqlOk;
+    engine::logWarning("zuna.db: %s had no row; it starts again from its first values", table.name);
+    return seedTable(db, table);
+}
+
+// A keyed row the file lacks (an older or edited file) would take updates that change nothing.
+int addMissingKeyedRows(StoreConnection* db, const StoreTable& table) {
+    std::set<int> present;
+    SqlStatement keys(db, std::string("SELECT ") + table.keyColumn + " FROM " + table.name);
+    while (keys.nextRow()) present.insert(keys.columnInt(0));
+    if (keys.failed()) return keys.errorCode();
+    std::string added;
+    const std::string insert = std::string("INSERT INTO ") + table.name + " VALUES " +
+                               sqlPlaceholderRows(1, static_cast<int>(table.columns.size()));
+    for (const std::vector<int>& row : table.seedRows()) {
+        if (present.count(row.front())) continue;
+        if (int rc = execute(db, insert, row)) return rc;
+        added += (added.empty() ? "" : ", ") + std::to_string(row.front());
+    }
+    if (!added.empty()) {
+        engine::logWarning("zuna.db: %s lacked the rows of %s %s; added them with their first values",
+                           table.name, table.keyColumn, added.c_str());
+    }
+    return kSqlOk;
+}
+
+int completeTable(StoreConnection* db, const StoreTable& table) {
+    if (table.keyColumn) return addMissingKeyedRows(db, table);
+    return table.seedRows().empty() ? kSqlOk : reseedIfEmpty(db, table);
+}
+
+int createTablesInTransaction(StoreConnection* db, std::vector<std::string>& created) {
     std::set<std::string> existing;
     if (int rc = readTableNames(db, existing)) return rc;
 
     for (const StoreTable& table : storeTables()) {
-        if (existing.count(table.name)) continue;
+        if (existing.count(table.name)) {
+            if (int rc = completeTable(db, table)) return rc;
+            continue;
+        }
         if (int rc = execute(db, createStatement(table))) return rc;
         if (int rc = seedTable(db, table)) return rc;
+        created.push_back(table.name);
     }
     // Only a new file is stamped; a file written by a newer game keeps its own number. A pragma
     // takes no parameters, so the number is written out.
     static_assert(kStoreSchemaVersion == 1, "stamp the new version below");
     if (readStoreSchemaVersion(db) == 0) return execute(db, "PRAGMA user_version = 1");
-    return SQLITE_OK;
+    return kSqlOk;
 }
 
 }  // namespace
@@ -128,15 +168,27 @@ const std::vector<StoreTable>& storeTables() {
     return tables;
 }
 
-int readStoreSchemaVersion(sqlite3* db) {
+int readStoreSchemaVersion(StoreConnection* db) {
     SqlStatement statement(db, "PRAGMA user_version");
     return statement.nextRow() ? statement.columnInt(0) : -1;
 }
 
-int createMissingStoreTables(sqlite3* db) {
+bool hasAnyStoreTable(StoreConnection* db) {
+    std::set<std::string> existing;
+    if (readTableNames(db, existing) != kSqlOk) return false;
+    for (const StoreTable& table : storeTables()) {
+        if (existing.count(table.name)) return true;
+    }
+    return false;
+}
+
+int createMissingStoreTables(StoreConnection* db, std::vector<std::string>& created) {
     if (int rc = execute(db, "BEGIN IMMEDIATE")) return rc;
-    int rc = createTablesInTransaction(db);
-    if (rc == SQLITE_OK) rc = execute(db, "COMMIT");
-    if (rc != SQLITE_OK) execute(db, "ROLLBACK");
+    int rc = createTablesInTransaction(db, created);
+    if (rc == kSqlOk) rc = execute(db, "COMMIT");
+    if (rc != kSqlOk) {
+        execute(db, "ROLLBACK");
+        created.clear();
+    }
     return rc;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
+#include "game/persistence/SqlStatement.h"
 
 // The tables of "zuna.db". Every column is an integer. A table is created together with its seed
 // rows the first time the store opens the file; afterwards its rows belong to the system that
@@ -21,10 +21,15 @@ constexpr int kStoreSchemaVersion = 1;
 
 const std::vector<StoreTable>& storeTables();
 
-// Creates every missing table with its seed rows and stamps the schema version of a new file,
-// in one transaction: a kill part-way leaves either the old file or the complete new tables.
-// Returns SQLITE_OK or the primary result code of the statement that failed.
-int createMissingStoreTables(sqlite3* db);
+// Creates every missing table with its seed rows, puts back the seed rows a table lacks (the one
+// row of a one-row table, or a keyed row) with a warning, and stamps the schema version of a new
+// file, in one transaction: a kill part-way leaves either the old file or the complete new
+// tables. Names every table it created in `created`. Returns kSqlOk or the primary result code
+// of the statement that failed.
+int createMissingStoreTables(StoreConnection* db, std::vector<std::string>& created);
+
+// Whether the file holds any of the store's tables; false also when it cannot be read.
+bool hasAnyStoreTable(StoreConnection* db);
 
 // The recorded schema version, or -1 when it cannot be read.
-int readStoreSchemaVersion(sqlite3* db);
+int readStoreSchemaVersion(StoreConnection* db);

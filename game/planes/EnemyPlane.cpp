@@ -30,6 +30,7 @@ constexpr const char* kCheckToRemoveKey = "checkToRemove";
 constexpr float kHitFlash = 0.05f;
 constexpr float kHitKick = 5.f;
 constexpr float kHitSquash = 0.95f;
+constexpr int kHitSquashTag = 20151102;
 constexpr float kDeathTint = 0.1f;
 
 // N of an armature named "plane_N", or 0.
@@ -169,10 +170,17 @@ void EnemyPlane::OtherDealWhenContact(const BasePro& other) {
         second->setName("partc2");
     MoveBy* kick = MoveBy::create(kHitFlash, Vec2(0.f, kHitKick));
     runAction(Sequence::create(kick, kick->reverse()));
-    // A squash relative to the plane's own scale, so that enlarged planes keep their size.
-    const float sx = getScaleX(), sy = getScaleY();
-    runAction(Sequence::create(ScaleTo::create(kHitFlash, sx, sy * kHitSquash),
-                               ScaleTo::create(kHitFlash, sx, sy)));
+    // The squash runs from the plane's own size, taken before any squash could run: measured at
+    // each hit, a hit during a squash would take the squashed size as the one to return to.
+    if (!hasBaseScale_) {
+        baseScale_ = Vec2(getScaleX(), getScaleY());
+        hasBaseScale_ = true;
+    }
+    stopActionByTag(kHitSquashTag);
+    Action* squash =
+        runAction(Sequence::create(ScaleTo::create(kHitFlash, baseScale_.x, baseScale_.y * kHitSquash),
+                                   ScaleTo::create(kHitFlash, baseScale_.x, baseScale_.y)));
+    squash->setTag(kHitSquashTag);
     if (Node* picture = skin())
         picture->runAction(
             Sequence::create(TintTo::create(kHitFlash, 200, 0, 0), TintTo::create(kHitFlash, 255, 255, 255)));

@@ -87,5 +87,8 @@ protected:
     bool isSingleLegTrack_ = false;
     bool isShootPending_ = false;
     bool hasBehaviour_ = false;
+    // The size hits squash from, taken at the first hit.
+    bool hasBaseScale_ = false;
+    engine::Vec2 baseScale_;
     engine::RefPtr<TrackManager> track_;
 };

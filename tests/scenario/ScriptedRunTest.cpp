@@ -170,6 +170,24 @@ TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
     EXPECT_LT(r["frames"].GetUint64(), 20u * 60 * 60);
     for (const rapidjson::Value& warning : r["warnings"].GetArray())
         EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+    // The saved game is in the main file by itself, not only in its write-ahead log.
+    namespace fs = std::filesystem;
+    EXPECT_GT(fs::file_size(path("data/zuna.db")), 4096u);
+    std::error_code ec;
+    EXPECT_EQ(fs::exists(path("data/zuna.db-wal")) ? fs::file_size(path("data/zuna.db-wal"), ec) : 0u, 0u);
+}
+
+// A folder where a saved file or a replay should be: the settings are kept aside and the game
+// starts; the replay is refused with a message.
+TEST_F(ScriptedRunTest, AFolderInPlaceOfAFileIsNoFile) {
+    std::filesystem::create_directories(path("data/UserDefault.json"));
+    EXPECT_EQ(zuna("--frames 10"), 0) << text("log.txt");
+    EXPECT_NE(text("log.txt").find("it is not a file"), std::string::npos) << text("log.txt");
+    EXPECT_FALSE(std::filesystem::is_directory(path("data/UserDefault.json")));
+
+    std::filesystem::create_directories(path("folder.replay"));
+    EXPECT_EQ(replay(path("folder.replay")), 2);
+    EXPECT_NE(text("log.txt").find("is not a file"), std::string::npos) << text("log.txt");
 }
 
 // Thirty seconds of level 3 flown by the bot, recorded and replayed: every check matches. The

@@ -6,9 +6,11 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
+#include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
+#include "game/planes/MainPlane.h"
 #include "tests/game/support/GameFixture.h"
 
 using engine::Vec2;
@@ -182,4 +184,40 @@ TEST_F(PhysicsUnitTest, AUnitThatFliesOffTheScreenIsRemoved) {
     EXPECT_TRUE(bullet->isDead());
     EXPECT_EQ(bullet->getDeadType(), DeadType_LeftScreen);
     EXPECT_EQ(bullet->getParent(), nullptr);
+}
+
+// Nothing comes back from beyond the outer edge: a unit still alive there leaves as having left
+// the screen, unless it ignores the screen's edges or every contact. Of the units that reach it,
+// only the battle's own player plane takes the battle's pointer to it along, whatever the ids.
+TEST_F(PhysicsUnitTest, TheOuterEdgeTakesAwayTheUnitsThatReachIt) {
+    stepSeconds(0.6f);
+    GameData* battle = GameData::getInstance();
+    MainPlane* player = battle->getMainPlane();
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        const char* what;
+        int ignoreEdge, absolutely;
+        bool gone;
+    };
+    const Case cases[] = {
+        {"alive", 0, 0, true},
+        {"ignoring the edges", 1, 0, false},
+        {"ignoring every contact", 0, 1, false},
+    };
+    const BasePro outer = record(0, UnitId_OuterEdge);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RefPtr<PhysicsUnit> unit(place(PhysicsUnit::createWithFile("weapon.png"), Vec2(360, -1300)));
+        // An enemy of type 23 bears the player plane's id.
+        unit->setUnitId(UnitId_MainPlane);
+        unit->setInvincibleAtEdge(c.ignoreEdge);
+        unit->setInvincibleAbsolutely(c.absolutely);
+        unit->ChangeProperty(outer);
+        step(2);
+        EXPECT_EQ(unit->getParent() == nullptr, c.gone);
+        EXPECT_EQ(unit->getDeadType(), c.gone ? DeadType_LeftScreen : DeadType_Alive);
+        EXPECT_EQ(battle->getMainPlane(), player);
+    }
+    player->ChangeProperty(outer);
+    EXPECT_EQ(battle->getMainPlane(), nullptr);
 }

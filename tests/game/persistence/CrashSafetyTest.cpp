@@ -49,6 +49,16 @@ std::vector<Report> readReports(int fd) {
 
 class CrashSafetyTest : public StoreTest {
 protected:
+    // A kill in the middle of a rollback-journal write (a new file turning to WAL) leaves a hot
+    // journal, which only a writer may roll back: the game's next start does, and so does this
+    // before the file is read.
+    void recoverAsTheNextStartWould() const {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
     std::string integrity() const {
         sqlite3* db = nullptr;
         std::string verdict = "cannot open";
@@ -98,6 +108,7 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
         }
         close(fds[0]);
 
+        recoverAsTheNextStartWould();
         if (savedGold < 0 && queryFile("SELECT count(*) FROM sqlite_master") <= 0)
             continue;  // killed before any table
         ASSERT_EQ(integrity(), "ok");

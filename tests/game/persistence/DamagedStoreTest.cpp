@@ -1,4 +1,4 @@
-// A database file that cannot be opened or is damaged is kept aside, never deleted, and the game
+// A damaged database file is kept aside, never deleted, and the game
 // starts again from fresh data.
 #include <algorithm>
 #include <fstream>

@@ -138,6 +138,16 @@ protected:
         return value;
     }
 
+    // Changes the database file behind the store's back, as an older game or a hand edit would.
+    void changeFile(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(databasePath().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
     int warningsContaining(const std::string& text) const {
         int count = 0;
         for (const auto& line : engine::loggedWarnings()) count += line.find(text) != std::string::npos;

@@ -112,6 +112,25 @@ TEST_F(EnemyPlaneControllerTest, APlaneLeavingByTheEdgeLetsTheNextWaveGo) {
     EXPECT_EQ(plane->getParent(), nullptr);
 }
 
+// A plane whose track takes it in and out again before its first fire call is still flying in
+// when it leaves, so the inner edge lets it go by; beyond the outer edge it is gone, and so the
+// next wave goes out.
+TEST_F(EnemyPlaneControllerTest, APlaneGoneBeforeItsFirstFireCallLetsTheNextWaveGo) {
+    PlaneEntry passer = still(360, 1380);
+    passer.track = "through";
+    LegEntry through = curveLeg({{0, -1000}, {0, -2000}, {0, -3000}}, 3.f);
+    through.events = {10.f};
+    playWaves({{passer}, {still()}}, {{"through", {through}}});
+    ASSERT_GT(secondsUntil([] { return waveCount() == 1; }), 0.f);
+    engine::RefPtr<EnemyPlane> plane(wavePlane(0));
+    ASSERT_TRUE(plane);
+
+    EXPECT_GT(secondsUntil([] { return waveCount() == 2; }, 5.f), 0.f);
+    EXPECT_TRUE(plane->getIsMoveIn());
+    EXPECT_EQ(plane->getDeadType(), DeadType_LeftScreen);
+    EXPECT_EQ(plane->getParent(), nullptr);
+}
+
 // On a first play the end of the waves starts the dash, and 4 s later the special stage
 // scrolls its planes in: each just above the screen, when the distance flown, from 1280 at 550
 // points a second, reaches the y of its start point. When they are gone the level is won.

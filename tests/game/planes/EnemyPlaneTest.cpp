@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -219,6 +220,31 @@ TEST_F(EnemyPlaneTest, HitsThrowSparksTwiceInFive) {
     plane->setInvincible(1);
     for (int i = 0; i < 50; ++i) plane->ChangeProperty(hit(-1));
     EXPECT_EQ(sparks(), before);
+}
+
+// Hits squash the plane to 0.95 of its height and back, from its own size however fast they
+// come: a stream of hits, several a squash, leaves an ordinary and an enlarged plane as they were.
+TEST_F(EnemyPlaneTest, SustainedFireLeavesThePlaneItsOwnSize) {
+    engine::seedRandom(11);
+    struct Case {
+        int type;
+        float scale;
+    };
+    for (const Case& c : {Case{1, 1.f}, Case{2, 1.1f}}) {
+        SCOPED_TRACE(c.type);
+        EnemyPlane* plane = place(make(c.type, "", 1000000));
+        float lowest = c.scale;
+        for (int frame = 0; frame < 180; ++frame) {
+            plane->ChangeProperty(hit(-1));
+            plane->ChangeProperty(hit(-1));
+            step(1);
+            lowest = std::min(lowest, plane->getScaleY());
+        }
+        EXPECT_GE(lowest, c.scale * 0.95f - 1e-4f);
+        stepSeconds(0.5f);
+        EXPECT_FLOAT_EQ(plane->getScaleX(), c.scale);
+        EXPECT_FLOAT_EQ(plane->getScaleY(), c.scale);
+    }
 }
 
 // A picture arms its barrage list at the fire call, an armature at its shot's "shoot" frame,
