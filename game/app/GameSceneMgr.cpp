@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "game/app/GameFristScene.h"
 #include "game/battle/PhysicsLayer.h"
+#include "game/bosses/BossFactory.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameRoleScene.h"
 #include "game/persistence/NewDataMgr.h"
@@ -25,6 +26,8 @@ void GameSceneMgr::changeScene(GameSceneType type) {
             director->replaceScene(GameRoleScene::createScene());
             break;
         case GameSceneType_Battle:
+            // The bosses sit above the plane factory that spawns them: they hand it their maker.
+            bossfactory::install();
             director->replaceScene(PhysicsLayer::createScene());
             NewDataMgr::getInstance()->setFirstEntryState(false);
             break;

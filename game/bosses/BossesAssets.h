@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/config/AssetManifest.h"
+#include "game/config/ConfigAssets.h"
+
+// The assets of the bosses: the health bar, the warning, the angry aura, the sounds of the
+// attacks, and the animations, bones and frame events each behaviour plays and listens for.
+namespace bossesassets {
+
+using assets::Indices;
+
+// The figure every boss is drawn on: an empty picture under its armature.
+inline const assets::Picture kBossHolder{"weapon.png"};
+
+inline const assets::Picture kHpBarBg{"Image/BossHpBar/Bg.png"};
+// bar1 is the red of the full first bar, bar2 the orange of the last.
+inline const assets::Picture kHpBarFirst{"Image/BossHpBar/bar1.png"};
+inline const assets::Picture kHpBarLast{"Image/BossHpBar/bar2.png"};
+inline const assets::Picture kHpBarHead{"Image/BossHpBar/head.png"};
+
+inline const assets::Picture kWarningStrip{"Effect/BossIn/biankuang.png"};
+inline const assets::Picture kWarningTitle{"Effect/BossIn/wenzi.png"};
+
+inline const assets::Sheet kAngrySheet{"animation/BossAngry/BossAngry.plist"};
+constexpr int kAngryFrames = 12;
+inline const assets::Frame kAngryFrame{kAngrySheet, "BossAngry_%d.png", Indices::range(0, kAngryFrames - 1)};
+
+// ---- Iron Man ----
+inline const assets::Animation kIronManAnimations{configassets::kBossKaiJia, {0, 1, 2, 3}};
+inline const assets::Bone kIronManGun{configassets::kBossKaiJia, "Layer4"};
+inline const assets::FrameEvent kIronManShoot{configassets::kBossKaiJia, "shoot"};
+inline const assets::FrameEvent kIronManEnd{configassets::kBossKaiJia, "end"};
+inline const assets::FrameEvent kIronManAttack{configassets::kBossKaiJia, "attack"};
+inline const assets::Sound kIronManReady{"Music/Boss1Ready.ogg"};
+inline const assets::Sound kIronManShot{"Music/Boss1Shoot1.ogg"};
+inline const assets::Sound kIronManDash{"Music/Boss1Shoot2.ogg"};
+
+// ---- the female gunner ----
+inline const assets::Animation kGunnerAnimations{configassets::kBossNvPaoShou, {0, 1, 2, 4}};
+inline const assets::Bone kGunnerGunBone{configassets::kBossNvPaoShou, "Layer17"};
+inline const assets::Bone kGunnerWing0{configassets::kBossNvPaoShou, "Layer2"};
+inline const assets::Bone kGunnerWing1{configassets::kBossNvPaoShou, "Layer2_Copy28_Copy31"};
+inline const assets::Bone kGunnerWing2{configassets::kBossNvPaoShou, "Layer2_Copy30"};
+inline const assets::Bone kGunnerWing3{configassets::kBossNvPaoShou, "Layer2_Copy28_Copy29_Copy32"};
+inline const assets::Bone kGunnerWing4{configassets::kBossNvPaoShou, "Layer2_Copy28_Copy29"};
+inline const assets::Bone kGunnerWing5{configassets::kBossNvPaoShou, "Layer2_Copy28"};
+inline const assets::FrameEvent kGunnerSweepStart{configassets::kBossNvPaoShou, "start"};
+inline const assets::FrameEvent kGunnerSweepStop{configassets::kBossNvPaoShou, "stop"};
+inline const assets::Frame kGunnerWingFrame{"nps1.png"};
+inline const assets::Frame kGunnerMachineGun{"nps15.png"};
+inline const assets::Frame kGunnerMuzzleFlash{"nps24.png"};
+inline const assets::Frame kGunnerBullet{"jiqiangBoss_ammo_4.png"};
+
+// ---- the level selection's figures: the animation each plays ----
+inline const assets::Animation kSiYanFigure{configassets::kBossSiYan, {2}};
+inline const assets::Animation kYiZhiFigure{configassets::kBossYiZhi, {7}};
+inline const assets::Animation kHaiDaoFigure{configassets::kBossHaiDao, {7}};
+
+}  // namespace bossesassets
