@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+bool isLive(const RefPtr<Action>& action) { return action.get() != nullptr; }
+}  // namespace
+
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); }
@@ -24,39 +28,36 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         Entry e;
         e.target = target;
         e.paused = paused;
-        target->retain();
         entry = entries_.size();
         entries_.push_back(std::move(e));
         index_[target] = entry;
     } else {
         entry = it->second;
     }
-    action->retain();
-    entries_[entry].actions.push_back(action);
+    entries_[entry].actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
 void ActionManager::removeActionAt(std::size_t entry, std::size_t index) {
-    Action* a = entries_[entry].actions[index];
+    RefPtr<Action> a = std::move(entries_[entry].actions[index]);
     if (!a) return;
-    entries_[entry].actions[index] = nullptr;
     needsSweep_ = true;
     // Stopping clears the action's target, so a sequence cut off in the middle of its own step
     // goes no further.
     a->stop();
-    a->release();
+    a.reset();
     const Entry& e = entries_[entry];
-    if (!e.dead && std::none_of(e.actions.begin(), e.actions.end(), [](Action* x) { return x; })) dropEntry(entry);
+    if (!e.dead && std::none_of(e.actions.begin(), e.actions.end(), isLive)) dropEntry(entry);
 }
 
 void ActionManager::dropEntry(std::size_t entry) {
     Entry& e = entries_[entry];
     e.dead = true;
-    index_.erase(e.target);
+    index_.erase(e.target.get());
     needsSweep_ = true;
-    Node* target = e.target;
+    RefPtr<Node> target = std::move(e.target);
     // Last: a node destroyed here calls back into this manager.
-    target->release();
+    target.reset();
 }
 
 void ActionManager::sweep() {
@@ -66,10 +67,12 @@ void ActionManager::sweep() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.dead) continue;
-        e.actions.erase(std::remove(e.actions.begin(), e.actions.end(), nullptr), e.actions.end());
+        e.actions.erase(std::remove_if(e.actions.begin(), e.actions.end(),
+                                       [](const RefPtr<Action>& a) { return !a; }),
+                        e.actions.end());
         if (out != i) {
             entries_[out] = std::move(e);
-            index_[entries_[out].target] = out;
+            index_[entries_[out].target.get()] = out;
         }
         ++out;
     }
@@ -116,7 +119,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (it == index_.end()) return;
     const std::size_t entry = it->second;
     for (std::size_t i = 0; i < entries_[entry].actions.size() && !entries_[entry].dead; ++i) {
-        Action* a = entries_[entry].actions[i];
+        const Action* a = entries_[entry].actions[i].get();
         if (a && a->getTag() == tag) removeActionAt(entry, i);
     }
 }
@@ -124,21 +127,21 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     Entry* e = find(target);
     if (!e) return nullptr;
-    for (Action* a : e->actions)
-        if (a && a->getTag() == tag) return a;
+    for (const RefPtr<Action>& a : e->actions)
+        if (a && a->getTag() == tag) return a.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Entry* e = find(target);
     if (!e) return 0;
-    return static_cast<std::size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    return static_cast<std::size_t>(std::count_if(e->actions.begin(), e->actions.end(), isLive));
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
     for (const Entry& e : entries_)
-        if (!e.dead) n += static_cast<std::size_t>(std::count_if(e.actions.begin(), e.actions.end(), [](Action* a) { return a; }));
+        if (!e.dead) n += static_cast<std::size_t>(std::count_if(e.actions.begin(), e.actions.end(), isLive));
     return n;
 }
 
@@ -160,7 +163,7 @@ std::vector<Node*> ActionManager::pauseAllRunningActions() {
     for (Entry& e : entries_) {
         if (!e.dead && !e.paused) {
             e.paused = true;
-            paused.push_back(e.target);
+            paused.push_back(e.target.get());
         }
     }
     return paused;
@@ -178,14 +181,14 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
         for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
-            Action* a = entries_[i].actions[j];
+            // Kept alive through its own step, which may remove it.
+            RefPtr<Action> a = entries_[i].actions[j];
             if (!a) continue;
-            a->retain();
             a->step(dt);
             // The step may have removed the action, all of the target's actions, or paused it.
             const Entry& e = entries_[i];
-            if (!e.dead && e.actions[j] == a && a->isDone()) removeActionAt(i, j);
-            a->release();
+            if (!e.dead && e.actions[j].get() == a.get() && a->isDone()) removeActionAt(i, j);
+            a.reset();
             if (entries_[i].dead || entries_[i].paused) break;
         }
     }

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Action;
@@ -38,8 +40,8 @@ public:
 
 private:
     struct Entry {
-        Node* target = nullptr;
-        std::vector<Action*> actions;  // null slots: removed during an update, dropped after it
+        RefPtr<Node> target;
+        std::vector<RefPtr<Action>> actions;  // null slots: removed during an update, dropped after it
         bool paused = false;
         bool dead = false;
     };

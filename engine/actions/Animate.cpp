@@ -11,31 +11,21 @@ Animate* Animate::create(Animation* animation) {
     if (!animation) return nullptr;
     auto* a = new Animate();
     a->animation_ = animation;
-    animation->retain();
     a->forever_ = animation->getLoops() == Animation::kLoopForever;
     a->initWithDuration(a->forever_ ? animation->getDuration() : animation->getDuration() * animation->getLoops());
     a->autorelease();
     return a;
 }
 
-Animate::~Animate() {
-    if (animation_) animation_->release();
-    if (originalFrame_) originalFrame_->release();
-}
-
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     currentFrame_ = -1;
-    if (originalFrame_) {
-        originalFrame_->release();
-        originalFrame_ = nullptr;
-    }
+    originalFrame_.reset();
     restoreOriginal_ = false;
     if (animation_->getRestoreOriginalFrame()) {
         if (auto* s = dynamic_cast<Sprite*>(target)) {
             restoreOriginal_ = true;
             originalFrame_ = s->getSpriteFrame();  // null for a sprite without a picture
-            if (originalFrame_) originalFrame_->retain();
         }
     }
     showFrameAt(0.0);

@@ -11,7 +11,6 @@ class Sprite;
 class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
-    ~Animate() override;
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
@@ -19,14 +18,14 @@ public:
     void stop() override;
     bool isDone() const override;
     Animate* clone() const override { return create(animation_->clone()); }
-    Animation* getAnimation() const { return animation_; }
+    Animation* getAnimation() const { return animation_.get(); }
     int getCurrentFrameIndex() const { return currentFrame_; }
 
 private:
     void showFrameAt(double time);
 
-    Animation* animation_ = nullptr;
-    SpriteFrame* originalFrame_ = nullptr;
+    RefPtr<Animation> animation_;
+    RefPtr<SpriteFrame> originalFrame_;
     bool restoreOriginal_ = false;
     int currentFrame_ = -1;
     bool forever_ = false;

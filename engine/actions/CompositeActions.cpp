@@ -20,15 +20,10 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        a->retain();
         total += a->getDuration();
         parts_.push_back({a, total});
     }
     return initWithDuration(static_cast<float>(total));
-}
-
-Sequence::~Sequence() {
-    for (auto& p : parts_) p.action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -95,21 +90,16 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     float longest = 0.f;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        a->retain();
-        actions_.push_back(a);
+        actions_.emplace_back(a);
         longest = std::max(longest, a->getDuration());
     }
     return initWithDuration(longest);
 }
 
-Spawn::~Spawn() {
-    for (auto* a : actions_) a->release();
-}
-
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(actions_.size(), false);
-    for (auto* a : actions_) a->startWithTarget(target);
+    for (const RefPtr<FiniteTimeAction>& a : actions_) a->startWithTarget(target);
 }
 
 void Spawn::stop() {
@@ -136,13 +126,13 @@ void Spawn::update(float t) {
 
 Spawn* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (auto* a : actions_) copies.push_back(a->clone());
+    for (const RefPtr<FiniteTimeAction>& a : actions_) copies.push_back(a->clone());
     return create(copies);
 }
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto* a : actions_) {
+    for (const RefPtr<FiniteTimeAction>& a : actions_) {
         FiniteTimeAction* r = a->reverse();
         reversed.push_back(r ? r : a->clone());
     }
@@ -154,15 +144,10 @@ Spawn* Spawn::reverse() const {
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* r = new Repeat();
     r->inner_ = action;
-    action->retain();
     r->times_ = std::max(1u, times);
     r->initWithDuration(action->getDuration() * r->times_);
     r->autorelease();
     return r;
-}
-
-Repeat::~Repeat() {
-    if (inner_) inner_->release();
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -206,14 +191,9 @@ Repeat* Repeat::reverse() const {
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* r = new RepeatForever();
     r->inner_ = action;
-    action->retain();
     r->initWithDuration(action->getDuration());
     r->autorelease();
     return r;
-}
-
-RepeatForever::~RepeatForever() {
-    if (inner_) inner_->release();
 }
 
 void RepeatForever::startWithTarget(Node* target) {
@@ -266,18 +246,13 @@ DelayTime* DelayTime::create(float d) {
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
     auto* a = new TargetedAction();
     a->forcedTarget_ = target;
-    target->retain();
     a->action_ = action;
-    action->retain();
     a->initWithDuration(action->getDuration());
     a->autorelease();
     return a;
 }
 
-TargetedAction::~TargetedAction() {
-    if (forcedTarget_) forcedTarget_->release();
-    if (action_) action_->release();
-}
+TargetedAction::~TargetedAction() = default;
 
 void TargetedAction::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

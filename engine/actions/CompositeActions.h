@@ -21,13 +21,12 @@ public:
     void update(float t) override;
     Sequence* clone() const override;
     Sequence* reverse() const override;
-    ~Sequence() override;
 
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
     struct Part {
-        FiniteTimeAction* action;
+        RefPtr<FiniteTimeAction> action;
         double end;  // when it ends, from the start of the sequence
     };
     std::vector<Part> parts_;
@@ -49,12 +48,11 @@ public:
     void update(float t) override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
-    ~Spawn() override;
 
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> actions_;
+    std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 
@@ -68,11 +66,10 @@ public:
     bool isDone() const override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
-    ~Repeat() override;
-    FiniteTimeAction* getInnerAction() const { return inner_; }
+    FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
-    FiniteTimeAction* inner_ = nullptr;
+    RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned completed_ = 0;
 };
@@ -86,11 +83,10 @@ public:
     bool isDone() const override { return false; }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
-    ~RepeatForever() override;
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
 
 private:
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
 };
 
 class DelayTime : public ActionInterval {
@@ -112,8 +108,8 @@ public:
     ~TargetedAction() override;
 
 private:
-    Node* forcedTarget_ = nullptr;
-    FiniteTimeAction* action_ = nullptr;
+    RefPtr<Node> forcedTarget_;
+    RefPtr<FiniteTimeAction> action_;
 };
 
 }  // namespace engine

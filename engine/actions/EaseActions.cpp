@@ -66,12 +66,7 @@ float elasticOut(float t, float period) {
 
 bool EaseAction::initWithAction(ActionInterval* action) {
     inner_ = action;
-    action->retain();
     return initWithDuration(action->getDuration());
-}
-
-EaseAction::~EaseAction() {
-    if (inner_) inner_->release();
 }
 
 void EaseAction::startWithTarget(Node* target) {

@@ -10,8 +10,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    ActionInterval* getInnerAction() const { return inner_; }
-    ~EaseAction() override;
+    ActionInterval* getInnerAction() const { return inner_.get(); }
 
     // The curve: progress in, progress out.
     virtual float ease(float t) const = 0;
@@ -19,7 +18,7 @@ public:
 protected:
     bool initWithAction(ActionInterval* action);
 
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
 };
 
 #define ENGINE_DECLARE_EASE(Name)                                         \

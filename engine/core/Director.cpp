@@ -38,16 +38,11 @@ Director::Director()
 
 Director::~Director() {
     reset();
-    if (view_) view_->release();
-    view_ = nullptr;
+    view_.reset();
     g_director = nullptr;
 }
 
-void Director::setView(View* view) {
-    if (view) view->retain();
-    if (view_) view_->release();
-    view_ = view;
-}
+void Director::setView(View* view) { view_ = view; }
 
 Size Director::getWinSize() const {
     return view_ ? view_->getDesignResolutionSize() : Size(720, 1280);
@@ -65,19 +60,15 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
-    scene->retain();
-    if (nextScene_) nextScene_->release();
     nextScene_ = scene;
 }
 
 void Director::endRunningScene() {
     if (!runningScene_) return;
-    Scene* old = runningScene_;
-    runningScene_ = nullptr;
+    const RefPtr<Scene> old = std::move(runningScene_);
     old->onExitTransitionDidStart();
     old->onExit();
     old->cleanup();
-    old->release();
 }
 
 void Director::scheduleActionManager() {
@@ -87,11 +78,10 @@ void Director::scheduleActionManager() {
 }
 
 void Director::setNextScene() {
-    Scene* next = nextScene_;
-    nextScene_ = nullptr;
+    RefPtr<Scene> next = std::move(nextScene_);
     eventDispatcher_->cancelAllTouches();
     endRunningScene();
-    runningScene_ = next;
+    runningScene_ = std::move(next);
     runningScene_->onEnter();
     runningScene_->onEnterTransitionDidFinish();
 }
@@ -112,10 +102,7 @@ void Director::drawScene(Renderer& renderer) {
 }
 
 void Director::reset() {
-    if (nextScene_) {
-        nextScene_->release();
-        nextScene_ = nullptr;
-    }
+    nextScene_.reset();
     endRunningScene();
     eventDispatcher_->cancelAllTouches();
     // Whatever outlived the scene (timers of other objects, fixed-priority listeners, actions

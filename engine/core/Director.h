@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
     void setView(View* view);
-    View* getView() const { return view_; }
+    View* getView() const { return view_.get(); }
     // Null renderer: frames are simulated but not drawn.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
@@ -35,8 +36,8 @@ public:
     // The first scene, or a replacement: the swap happens at the start of the next frame.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return runningScene_; }
-    Scene* getNextScene() const { return nextScene_; }
+    Scene* getRunningScene() const { return runningScene_.get(); }
+    Scene* getNextScene() const { return nextScene_.get(); }
 
     // Asks the runner to stop after this frame.
     void end() { endRequested_ = true; }
@@ -87,10 +88,10 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    View* view_ = nullptr;
+    RefPtr<View> view_;
     Renderer* renderer_ = nullptr;
-    Scene* runningScene_ = nullptr;
-    Scene* nextScene_ = nullptr;
+    RefPtr<Scene> runningScene_;
+    RefPtr<Scene> nextScene_;
     double animationInterval_ = 1.0 / 60.0;
     float deltaTime_ = 0.f;
     std::uint64_t totalFrames_ = 0;

@@ -22,11 +22,7 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 
 EventDispatcher::EventDispatcher() = default;
 
-EventDispatcher::~EventDispatcher() {
-    for (auto& kv : activeTouches_) kv.second->release();
-    for (EventListener* l : listeners_) l->release();
-    for (EventListener* l : pendingAdds_) l->release();
-}
+EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::addListener(EventListener* listener) {
     if (dispatching_ > 0 && std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
@@ -36,13 +32,12 @@ void EventDispatcher::addListener(EventListener* listener) {
         listener->order_ = nextOrder_++;
         return;
     }
-    listener->retain();
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
     if (dispatching_ > 0) {
-        pendingAdds_.push_back(listener);
+        pendingAdds_.emplace_back(listener);
     } else {
-        listeners_.push_back(listener);
+        listeners_.emplace_back(listener);
     }
 }
 
@@ -107,18 +102,18 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::compact() {
     if (dispatching_ > 0) return;
-    for (EventListener* l : pendingAdds_) listeners_.push_back(l);
+    for (RefPtr<EventListener>& l : pendingAdds_) listeners_.push_back(std::move(l));
     pendingAdds_.clear();
     if (!needsCompact_) return;
     needsCompact_ = false;
-    std::vector<EventListener*> keep;
+    std::vector<RefPtr<EventListener>> keep;
     keep.reserve(listeners_.size());
-    std::vector<EventListener*> drop;
-    for (EventListener* l : listeners_) (l->registered_ ? keep : drop).push_back(l);
+    std::vector<RefPtr<EventListener>> drop;
+    for (RefPtr<EventListener>& l : listeners_) (l->registered_ ? keep : drop).push_back(std::move(l));
     listeners_.swap(keep);
-    for (EventListener* l : drop) {
+    for (RefPtr<EventListener>& l : drop) {
         l->node_ = nullptr;
-        l->release();
+        l.reset();
     }
 }
 
@@ -164,10 +159,10 @@ void EventDispatcher::dispatchToListeners(
     EventListener::Type type, const std::function<void(const std::vector<EventListener*>&)>& deliver) {
     if (!enabled_) return;
     ++dispatching_;
-    std::vector<EventListener*> sorted = sortedListeners(type);
-    for (EventListener* l : sorted) l->retain();
+    const std::vector<EventListener*> sorted = sortedListeners(type);
+    // Kept alive while any of them may remove another.
+    const std::vector<RefPtr<EventListener>> held(sorted.begin(), sorted.end());
     deliver(sorted);
-    for (EventListener* l : sorted) l->release();
     --dispatching_;
     compact();
 }
@@ -218,7 +213,6 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
     observe(InputEvent::Kind::TouchBegan, id, location);
     if (activeTouches_.count(id)) finishTouch(id, location, EventTouch::Code::Cancelled);
     Touch* t = Touch::create(id, location);
-    t->retain();
     activeTouches_[id] = t;
     dispatchTouch(EventTouch::Code::Began, t);
 }
@@ -228,7 +222,7 @@ void EventDispatcher::touchMoved(int id, const Vec2& location) {
     auto it = activeTouches_.find(id);
     if (it == activeTouches_.end()) return;
     it->second->moveTo(location);
-    dispatchTouch(EventTouch::Code::Moved, it->second);
+    dispatchTouch(EventTouch::Code::Moved, it->second.get());
 }
 
 void EventDispatcher::touchEnded(int id, const Vec2& location) {
@@ -244,7 +238,8 @@ void EventDispatcher::touchCancelled(int id, const Vec2& location) {
 void EventDispatcher::finishTouch(int id, const Vec2& location, EventTouch::Code code) {
     auto it = activeTouches_.find(id);
     if (it == activeTouches_.end()) return;
-    Touch* t = it->second;
+    const RefPtr<Touch> touch = std::move(it->second);
+    Touch* t = touch.get();
     activeTouches_.erase(it);
     t->moveTo(location);
     dispatchTouch(code, t);
@@ -254,7 +249,6 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, EventTouch::Code
         auto& c = static_cast<EventListenerTouchOneByOne*>(l)->claimed_;
         c.erase(std::remove(c.begin(), c.end(), t), c.end());
     }
-    t->release();
 }
 
 void EventDispatcher::cancelAllTouches() {

@@ -74,9 +74,9 @@ private:
     void observe(InputEvent::Kind kind, int id, const Vec2& location, KeyCode key = KeyCode::None);
 
     std::function<void(const InputEvent&)> inputObserver_;
-    std::vector<EventListener*> listeners_;
-    std::vector<EventListener*> pendingAdds_;
-    std::map<int, Touch*> activeTouches_;
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::vector<RefPtr<EventListener>> pendingAdds_;
+    std::map<int, RefPtr<Touch>> activeTouches_;
     unsigned nextOrder_ = 1;
     int dispatching_ = 0;
     bool enabled_ = true;

@@ -35,11 +35,9 @@ Node::~Node() {
     }
     // Also for a node that never entered a scene, so whose exit hook never unregistered it.
     NotificationCenter::getInstance()->removeAllObservers(this);
-    for (Node* child : children_) {
-        child->parent_ = nullptr;
-        child->release();
-    }
-    if (userObject_) userObject_->release();
+    for (const RefPtr<Node>& child : children_) child->parent_ = nullptr;
+    children_.clear();
+    userObject_.reset();
     setPhysicsBody(nullptr);
 }
 
@@ -73,8 +71,7 @@ void Node::insertChild(Node* child, int z) {
         logWarning("addChild: node already has a parent");
         return;
     }
-    child->retain();
-    children_.push_back(child);
+    children_.emplace_back(child);
     child->localZOrder_ = z;
     child->orderOfArrival_ = nextOrderOfArrival_++;
     child->parent_ = this;
@@ -92,6 +89,7 @@ void Node::insertChild(Node* child, int z) {
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    const RefPtr<Node> keep = *it;  // until it is fully detached
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -102,7 +100,6 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     child->stampTransform();
-    child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -114,9 +111,11 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> old;
+    std::vector<RefPtr<Node>> old;
     old.swap(children_);
-    for (Node* child : old) {
+    for (RefPtr<Node>& each : old) {
+        // Let go of each one before the next one's exit hooks, as it is detached.
+        const RefPtr<Node> child = std::move(each);
         if (running_) {
             child->onExitTransitionDidStart();
             child->onExit();
@@ -124,7 +123,6 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
         child->stampTransform();
-        child->release();
     }
 }
 
@@ -182,11 +180,7 @@ void Node::sortAllChildren() {
     reorderDirty_ = false;
 }
 
-void Node::setUserObject(Ref* object) {
-    if (object) object->retain();
-    if (userObject_) userObject_->release();
-    userObject_ = object;
-}
+void Node::setUserObject(Ref* object) { userObject_ = object; }
 
 // ---- transform ----
 
@@ -311,13 +305,9 @@ void Node::setPhysicsBody(PhysicsBody* body) {
         logWarning("setPhysicsBody: the body already belongs to another node");
         return;
     }
-    if (physicsBody_) {
-        physicsBody_->detachFromNode();
-        physicsBody_->release();
-    }
+    if (physicsBody_) physicsBody_->detachFromNode();
     physicsBody_ = body;
     if (!body) return;
-    body->retain();
     body->attachToNode(this);
     if (running_) body->joinWorldOfNode();
 }
@@ -366,53 +356,38 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 void Node::onEnter() {
     // A copy: an enter hook may add or remove siblings.
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
         if (c->parent_ == this && !c->running_) c->onEnter();
     }
-    for (Node* c : kids) c->release();
     resume();
     running_ = true;
     if (physicsBody_) physicsBody_->joinWorldOfNode();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids)
+    for (const RefPtr<Node>& c : snapshotOfChildren())
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
-    for (Node* c : kids) c->release();
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids)
+    for (const RefPtr<Node>& c : snapshotOfChildren())
         if (c->parent_ == this) c->onExitTransitionDidStart();
-    for (Node* c : kids) c->release();
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
     if (physicsBody_) physicsBody_->leaveWorld();
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
         if (c->parent_ == this && c->running_) c->onExit();
     }
-    for (Node* c : kids) c->release();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) c->cleanup();
-    for (Node* c : kids) c->release();
+    for (const RefPtr<Node>& c : snapshotOfChildren()) c->cleanup();
 }
 
 // ---- actions ----

@@ -40,7 +40,7 @@ public:
     virtual void removeFromParentAndCleanup(bool cleanup);
 
     // Children in drawing order once sorted (the order is updated before drawing and on demand).
-    const std::vector<Node*>& getChildren() const { return children_; }
+    const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
@@ -67,7 +67,7 @@ public:
     void setUserData(void* data) { userData_ = data; }
     void* getUserData() const { return userData_; }
     void setUserObject(Ref* object);
-    Ref* getUserObject() const { return userObject_; }
+    Ref* getUserObject() const { return userObject_.get(); }
 
     // ---- transform ----
     virtual void setPosition(const Vec2& position);
@@ -134,7 +134,7 @@ public:
     // The node keeps the body; the body joins the physics world of the scene while the node is
     // on it. Replacing the body starts new contacts for whatever the new one touches.
     void setPhysicsBody(PhysicsBody* body);
-    PhysicsBody* getPhysicsBody() const { return physicsBody_; }
+    PhysicsBody* getPhysicsBody() const { return physicsBody_.get(); }
 
     // ---- colour and opacity ----
     virtual void setOpacity(uint8_t opacity);
@@ -209,17 +209,17 @@ protected:
     void childrenOrderDirty() { reorderDirty_ = true; }
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<RefPtr<Node>> children_;
     int localZOrder_ = 0;
     unsigned orderOfArrival_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
     void* userData_ = nullptr;
-    Ref* userObject_ = nullptr;
+    RefPtr<Ref> userObject_;
 
     // Next to the position: a physics step writes thousands of positions and is bound by memory.
     std::uint64_t transformStamp_ = 0;
-    PhysicsBody* physicsBody_ = nullptr;
+    RefPtr<PhysicsBody> physicsBody_;
     Vec2 position_;
     Vec2 anchorPoint_;
     Size contentSize_;
@@ -248,6 +248,8 @@ protected:
 
 private:
     void stampTransform();
+    // The children as they are now, kept alive while hooks that may change the list run.
+    std::vector<RefPtr<Node>> snapshotOfChildren() const { return children_; }
 
     static unsigned nextOrderOfArrival_;
     static std::uint64_t transformClock_;

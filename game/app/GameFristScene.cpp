@@ -40,14 +40,10 @@ struct Emitter {
     int z;
 };
 const Emitter kEmitters[] = {
-    {kSplashFire.name(), {666, 254}, -35.f, 0},
-    {kSplashFire.name(), {45, 230}, 35.f, 0},
-    {kSplashEyeRight.name(), {400, 999}, 0.f, 0},
-    {kSplashEyeLeft.name(), {355, 999}, 0.f, 0},
-    {kSplashSparks.at(1), {762, 284}, 0.f, 2},
-    {kSplashSparks.at(1), {734, 32}, 0.f, 2},
-    {kSplashSparks.at(2), {138, -21}, 0.f, 2},
-    {kSplashSparks.at(3), {580, -33}, 0.f, 2},
+    {kSplashFire.name(), {666, 254}, -35.f, 0},   {kSplashFire.name(), {45, 230}, 35.f, 0},
+    {kSplashEyeRight.name(), {400, 999}, 0.f, 0}, {kSplashEyeLeft.name(), {355, 999}, 0.f, 0},
+    {kSplashSparks.at(1), {762, 284}, 0.f, 2},    {kSplashSparks.at(1), {734, 32}, 0.f, 2},
+    {kSplashSparks.at(2), {138, -21}, 0.f, 2},    {kSplashSparks.at(3), {580, -33}, 0.f, 2},
     {kSplashSparks.at(4), {328, -31}, 0.f, 2},
 };
 
@@ -95,7 +91,8 @@ void GameFristScene::onEnter() {
 }
 
 void GameFristScene::loadAtlases() {
-    for (const assets::Sheet* atlas : kAtlases) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas->name());
+    for (const assets::Sheet* atlas : kAtlases)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas->name());
 }
 
 void GameFristScene::initInterface() {

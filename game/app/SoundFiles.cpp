@@ -12,15 +12,15 @@ const std::vector<std::string>& preloadedEffects() {
     using namespace configassets;
     static const std::vector<std::string> effects = [] {
         const assets::Entry* const order[] = {
-            &kBossInSound,        &kGetDropsSound,       &kGetGoldsSound,       &kShootSound,
-            &kMainPlaneDeadVoice, &kPlaneDeathSound,     &kBoss1ReadySound,     &kBoss1ShootSound,
-            &kBossKuiJiaDead,     &kBossKuLouDead,       &kBossNvQiangDead,     &kBossHaiShenDead,
-            &kBossYiZhiDead,      &kBossYanJingDead,     &kBossShuangQiangDead, &kBossRenZheDead,
-            &kSpeedOverSound,     &kMenuSound,           &kTigerSound,          &kDragonSound,
-            &kFeibiaoSound,       &kFlowerSound,         &kIceMissileSound,     &kLaserSound,
-            &kClowSound,          &kGameStartSound,      &kButtonBackSound,     &kUpgradeObjectSound,
-            &kButtonStartSound,   &kRoleUnlockVoice,     &kRoleOptionVoice,     &kGameWinSound,
-            &kFinishTaskSound,    &kButtonCloseSound,    &kUserCardSound,       &kBuyCardSound,
+            &kBossInSound,        &kGetDropsSound,    &kGetGoldsSound,       &kShootSound,
+            &kMainPlaneDeadVoice, &kPlaneDeathSound,  &kBoss1ReadySound,     &kBoss1ShootSound,
+            &kBossKuiJiaDead,     &kBossKuLouDead,    &kBossNvQiangDead,     &kBossHaiShenDead,
+            &kBossYiZhiDead,      &kBossYanJingDead,  &kBossShuangQiangDead, &kBossRenZheDead,
+            &kSpeedOverSound,     &kMenuSound,        &kTigerSound,          &kDragonSound,
+            &kFeibiaoSound,       &kFlowerSound,      &kIceMissileSound,     &kLaserSound,
+            &kClowSound,          &kGameStartSound,   &kButtonBackSound,     &kUpgradeObjectSound,
+            &kButtonStartSound,   &kRoleUnlockVoice,  &kRoleOptionVoice,     &kGameWinSound,
+            &kFinishTaskSound,    &kButtonCloseSound, &kUserCardSound,       &kBuyCardSound,
         };
         std::vector<std::string> files;
         for (const assets::Entry* sound : order) {

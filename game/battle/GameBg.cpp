@@ -6,8 +6,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MessageNames.h"
-#include "game/battle/GameData.h"
 #include "game/battle/BattleAssets.h"
+#include "game/battle/GameData.h"
 #include "game/effects/EffectsManager.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -54,8 +54,9 @@ void GameBg::onEnter() {
     Layer::onEnter();
     addBgAndRolling();
     SwitchBg(NewDataMgr::getInstance()->getCurLevel());
-    if (ParticleSystem* fog = EffectsManager::addParticle(
-            battleassets::kGroundFog.name(), this, Vec2(size_.width * 0.5f, size_.height * 1.1f), false, 0.f, kFogZOrder))
+    if (ParticleSystem* fog = EffectsManager::addParticle(battleassets::kGroundFog.name(), this,
+                                                          Vec2(size_.width * 0.5f, size_.height * 1.1f),
+                                                          false, 0.f, kFogZOrder))
         fog->setPositionType(ParticlePositionType::Grouped);
     scheduleUpdate();
     schedule([this](float dt) { refreshSpeed(dt); }, "refreshSpeed");

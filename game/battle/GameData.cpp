@@ -26,6 +26,12 @@ namespace {
 
 constexpr float kFarthestTarget = 100000.f;
 
+void dropGone(std::vector<WeakRef<PhysicsUnit>>& enemies) {
+    enemies.erase(std::remove_if(enemies.begin(), enemies.end(),
+                                 [](const WeakRef<PhysicsUnit>& enemy) { return !enemy; }),
+                  enemies.end());
+}
+
 PhysicsWorld* runningWorld() {
     Scene* scene = Director::getInstance()->getRunningScene();
     return scene ? scene->getPhysicsWorld() : nullptr;
@@ -64,7 +70,7 @@ void GameData::GameStart() {
 
 void GameData::resetGameData() {
     updateSpeed_ = kNormalScrollSpeed;
-    mainPlane_ = nullptr;
+    mainPlane_.reset();
     isBossDead_ = false;
     isJustShowMainPlane_ = false;
     isGamePlaying_ = true;
@@ -83,16 +89,30 @@ void GameData::addScore(const int& n) {
     if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->updateUIScore(scoreNum_);
 }
 
+void GameData::setMainPlane(MainPlane* plane) {
+    mainPlane_ = plane;
+}
+
 void GameData::AddEnemyPlane(PhysicsUnit* enemy) {
-    enemies_.push_back(enemy);
+    dropGone(enemies_);
+    enemies_.emplace_back(enemy);
     ++stats_.enemiesSpawned;
 }
 
 void GameData::DelEnemyPlane(PhysicsUnit* enemy) {
-    auto it = std::find(enemies_.begin(), enemies_.end(), enemy);
+    auto it = std::find_if(enemies_.begin(), enemies_.end(),
+                           [enemy](const WeakRef<PhysicsUnit>& listed) { return listed.refersTo(enemy); });
     if (it == enemies_.end()) return;
     if (enemy->getDeadType() == DeadType_Killed) ++stats_.enemiesKilled;
     enemies_.erase(it);
+}
+
+std::vector<PhysicsUnit*> GameData::getEnemyPlanes() const {
+    std::vector<PhysicsUnit*> live;
+    live.reserve(enemies_.size());
+    for (const WeakRef<PhysicsUnit>& enemy : enemies_)
+        if (PhysicsUnit* unit = enemy.get()) live.push_back(unit);
+    return live;
 }
 
 float GameData::getBattleSeconds() const {
@@ -103,13 +123,13 @@ float GameData::getBattleSeconds() const {
 }
 
 void GameData::setAllEnemyPlaneInvincible(bool invincible) {
-    for (PhysicsUnit* enemy : enemies_) enemy->setInvincible(invincible ? 1 : 0);
+    for (PhysicsUnit* enemy : getEnemyPlanes()) enemy->setInvincible(invincible ? 1 : 0);
 }
 
 Vec2 GameData::getNearTargetByPos(const Vec2& pos) const {
     Vec2 nearest;
     float best = kFarthestTarget;
-    for (PhysicsUnit* enemy : enemies_) {
+    for (PhysicsUnit* enemy : getEnemyPlanes()) {
         const Vec2 at = enemy->convertToWorldSpaceAR(Vec2());
         const float distance = at.distance(pos);
         if (distance < best) {
@@ -121,15 +141,18 @@ Vec2 GameData::getNearTargetByPos(const Vec2& pos) const {
 }
 
 bool GameData::isMainPlane(const PhysicsUnit* unit) const {
-    return mainPlane_ && static_cast<const PhysicsUnit*>(mainPlane_) == unit;
+    const MainPlane* plane = mainPlane_.get();
+    return plane && static_cast<const PhysicsUnit*>(plane) == unit;
 }
 
 float GameData::getDistance(const Vec2& pos) const {
-    const Vec2 from = mainPlane_ ? mainPlane_->getPosition() : Vec2(windowSize_.width * 0.5f, 0.f);
+    const MainPlane* plane = getMainPlane();
+    const Vec2 from = plane ? plane->getPosition() : Vec2(windowSize_.width * 0.5f, 0.f);
     return pos.distance(from);
 }
 
 void GameData::SortByDis() {
+    dropGone(enemies_);
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         for (std::size_t j = i + 1; j < enemies_.size(); ++j) {
             if (getDistance(enemies_[j]->getPosition()) < getDistance(enemies_[i]->getPosition()))
@@ -140,7 +163,7 @@ void GameData::SortByDis() {
 
 PhysicsUnit* GameData::getEnemyPlaneByMaxHp() const {
     PhysicsUnit* strongest = nullptr;
-    for (PhysicsUnit* enemy : enemies_) {
+    for (PhysicsUnit* enemy : getEnemyPlanes()) {
         if (enemy->getIsInvincible()) continue;
         if (!strongest || enemy->getMaxHp() > strongest->getMaxHp()) strongest = enemy;
     }
@@ -201,9 +224,9 @@ void GameData::GameOver(bool win) {
     if (!isGamePlaying_) return;
     isGamePlaying_ = false;
     if (!win) return;
-    if (mainPlane_) {
+    if (MainPlane* plane = getMainPlane()) {
         // The plane flies out and its callback records the result.
-        mainPlane_->FlyUp();
+        plane->FlyUp();
     } else {
         finishWonLevel();
     }

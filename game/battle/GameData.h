@@ -1,10 +1,13 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (SurvivlaTime, MainPl): see docs/glossary.md.
+
 #include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/base/WeakRef.h"
 #include "game/battle/BattleStats.h"
 #include "game/battle/BossGrade.h"
 
@@ -65,8 +68,9 @@ public:
     void setIsJustShowMainPlane(bool on) { isJustShowMainPlane_ = on; }
     bool getIsRewardValid() const { return isRewardValid_; }
     void setIsRewardValid(bool valid) { isRewardValid_ = valid; }
-    MainPlane* getMainPlane() const { return mainPlane_; }
-    void setMainPlane(MainPlane* plane) { mainPlane_ = plane; }
+    // Null once the plane is destroyed, whoever forgot to clear it.
+    MainPlane* getMainPlane() const { return mainPlane_.get(); }
+    void setMainPlane(MainPlane* plane);
     // Whether the unit is the battle's player plane itself.
     bool isMainPlane(const PhysicsUnit* unit) const;
     BulletFactory* getBulletFactory() const { return bulletFactory_.get(); }
@@ -79,10 +83,11 @@ public:
     const EnterAction* getEnterAction() const { return enterAction_.get(); }
 
     // ---- the live enemies, in the order they were made; not owned ----
+    // An enemy destroyed without leaving the list is skipped by every use of it.
     void AddEnemyPlane(PhysicsUnit* enemy);
     // Removes the first entry of that enemy; nothing when it is not listed.
     void DelEnemyPlane(PhysicsUnit* enemy);
-    const std::vector<PhysicsUnit*>& getEnemyPlanes() const { return enemies_; }
+    std::vector<PhysicsUnit*> getEnemyPlanes() const;
     void setAllEnemyPlaneInvincible(bool invincible);
     // The world position of the listed enemy nearest to pos (never one 100000 or more away);
     // (0, 0) when there is none.
@@ -140,7 +145,7 @@ private:
     float survivalTime_ = 0.f;
     bool isJustShowMainPlane_ = false;
     bool isRewardValid_ = true;
-    std::vector<PhysicsUnit*> enemies_;
+    std::vector<engine::WeakRef<PhysicsUnit>> enemies_;
     std::vector<BossGrade> bossRecords_;
     BattleStats stats_;
     std::unique_ptr<BulletFactory> bulletFactory_;
@@ -149,7 +154,7 @@ private:
     std::unique_ptr<DropsFactory> dropsFactory_;
     std::unique_ptr<PlaneAIFactory> planeAIFactory_;
     std::unique_ptr<EnterAction> enterAction_;
-    MainPlane* mainPlane_ = nullptr;
+    engine::WeakRef<MainPlane> mainPlane_;
     bool paused_ = false;
     std::vector<engine::RefPtr<engine::Node>> pausedActionTargets_;
     std::vector<void*> pausedSchedulerTargets_;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, HuDun, FuHuo, helpFeq, updata): see docs/glossary.md.
+
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleAssets.h"
 

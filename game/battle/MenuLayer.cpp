@@ -48,8 +48,9 @@ void MenuLayer::TestMenus() {
 }
 
 void MenuLayer::addTestMenu(const std::string& text, const Vec2& position, std::function<void()> callback) {
-    ui::Button* item = ui::Button::create(battleassets::kDebugMenuNormal.name(), battleassets::kDebugMenuDown.name(),
-                                         battleassets::kDebugMenuDown.name());
+    ui::Button* item =
+        ui::Button::create(battleassets::kDebugMenuNormal.name(), battleassets::kDebugMenuDown.name(),
+                           battleassets::kDebugMenuDown.name());
     // From the left edge of the screen, so that the whole entry shows.
     item->setAnchorPoint(Vec2(0, 0.5f));
     item->setPosition(position);

@@ -3,9 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/app/AppAssets.h"
 #include "game/app/DrawSpriteUtil.h"
 #include "game/app/NewAudio.h"
-#include "game/app/AppAssets.h"
 #include "game/battle/CloudLayer.h"
 #include "game/battle/ContactManager.h"
 #include "game/battle/FlyDistance.h"
@@ -102,6 +102,8 @@ bool PhysicsLayer::init() {
     return true;
 }
 
+PhysicsLayer::PhysicsLayer() = default;
+
 PhysicsLayer::~PhysicsLayer() {
     ParticleManager::getInstance()->releaseAllParticle();
 }
@@ -122,7 +124,8 @@ void PhysicsLayer::onEnter() {
     addChild(FlyDistance::create());
     NewDataMgr* store = NewDataMgr::getInstance();
     const int level = store->getCurLevel();
-    EnemyPlaneController::getInstance()->startLevelWithConfigFile(level, !store->getLevelFinishState(level));
+    runner_.reset(new EnemyPlaneController());
+    runner_->startLevelWithConfigFile(level, !store->getLevelFinishState(level));
     DrawSpriteUtil::addBossAnimationWithLevel(level);
 }
 
@@ -130,10 +133,10 @@ void PhysicsLayer::onExit() {
     // A battle left while paused (the debug menu can end it then) must not leave the next one
     // paused: the pause would be ignored there, and the frozen timers kept for ever.
     GameData::getInstance()->GameResume();
-    EnemyPlaneController::getInstance()->exitGame();
+    // The level runner stops, and goes with the battle.
+    runner_.reset();
     PhysicsUnitManager::getInstance()->ClearUnits();
     GameData::getInstance()->resetGameData();
-    UIController::getInstance()->forgetLayersOf(getScene());
     Layer::onExit();
 }
 
@@ -176,7 +179,7 @@ void PhysicsLayer::delayAddPlane() {
     if (!plane) return;
     GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
     if (!hud || !hud->shieldIsEnough() || !GameData::getInstance()->getMainPlane()) return;
-    if (EnemyPlaneController::getInstance()->isGuideLevel()) plane->setInvincibleAbsolutely(1);
+    if (runner_ && runner_->isGuideLevel()) plane->setInvincibleAbsolutely(1);
     plane->AddProtect();
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class PhysicsWorld;
 }
+class EnemyPlaneController;
 class MainPlane;
 
 // The battle: the layer that holds every plane, bullet and drop, steps the physics world each
 // frame, places the walls and the screen edges, brings in the player plane and starts the level.
+// It owns the level runner, which lives from its enter hook to its exit hook.
 class PhysicsLayer : public engine::Layer {
 public:
     static constexpr float kGravity = -500.f;
@@ -24,6 +28,7 @@ public:
     static engine::Scene* createScene();
     static PhysicsLayer* create() { return engine::createAndInit<PhysicsLayer>(); }
     bool init() override;
+    PhysicsLayer();
     // The battle's particle files are forgotten with it.
     ~PhysicsLayer() override;
 
@@ -57,4 +62,5 @@ private:
     MainPlane* createMainPlane();
 
     engine::PhysicsWorld* world_ = nullptr;
+    std::unique_ptr<EnemyPlaneController> runner_;
 };

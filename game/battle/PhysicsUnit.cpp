@@ -161,7 +161,8 @@ void PhysicsUnit::getDropVec(const std::vector<DropReward>& rewards) {
     DropsFactory* drops = GameData::getInstance()->getDropsFactory();
     for (const DropReward& reward : rewards) {
         // A weapon power-up on the tutorial level is the moment to explain the cards.
-        if (runner->isGuideLevel() && runner->isGuideEnabled() && reward.kind <= DropGoodsType_YellowWeapon)
+        if (runner && runner->isGuideLevel() && runner->isGuideEnabled() &&
+            reward.kind <= DropGoodsType_YellowWeapon)
             runner->startGuide();
         drops->AddDrops(at, reward.kind, reward.count);
     }

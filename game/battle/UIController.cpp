@@ -18,33 +18,28 @@
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/TaskCounters.h"
 
-namespace {
-
-template <typename Layer>
-void forgetIfIn(Layer*& entry, const engine::Node* scene) {
-    if (entry && entry->getScene() == scene) entry = nullptr;
-}
-
-}  // namespace
-
 UIController* UIController::getInstance() {
     static UIController instance;
     return &instance;
 }
 
-void UIController::addScore(DropGold* drop, const engine::Vec2& position) {
-    if (!drop || !physicsLayer_) return;
-    drop->setPosition(physicsLayer_->convertToNodeSpace(position));
-    physicsLayer_->addChild(drop, DropsFactory::kPickupZ);
-}
+void UIController::setMainUILayer(GameMainLayer* layer) { mainUILayer_ = layer; }
+void UIController::setCloudLayer(CloudLayer* layer) { cloudLayer_ = layer; }
+void UIController::setPhysicsLayer(PhysicsLayer* layer) { physicsLayer_ = layer; }
+void UIController::setMenuLayer(MenuLayer* layer) { menuLayer_ = layer; }
+void UIController::setEffectsLayer(EffectsManager* layer) { effectsLayer_ = layer; }
+void UIController::setGameBgMgr(RollingBg* layer) { gameBgMgr_ = layer; }
 
-void UIController::forgetLayersOf(const engine::Node* scene) {
-    forgetIfIn(mainUILayer_, scene);
-    forgetIfIn(cloudLayer_, scene);
-    forgetIfIn(physicsLayer_, scene);
-    forgetIfIn(menuLayer_, scene);
-    forgetIfIn(effectsLayer_, scene);
-    forgetIfIn(gameBgMgr_, scene);
+void UIController::addScore(DropGold* drop, const engine::Vec2& position) {
+    if (!drop) return;
+    PhysicsLayer* battle = physicsLayer_.get();
+    if (!battle) {
+        // Its spin would keep it alive, and registered, for ever.
+        drop->cleanup();
+        return;
+    }
+    drop->setPosition(battle->convertToNodeSpace(position));
+    battle->addChild(drop, DropsFactory::kPickupZ);
 }
 
 void UIController::ShowResultLayer(bool win) {

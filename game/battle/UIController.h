@@ -4,12 +4,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/base/WeakRef.h"
 #include "game/battle/BattleStats.h"
 #include "game/battle/BossGrade.h"
 
-namespace engine {
-class Node;
-}
 class CloudLayer;
 class DropGold;
 class EffectsManager;
@@ -33,31 +31,29 @@ struct BattleResult {
 };
 
 // The layers of the running battle, for battle objects that must reach them without holding
-// pointers of their own. The battle scene fills it when it is built; the entries of a scene are
-// cleared when it leaves, so outside a battle the getters return null.
+// pointers of their own. The battle scene fills it when it is built; the entries do not keep the
+// layers alive and read as null once their scene is gone, so outside a battle the getters
+// return null.
 class UIController : public engine::Ref {
 public:
     static UIController* getInstance();
 
-    void setMainUILayer(GameMainLayer* layer) { mainUILayer_ = layer; }
-    GameMainLayer* getMainUILayer() const { return mainUILayer_; }
-    void setCloudLayer(CloudLayer* layer) { cloudLayer_ = layer; }
-    CloudLayer* getCloudLayer() const { return cloudLayer_; }
-    void setPhysicsLayer(PhysicsLayer* layer) { physicsLayer_ = layer; }
-    PhysicsLayer* getPhysicsLayer() const { return physicsLayer_; }
-    void setMenuLayer(MenuLayer* layer) { menuLayer_ = layer; }
-    MenuLayer* getMenuLayer() const { return menuLayer_; }
-    void setEffectsLayer(EffectsManager* layer) { effectsLayer_ = layer; }
-    EffectsManager* getEffectsLayer() const { return effectsLayer_; }
-    void setGameBgMgr(RollingBg* layer) { gameBgMgr_ = layer; }
-    RollingBg* getGameBgMgr() const { return gameBgMgr_; }
+    void setMainUILayer(GameMainLayer* layer);
+    GameMainLayer* getMainUILayer() const { return mainUILayer_.get(); }
+    void setCloudLayer(CloudLayer* layer);
+    CloudLayer* getCloudLayer() const { return cloudLayer_.get(); }
+    void setPhysicsLayer(PhysicsLayer* layer);
+    PhysicsLayer* getPhysicsLayer() const { return physicsLayer_.get(); }
+    void setMenuLayer(MenuLayer* layer);
+    MenuLayer* getMenuLayer() const { return menuLayer_.get(); }
+    void setEffectsLayer(EffectsManager* layer);
+    EffectsManager* getEffectsLayer() const { return effectsLayer_.get(); }
+    void setGameBgMgr(RollingBg* layer);
+    RollingBg* getGameBgMgr() const { return gameBgMgr_.get(); }
 
     // Puts a pickup at a world position on the battle layer, over everything else there.
-    // Without a battle the pickup is not placed.
+    // Without a battle the pickup is not placed, and stopped so that it dies with its frame.
     void addScore(DropGold* drop, const engine::Vec2& position);
-
-    // Clears the entries that belong to a scene that is leaving.
-    void forgetLayersOf(const engine::Node* scene);
 
     // A battle scene was built: its result is still to be recorded.
     void beginBattle() { resultPending_ = true; }
@@ -70,12 +66,12 @@ public:
 private:
     UIController() = default;
 
-    GameMainLayer* mainUILayer_ = nullptr;
-    CloudLayer* cloudLayer_ = nullptr;
-    PhysicsLayer* physicsLayer_ = nullptr;
-    MenuLayer* menuLayer_ = nullptr;
-    EffectsManager* effectsLayer_ = nullptr;
-    RollingBg* gameBgMgr_ = nullptr;
+    engine::WeakRef<GameMainLayer> mainUILayer_;
+    engine::WeakRef<CloudLayer> cloudLayer_;
+    engine::WeakRef<PhysicsLayer> physicsLayer_;
+    engine::WeakRef<MenuLayer> menuLayer_;
+    engine::WeakRef<EffectsManager> effectsLayer_;
+    engine::WeakRef<RollingBg> gameBgMgr_;
     BattleResult lastResult_;
     bool resultPending_ = false;
 };

@@ -28,6 +28,7 @@
 #include "game/planes/HpBar.h"
 #include "game/planes/MainPlane.h"
 #include "game/planes/PlaneProtect.h"
+#include "game/weapons/EditorWeaponFactory.h"
 
 using namespace engine;
 
@@ -278,6 +279,7 @@ void BaseBoss::FuncHpEmpty(const BasePro& killer) {
     RemoveTimeOut();
     setShootAble(false);
     setPlayerShootAble(false);
+    EditorWeaponFactory::removeAllWeapons(this);
     if (ai_) {
         ai_->stopAllActions();
         ai_->FuncWhenTargetHpEmpry();

@@ -1,6 +1,7 @@
 #include "game/bosses/BossTable.h"
 
 #include "game/bosses/BoneWarriorAI.h"
+#include "game/bosses/DoubleGunBossAI.h"
 #include "game/bosses/FemaleGunBossAi.h"
 #include "game/bosses/IronManBossAI.h"
 #include "game/config/AssetNames.h"
@@ -38,7 +39,7 @@ const BossRow kRows[] = {
     {"YizhiBoss", 1013, &kBossYiZhi, &kBossYiZhiDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
      nullptr},
     {"DoubleGunBoss", 1015, &kBossHaiDao, &kBossShuangQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
-     kNoOffset, nullptr},
+     kNoOffset, &make<DoubleGunBossAI>},
 };
 static_assert(sizeof kRows / sizeof kRows[0] * 2 == assetnames::kLastBossType - assetnames::kFirstBossType + 1,
               "two plane types per boss");

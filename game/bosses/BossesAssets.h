@@ -51,6 +51,17 @@ inline const assets::Frame kGunnerMachineGun{"nps15.png"};
 inline const assets::Frame kGunnerMuzzleFlash{"nps24.png"};
 inline const assets::Frame kGunnerBullet{"jiqiangBoss_ammo_4.png"};
 
+// ---- the double gun ----
+inline const assets::Animation kDoubleGunAnimations{configassets::kBossHaiDao, {0, 1, 2, 3, 4, 5, 6}};
+inline const assets::FrameEvent kDoubleGunShoot{configassets::kBossHaiDao, "shoot"};
+inline const assets::FrameEvent kDoubleGunShootLeft{configassets::kBossHaiDao, "shootL"};
+inline const assets::FrameEvent kDoubleGunShootRight{configassets::kBossHaiDao, "shootR"};
+inline const assets::FrameEvent kDoubleGunEnd{configassets::kBossHaiDao, "end"};
+inline const assets::Particle kDoubleGunTrail{"particla/shuangqiang/test1.plist"};
+
+// ---- the bone warrior ----
+inline const assets::Animation kBoneWarriorAnimations{configassets::kBossSiLing, {0}};
+
 // ---- the level selection's figures: the animation each plays ----
 inline const assets::Animation kSiYanFigure{configassets::kBossSiYan, {2}};
 inline const assets::Animation kYiZhiFigure{configassets::kBossYiZhi, {7}};

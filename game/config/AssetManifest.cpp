@@ -57,7 +57,10 @@ bool Indices::contains(int value) const {
 }
 
 Entry::Entry(Kind kind, const char* pattern, Indices indices, const Entry* owner)
-    : kind_(kind), pattern_(pattern), indices_(std::move(indices)), owner_(owner),
+    : kind_(kind),
+      pattern_(pattern),
+      indices_(std::move(indices)),
+      owner_(owner),
       isPattern_(hasConversion(pattern_)) {
     registry().push_back(this);
 }

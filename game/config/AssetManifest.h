@@ -18,19 +18,22 @@
 //        inline const assets::Sheet kPhoenixSheet{"animation/FengHuang/FengHuang.plist"};
 //        inline const assets::Frame kPhoenixFrame{kPhoenixSheet, "FengHuang_%02d.png",
 //                                                 assets::Indices::range(1, 12)};
+//        inline const assets::Frame kSparkFrame{"spark_%d.png", {0, 1, 2}};  // in any sheet, or a file
 //        inline const assets::Sound kLaserSound{"Music/Music_Laser.ogg"};
 //        inline const assets::Particle kLaserSparks{"particla/laser/sparks.plist"};
 //        inline const assets::Layout kShopLayout{"ccsRes/ShopLayer.csb"};
 //        inline const assets::LayoutNode kShopClose{kShopLayout, "ButtonClose"};
 //        inline const assets::LayoutNode kShopSlot{kShopLayout, "ImgSlot%d", assets::Indices::range(1, 4)};
-//        inline const assets::Armature kDragon{"animation/Dragon/Dragon"};  // Dragon0.png, Dragon0.plist,
-//                                                                           // Dragon.ExportJson, name "Dragon"
+//        // Dragon0.png, Dragon0.plist and Dragon.ExportJson, registered as "Dragon":
+//        inline const assets::Armature kDragon{"animation/Dragon/Dragon"};
 //        inline const assets::Bone kDragonHead{kDragon, "head"};
 //        inline const assets::Animation kDragonMoves{kDragon, {0, 1, 2}};
 //        inline const assets::FrameEvent kDragonFire{kDragon, "fire"};
 //
 //   2. Use the constant, never the literal: `Sprite::create(kSurroundBall.at(n))`,
-//      `findNodeByName(root, kShopClose.name())`, `playWithIndex(1)` where kDragonMoves lists 1.
+//      `findNodeByName(root, kShopClose.name())`, `playWithIndex(1)` where kDragonMoves lists 1,
+//      `getFramesAnimation(kSparkFrame.prefix(), ...)` for frames named by a prefix.
+//      A Picture is a file loaded by its path; a Frame is a sprite frame looked up by name.
 //   3. A new catalogue header is picked up by the checker by its file name; nothing else to do.
 //
 // Patterns: every "%d" or "%0Nd" in a name is the same number; the checker writes the name out for
@@ -160,7 +163,8 @@ std::string armatureName(const std::string& stem);
 
 // An armature by the path stem of its files; a pattern of stems for a family of armatures.
 struct Armature : Entry {
-    explicit Armature(const char* stem, Indices indices = {}) : Entry(Kind::Armature, stem, indices, nullptr) {}
+    explicit Armature(const char* stem, Indices indices = {})
+        : Entry(Kind::Armature, stem, indices, nullptr) {}
     ArmatureFiles files() const { return armatureFiles(name()); }
     std::string armatureName() const { return assets::armatureName(name()); }
     ArmatureFiles filesAt(int index) const { return armatureFiles(at(index)); }

@@ -15,10 +15,10 @@ struct BossKind {
 
 // By plane type: 1001/1002, 1003/1004, ...
 const BossKind kBosses[] = {
-    {&kBossKaiJia, &kBossKuiJiaDead, 2},       {&kBossSiLing, &kBossKuLouDead, 4},
-    {&kBossRenZhe, &kBossRenZheDead, 6},       {&kBossMeiNv, &kBossHaiShenDead, 8},
-    {&kBossNvPaoShou, &kBossNvQiangDead, 1},   {&kBossSiYan, &kBossYanJingDead, 3},
-    {&kBossYiZhi, &kBossYiZhiDead, 5},         {&kBossHaiDao, &kBossShuangQiangDead, 7},
+    {&kBossKaiJia, &kBossKuiJiaDead, 2},     {&kBossSiLing, &kBossKuLouDead, 4},
+    {&kBossRenZhe, &kBossRenZheDead, 6},     {&kBossMeiNv, &kBossHaiShenDead, 8},
+    {&kBossNvPaoShou, &kBossNvQiangDead, 1}, {&kBossSiYan, &kBossYanJingDead, 3},
+    {&kBossYiZhi, &kBossYiZhiDead, 5},       {&kBossHaiDao, &kBossShuangQiangDead, 7},
 };
 constexpr int kBossKinds = sizeof kBosses / sizeof kBosses[0];
 

@@ -112,7 +112,8 @@ void ContentChecker::checkParticle(const std::string& plist) {
         return;
     }
     engine::ValueMap dict = engine::FileUtils::getInstance()->getValueMapFromFile(plist);
-    if (engine::valueForKey(dict, "maxParticles").isNull()) problem(plist + ": a particle file without emitter");
+    if (engine::valueForKey(dict, "maxParticles").isNull())
+        problem(plist + ": a particle file without emitter");
     const std::string texture = engine::valueForKey(dict, "textureFileName").asString();
     if (texture.empty() || files_.count(directoryOf(plist) + texture) || files_.count(texture) ||
         frames_.count(texture))
@@ -152,7 +153,8 @@ const engine::ArmatureData* ContentChecker::armatureData(const std::string& stem
     const std::string file = assets::armatureFiles(stem).description;
     if (!files_.count(file)) return nullptr;  // reported as a missing armature
     auto parsed = std::make_shared<engine::ArmatureData>();
-    if (!engine::parseArmatureData(engine::FileUtils::getInstance()->getStringFromFile(file), file, *parsed)) {
+    if (!engine::parseArmatureData(engine::FileUtils::getInstance()->getStringFromFile(file), file,
+                                   *parsed)) {
         problem(file + ": not an armature");
         return nullptr;
     }
@@ -168,7 +170,8 @@ void ContentChecker::checkArmaturePart(const Entry& part) {
         const engine::ArmatureData* data = armatureData(stem);
         if (!data) continue;
         const std::string file = assets::armatureFiles(stem).description;
-        if (part.kind() == Kind::Bone && data->boneIndex(part.name()) < 0) lack(file + " bone " + part.name(), part);
+        if (part.kind() == Kind::Bone && data->boneIndex(part.name()) < 0)
+            lack(file + " bone " + part.name(), part);
         if (part.kind() == Kind::FrameEvent && !hasEvent(*data, part.name()))
             lack(file + " frame event " + part.name(), part);
         if (part.kind() != Kind::Animation) continue;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/base/Types.h"
+
 void SplitString(const std::string& text, const std::string& separator, std::vector<std::string>& out) {
     out.clear();
     if (separator.empty()) {
@@ -27,7 +29,7 @@ void StringToStringVec(const std::string& text, const std::string& separator, st
 }
 
 int StringToInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    return engine::saturatedIntFromText(text.c_str());
 }
 
 float StringToFloat(const std::string& text) {

@@ -10,13 +10,13 @@
 #include "game/planes/MainPlane.h"
 #include "game/weapons/AirazorBullet.h"
 #include "game/weapons/AreaBullets.h"
-#include "game/weapons/BulletAssets.h"
 #include "game/weapons/BulletFactory.h"
 #include "game/weapons/CatBullets.h"
 #include "game/weapons/DartBullets.h"
 #include "game/weapons/LaserBullets.h"
 #include "game/weapons/SurroundBullets.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/WeaponFactory.h"
 
 using namespace engine;
@@ -48,16 +48,16 @@ struct MissileGun {
 constexpr MissileGun kMissileGuns[] = {{{-30.f, 20.f}, -70.f}, {{30.f, 20.f}, 70.f}};
 constexpr float kMissileHurtsShare = 0.5f;
 
-// A sword: its picture (an index of the sword pictures), launch angle, whether it cuts through,
-// and the share of the damage it takes.
+// A sword: its picture ("sword1" or "sword3"), launch angle, whether it cuts through, and the
+// share of the damage it takes.
 struct Sword {
     int picture;
     float angle;
     bool piercing;
     int hurtsShare;
 };
-constexpr Sword kSwords[] = {{1, -20.f, true, 4}, {1, 20.f, true, 4}, {1, -60.f, true, 4},
-                             {1, 60.f, true, 4},  {0, -30.f, false, 2}, {0, 30.f, false, 2}};
+constexpr Sword kSwords[] = {{3, -20.f, true, 4}, {3, 20.f, true, 4}, {3, -60.f, true, 4},
+                             {3, 60.f, true, 4},  {1, -30.f, false, 2}, {1, 30.f, false, 2}};
 
 constexpr int kDragonType = 2;
 constexpr int kDragonHurtsShare = 5;
@@ -136,7 +136,7 @@ void addMissile(MainPlane* plane, int hurts) {
 
 void addIcePiton(MainPlane* plane, int hurts) {
     for (const Sword& sword : kSwords)
-        launch(AirazorBullet::create(bulletassets::kSwords[sword.picture], sword.angle, sword.piercing), plane,
+        launch(AirazorBullet::create(weaponassets::kSword.at(sword.picture), sword.angle, sword.piercing), plane,
                Vec2(), hurts / sword.hurtsShare, UnitId_BlueWeapon);
 }
 

@@ -155,7 +155,8 @@ void DropGold::DeathImpactOfDrops() {
 }
 
 void DropGold::PlayMusicWhenDead() {
-    if (randomInt(1, kCollectSoundChance) == 1) NewAudio::getInstance()->playEffect(appassets::kGetGoldsSound.name());
+    if (randomInt(1, kCollectSoundChance) == 1)
+        NewAudio::getInstance()->playEffect(appassets::kGetGoldsSound.name());
 }
 
 void DropGold::DoSomethingBeforeDead() {

@@ -10,7 +10,9 @@ using assets::Indices;
 // The blast of a dying plane, frames from 0 until the first missing one.
 inline const assets::Sheet kDeathBlastSheet{"animation/PlaneDeadExpl/PlaneDeadExpl.plist"};
 inline const assets::Frame kDeathBlastFrame{kDeathBlastSheet, "PlaneDeadExpl_%d.png", {0}};
-inline const assets::Frame kLightingFrame{"lightingEff_%d.png", Indices::range(0, 2)};
+// The spark of a lightning hit on a plane.
+inline const assets::Sheet kLightingSheet{"animation/LightingEff/LightingEff.plist"};
+inline const assets::Frame kLightingFrame{kLightingSheet, "lightingEff_%d.png", Indices::range(0, 2)};
 
 // The power-up flash by colour (red, yellow, blue): a big and a small picture each.
 inline const assets::Picture kRewardFlashRedBig{"Effect/getRewards/red1.png"};

@@ -8,6 +8,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/FrameSheets.h"
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
@@ -152,6 +153,10 @@ void EffectsManager::displayDeathExplosion(const Vec2& position) {
 
 void EffectsManager::displayLightingEff(Node* target) {
     if (!target) return;
+    // The battle may have started without the loading screen's sheets.
+    if (!framesheets::frameFromSheets(effectassets::kLightingFrame.at(0), {effectassets::kLightingSheet.c_str()},
+                                      "hit spark"))
+        return;
     const Size& size = target->getContentSize();
     playOnce(target, Vec2(size.width * 0.5f, size.height * 0.5f),
              getFramesAnimation(effectassets::kLightingFrame.prefix(), 3, 1.f / 72.f, 0, 1, true));

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (FengHuang): see docs/glossary.md.
+
 #include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 

@@ -40,8 +40,8 @@ void SingleExpl::explode() {
         NewAudio::getInstance()->playEffect(
             appassets::kPlaneDeathSound.at(randomInt(1, appassets::kPlaneDeathSounds)));
     if (withParticle_) {
-        if (ParticleSystem* burst =
-                EffectsManager::addParticle(effectassets::kExplosionParticle.at(9), this, Vec2(), false, 0.f, kBurstZOrder))
+        if (ParticleSystem* burst = EffectsManager::addParticle(effectassets::kExplosionParticle.at(9), this,
+                                                                Vec2(), false, 0.f, kBurstZOrder))
             burst->setScale(kBurstScale);
     }
     Sprite* blast = Sprite::create();

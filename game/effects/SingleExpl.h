@@ -6,7 +6,6 @@
 // bang, and with a burst of fire when asked), then removes itself.
 class SingleExpl : public engine::Sprite {
 public:
-
     static SingleExpl* create(float delay, bool withParticle) {
         return engine::createAndInit<SingleExpl>(delay, withParticle);
     }

@@ -11,6 +11,10 @@ GameInterfaceMgr* GameInterfaceMgr::getInstance() {
     return instance;
 }
 
+void GameInterfaceMgr::setParentNode(engine::Node* parent) {
+    parent_ = parent;
+}
+
 void GameInterfaceMgr::addInterfaceToList(int tag, bool show, void* data) {
     if (std::find(queue_.begin(), queue_.end(), tag) != queue_.end()) return;
     queue_.push_back(tag);
@@ -47,5 +51,5 @@ void GameInterfaceMgr::closeAllInterface() {
 }
 
 void GameInterfaceMgr::removeScreenNode(int tag) {
-    if (parent_) parent_->removeChildByTag(tag);
+    if (engine::Node* parent = parent_.get()) parent->removeChildByTag(tag);
 }

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "engine/base/WeakRef.h"
+
 namespace engine {
 class Node;
 }
 
 // The queue of menu screens: the newest request is shown on top, closing it reveals the one
-// before. It outlives scenes; the main menu makes itself the parent the screens are shown on.
+// before. It outlives scenes; the main menu makes itself the parent the screens are shown on,
+// and the parent reads as null once that menu is gone.
 class GameInterfaceMgr {
 public:
     enum InterfaceTag {
@@ -26,8 +29,8 @@ public:
 
     static GameInterfaceMgr* getInstance();
 
-    void setParentNode(engine::Node* parent) { parent_ = parent; }
-    engine::Node* getParentNode() const { return parent_; }
+    void setParentNode(engine::Node* parent);
+    engine::Node* getParentNode() const { return parent_.get(); }
     int getCurInterfaceTag() const { return curTag_; }
     void setCurInterfaceTag(int tag) { curTag_ = tag; }
     int getCurInterfaceNum() const { return static_cast<int>(queue_.size()); }
@@ -48,7 +51,7 @@ private:
     GameInterfaceMgr() = default;
     void removeScreenNode(int tag);
 
-    engine::Node* parent_ = nullptr;
+    engine::WeakRef<engine::Node> parent_;
     int curTag_ = InterfaceTag_None;
     std::vector<int> queue_;
     void* userData_ = nullptr;

@@ -7,10 +7,10 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/CppCallJava.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
-#include "game/app/AppAssets.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -47,13 +47,6 @@ void GameRoleScene::onEnter() {
     touchListener_ = bindTouchHandlers(true);
     bindKeyHandlers();
     NewAudio::getInstance()->playBgMusicForce(appassets::kMenuMusic.name());
-}
-
-void GameRoleScene::onExit() {
-    // The queue must not keep a scene that is gone.
-    GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
-    if (screens->getParentNode() == getParent()) screens->setParentNode(nullptr);
-    Layer::onExit();
 }
 
 void GameRoleScene::initInterface() {

@@ -13,7 +13,6 @@ public:
     static GameRoleScene* create();
 
     void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;

@@ -76,7 +76,8 @@ void PauseLayer::ResumeGame() {
     GameMainLayer* hud = layers->getMainUILayer();
     switch (activateType_) {
         case ActivateTag_Revive:
-            EnemyPlaneController::getInstance()->mainPlaneDeathResume();
+            if (EnemyPlaneController* runner = EnemyPlaneController::getInstance())
+                runner->mainPlaneDeathResume();
             if (PhysicsLayer* battle = layers->getPhysicsLayer()) battle->addPlane();
             break;
         case ActivateTag_Skill:

@@ -70,8 +70,10 @@ void SettingLayer::bindLayout(Node* root) {
             button, [this, action = b.action] { (this->*action)(); }, appassets::kButtonBackSound.name());
     }
     NewAudio* audio = NewAudio::getInstance();
-    bindSwitch(root, menuassets::kSettingMusicSwitch.name(), audio->getMusicState(), &NewAudio::setMusicState);
-    bindSwitch(root, menuassets::kSettingSoundSwitch.name(), audio->getSoundEffState(), &NewAudio::setSoundEffState);
+    bindSwitch(root, menuassets::kSettingMusicSwitch.name(), audio->getMusicState(),
+               &NewAudio::setMusicState);
+    bindSwitch(root, menuassets::kSettingSoundSwitch.name(), audio->getSoundEffState(),
+               &NewAudio::setSoundEffState);
 }
 
 void SettingLayer::exitGame() {

@@ -74,25 +74,11 @@ void forget(std::vector<RefPtr<BasePlane>>& planes, const BasePlane* plane) {
 // ---- the runner of the battle ----
 
 EnemyPlaneController* EnemyPlaneController::getInstance() {
-    if (!gRunner) gRunner = new EnemyPlaneController();
     return gRunner;
-}
-
-EnemyPlaneController* EnemyPlaneController::getExistingInstance() {
-    return gRunner;
-}
-
-void EnemyPlaneController::destroyInstance() {
-    delete gRunner;
-    gRunner = nullptr;
-}
-
-void EnemyPlaneController::exitGame() {
-    endAllSend();
-    destroyInstance();
 }
 
 EnemyPlaneController::EnemyPlaneController() {
+    gRunner = this;
     parserWeaponFile();
     NotificationCenter::getInstance()->addObserver(
         this, [this](void*) { stopGifts(); }, msg::kCurrentBossDead);
@@ -103,6 +89,7 @@ EnemyPlaneController::~EnemyPlaneController() {
     NotificationCenter::getInstance()->removeAllObservers(this);
     // The barrage bullets it kept for the battle go with it.
     EditorBulletFactory::destroyInstance();
+    if (gRunner == this) gRunner = nullptr;
 }
 
 // ---- level files ----
@@ -192,7 +179,7 @@ BasePlane* EnemyPlaneController::spawnPlane(const LevelPlaneConfigData& entry, c
     if (auto* enemy = dynamic_cast<EnemyPlane*>(plane)) enemy->setIsMoveIn(true);
     plane->setPosition(at);
     plane->setDestroyCallFun([](BasePlane* gone) {
-        if (EnemyPlaneController* runner = getExistingInstance()) runner->onWavePlaneGone(gone);
+        if (EnemyPlaneController* runner = getInstance()) runner->onWavePlaneGone(gone);
     });
     layer->addChild(plane, kWavePlaneZ);
     wavePlanes_.emplace_back(plane);

@@ -17,8 +17,9 @@ class LevelPlaneConfigData;
 // The level runner. After a start delay it sends the waves of the level file one after
 // another, the next one as soon as every plane of the last one is gone; alongside it sends
 // groups of gift planes that carry power-ups. When the waves are over it ends the level as won,
-// or, on the first play of a level, first dashes into a short special stage. One per battle:
-// made when the battle starts and destroyed by exitGame when it leaves.
+// or, on the first play of a level, first dashes into a short special stage. One per battle: the
+// battle layer makes it when the battle starts and destroys it when the battle leaves; nothing
+// else can make one.
 class EnemyPlaneController {
 public:
     // Runner states.
@@ -46,12 +47,8 @@ public:
     // The node of a boss time-out's falling stone, paused with the planes.
     static constexpr int kFallingStoneTag = 20150924;
 
+    // The runner of the battle in progress, or null outside a battle.
     static EnemyPlaneController* getInstance();
-    // The runner of the battle in progress, or null; never makes one.
-    static EnemyPlaneController* getExistingInstance();
-    static void destroyInstance();
-    // Stops every timer, then the runner goes.
-    void exitGame();
 
     // ---- level files ----
     static std::string getEnemyConfigFileName(int level) {
@@ -127,9 +124,12 @@ public:
     const std::vector<engine::RefPtr<BasePlane>>& getWavePlanes() const { return wavePlanes_; }
     const std::vector<engine::RefPtr<BasePlane>>& getGiftPlanes() const { return giftPlanes_; }
 
+    // Stops every timer and forgets the battle's barrage bullets.
     ~EnemyPlaneController();
 
 private:
+    friend class PhysicsLayer;
+    // Reads the barrage file; the runner of the battle from now on.
     EnemyPlaneController();
 
     void startTimers();

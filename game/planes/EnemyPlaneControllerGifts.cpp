@@ -57,7 +57,7 @@ void EnemyPlaneController::sendGiftGroup() {
         layer->addChild(timer);
         timer->runAction(Sequence::create(DelayTime::create(i * kGiftPlaneGap),
                                           CallFunc::create([type, entry, drop] {
-                                              if (EnemyPlaneController* runner = getExistingInstance())
+                                              if (EnemyPlaneController* runner = getInstance())
                                                   runner->createGiftPlane(type, entry, drop);
                                           }),
                                           RemoveSelf::create()));
@@ -74,7 +74,7 @@ void EnemyPlaneController::createGiftPlane(int type, int entryIndex, int drop) {
     plane->setIsMoveIn(true);
     FiniteTimeAction* movement = data->getEnterAction()->AddEnemyActionByIdx(entryIndex, plane);
     plane->setDestroyCallFun([](BasePlane* gone) {
-        if (EnemyPlaneController* runner = getExistingInstance()) runner->onGiftPlaneGone(gone);
+        if (EnemyPlaneController* runner = getInstance()) runner->onGiftPlaneGone(gone);
     });
     layer->addChild(plane);
     if (movement) plane->runAction(movement);

@@ -1,8 +1,8 @@
 #include "game/planes/EnemySkins.h"
 
 #include "engine/armature/ArmatureDataManager.h"
-#include "game/config/AssetManifest.h"
 #include "game/app/FrameSheets.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/AssetNames.h"
 #include "game/planes/PlaneAssets.h"
 

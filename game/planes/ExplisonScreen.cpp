@@ -56,8 +56,8 @@ void ExplisonScreen::StartExp() {
     scheduleOnce([this](float) { DeathForce(); }, kDuration, "end");
     EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
     const Size win = Director::getInstance()->getWinSize();
-    EffectsManager::addParticle(planeassets::kScreenBlastGlow.name(), effects, Vec2(win.width * 0.5f, win.height * 0.5f), true, kDuration,
-                                0);
+    EffectsManager::addParticle(planeassets::kScreenBlastGlow.name(), effects,
+                                Vec2(win.width * 0.5f, win.height * 0.5f), true, kDuration, 0);
     playBlastSound();
     schedule(
         [effects, win](float) {

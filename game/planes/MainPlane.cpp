@@ -107,8 +107,8 @@ void MainPlane::onEnter() {
     BasePlane::onEnter();
     const Size content = getContentSize();
     if (needTrackParticle_) {
-        EffectsManager::addParticle(planeassets::kArrivalColumn.name(), this, Vec2(content.width * 0.5f, -220.f), true, 0.f,
-                                    kArrivalZ);
+        EffectsManager::addParticle(planeassets::kArrivalColumn.name(), this,
+                                    Vec2(content.width * 0.5f, -220.f), true, 0.f, kArrivalZ);
         EffectsManager::addParticle(planeassets::kArrivalRing.name(), this,
                                     Vec2(content.width * 0.5f, content.height * 0.5f - 30.f), true, 0.f,
                                     kArrivalZ);
@@ -230,7 +230,7 @@ void MainPlane::DoSomethingBeforeDead() {
         return;
     }
     data->setAllEnemyPlaneInvincible(true);
-    EnemyPlaneController::getInstance()->mainPlaneDeathPause();
+    if (EnemyPlaneController* runner = EnemyPlaneController::getInstance()) runner->mainPlaneDeathPause();
     if (layer) layer->showBuyFuHuoWidget();
     scatterPickups();
 }

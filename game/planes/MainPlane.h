@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, FengHuang): see docs/glossary.md.
+
 #include <string>
 
 #include "game/drops/BuffManager.h"

@@ -34,7 +34,8 @@ inline const assets::Picture kDashShieldFlare{"particla/addSpeed/Protect3.png"};
 inline const assets::Particle kDashStreaks{"particla/addSpeed/addSpeed_1.plist"};
 inline const assets::Particle kDashNoseSparks{"particla/addSpeed/addSpeed_2.plist"};
 inline const assets::Sheet kDashTailFirstSheet{"animation/SpeedUpProtect/ProtectTailFirst.plist"};
-inline const assets::Frame kDashTailFirst{kDashTailFirstSheet, "ProtectTailFirst_%d.png", Indices::range(0, 15)};
+inline const assets::Frame kDashTailFirst{kDashTailFirstSheet, "ProtectTailFirst_%d.png",
+                                          Indices::range(0, 15)};
 inline const assets::Sheet kDashTailSecSheet{"animation/SpeedUpProtect/ProtectTailSec.plist"};
 inline const assets::Frame kDashTailSec{kDashTailSecSheet, "ProtectTailSec_%d.png", Indices::range(0, 7)};
 
@@ -44,7 +45,8 @@ inline const assets::Particle kScreenBlast{"particla/FullScreenExpl/Exp1.plist"}
 
 // The enemies: the sheet of their frames, the hits' sparks, the health bar, the hover attack's aim.
 inline const assets::Sheet kEnemySheet{"plane/enemy/enemyPlane.plist"};
-inline const assets::Particle kEnemyHitParticle{"particla/NorPlContact/NorPlContact%d.plist", Indices::range(1, 2)};
+inline const assets::Particle kEnemyHitParticle{"particla/NorPlContact/NorPlContact%d.plist",
+                                                Indices::range(1, 2)};
 inline const assets::Picture kHpBar{"Image/HpBarBg1.png"};
 inline const assets::Picture kHoverAim{"Image/aim.png"};
 // An armature enemy rests (0), shoots (1) and dives (2); its shot's "shoot" frame arms its

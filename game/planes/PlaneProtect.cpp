@@ -27,9 +27,8 @@ PlaneProtect* PlaneProtect::create() {
 
 void PlaneProtect::onEnter() {
     Sprite::onEnter();
-    if (Animate* turning =
-            EffectsManager::getFramesAnimation(planeassets::kShieldFrame.prefix(), kFrameCount + 1, kFrameTime, 1, -1,
-                                               false))
+    if (Animate* turning = EffectsManager::getFramesAnimation(planeassets::kShieldFrame.prefix(),
+                                                              kFrameCount + 1, kFrameTime, 1, -1, false))
         runAction(turning);
     runAction(Sequence::create(ScaleTo::create(0.1f, 2.4f), ScaleTo::create(0.1f, 2.f)));
 }
@@ -50,7 +49,8 @@ void PlaneProtect::ClearScreen() {
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
     if (!plane || !effects) return;
-    EffectsManager::addParticle(planeassets::kShieldClearParticle.name(), effects, plane->convertToWorldSpaceAR(Vec2()), true, 0.f, 0);
+    EffectsManager::addParticle(planeassets::kShieldClearParticle.name(), effects,
+                                plane->convertToWorldSpaceAR(Vec2()), true, 0.f, 0);
 }
 
 void PlaneProtect::ContactEff(Node* node, float distance, const Vec2& point, float scale,

@@ -31,8 +31,8 @@ Sprite* addPulsing(Node* parent, const std::string& picture, const Vec2& at) {
 }  // namespace
 
 SpeedUpProtect* SpeedUpProtect::create() {
-    SpeedUpProtect* shield =
-        createUnit<SpeedUpProtect>([](SpeedUpProtect* unit) { return unit->initWithFile(planeassets::kDashShield.name()); });
+    SpeedUpProtect* shield = createUnit<SpeedUpProtect>(
+        [](SpeedUpProtect* unit) { return unit->initWithFile(planeassets::kDashShield.name()); });
     if (!shield) return nullptr;
     shield->setInvincible(1);
     shield->setInvincibleAtEdge(1);
@@ -59,9 +59,11 @@ void SpeedUpProtect::initBody() {
 void SpeedUpProtect::onEnter() {
     PhysicsUnit::onEnter();
     const Size size = getContentSize();
-    if (Sprite* core = addPulsing(this, planeassets::kDashShieldCore.name(), Vec2(size.width * 0.5f, size.height * 0.63f - 10.f)))
+    if (Sprite* core = addPulsing(this, planeassets::kDashShieldCore.name(),
+                                  Vec2(size.width * 0.5f, size.height * 0.63f - 10.f)))
         pulse(core, 0.3f, Vec2(0.8f, 1.f), Vec2(1.1f, 1.f));
-    if (Sprite* flare = addPulsing(this, planeassets::kDashShieldFlare.name(), Vec2(size.width * 0.5f, size.height * 0.1f)))
+    if (Sprite* flare = addPulsing(this, planeassets::kDashShieldFlare.name(),
+                                   Vec2(size.width * 0.5f, size.height * 0.1f)))
         pulse(flare, 0.15f, Vec2(1.2f, 1.f), Vec2(0.8f, 0.8f));
     const Vec2 centre(size.width * 0.5f, size.height * 0.5f);
     EffectsManager::addParticle(planeassets::kDashStreaks.name(), this, centre, false, 0.f, 0);
@@ -77,11 +79,12 @@ void SpeedUpProtect::addTail(Node* node) {
     Sprite* burst = Sprite::create();
     burst->setPosition(Vec2(-20, 30));
     node->addChild(burst);
-    if (Animate* frames =
-            EffectsManager::getFramesAnimation(planeassets::kDashTailFirst.prefix(), 16, 1.f / 15.f, 0, 1, false))
+    if (Animate* frames = EffectsManager::getFramesAnimation(planeassets::kDashTailFirst.prefix(), 16,
+                                                             1.f / 15.f, 0, 1, false))
         burst->runAction(RepeatForever::create(Sequence::create(frames, DelayTime::create(1.5f))));
     Sprite* flame = Sprite::create();
     node->addChild(flame);
-    if (Animate* frames = EffectsManager::getFramesAnimation(planeassets::kDashTailSec.prefix(), 8, 0.1f, 0, -1, false))
+    if (Animate* frames =
+            EffectsManager::getFramesAnimation(planeassets::kDashTailSec.prefix(), 8, 0.1f, 0, -1, false))
         flame->runAction(frames);
 }

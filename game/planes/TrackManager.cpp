@@ -13,8 +13,9 @@ using namespace engine;
 TrackManager* TrackManager::create(EnemyPlane* plane, const std::string& trajectoryId) {
     auto* manager = new TrackManager();
     manager->plane_ = plane;
+    const EnemyPlaneController* runner = EnemyPlaneController::getInstance();
     if (const TrajectoryConfigDataList* legs =
-            EnemyPlaneController::getInstance()->getTrajectoryConfigDataFromId(trajectoryId))
+            runner ? runner->getTrajectoryConfigDataFromId(trajectoryId) : nullptr)
         manager->legs_ = legs->legs;
     manager->autorelease();
     return manager;

@@ -4,7 +4,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 
 using namespace engine;
@@ -49,7 +50,7 @@ void AirazorBullet::onEnter() {
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
     if (piercing_) {
         const Vec2 centre(getContentSize().width * 0.5f, 0.f);
-        for (const char* trail : bulletassets::kTrailSwords) addParticle(trail, this, centre);
+        for (const std::string& trail : weaponassets::kSwordTrail.names()) addParticle(trail.c_str(), this, centre);
     }
     setRotation(angle_);
     setOpacity(0);

@@ -6,7 +6,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/effects/EffectsManager.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 
@@ -62,10 +63,10 @@ FlowerBullet* FlowerBullet::create() {
 bool FlowerBullet::initFlower() {
     if (!init()) return false;
     initBullet();
-    flower_ = picture(bulletassets::kFlower);
+    flower_ = picture(weaponassets::kFlower.c_str());
     if (flower_) addChild(flower_);
     for (int i = 0; i < 2; ++i) {
-        flashes_[i] = picture(bulletassets::kFlowerFlashes[i]);
+        flashes_[i] = picture(weaponassets::kFlowerFlash.at(i + 1).c_str());
         if (!flashes_[i]) continue;
         flashes_[i]->setVisible(false);
         flashes_[i]->setBlendFunc(BlendFunc::additive());
@@ -89,7 +90,7 @@ void FlowerBullet::initBody() {
 
 void FlowerBullet::onEnter() {
     Bullet::onEnter();
-    playSound(bulletassets::kSoundFlower);
+    playSound(appassets::kFlowerSound.c_str());
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
     damageticks::start(this, [] { return circleBody(kFlowerRadius); });
     const Vec2 top(worldPosition(this).x, bulletaim::screen().height * kRiseTo);
@@ -112,7 +113,7 @@ void FlowerBullet::blow() {
     damageticks::rebuild(this, circleBody(kBlastRadius));
     showFlash(flashes_[1]);
     if (Node* layer = battleLayer())
-        EffectsManager::addParticle(bulletassets::kFlowerBlast, layer, layer->convertToNodeSpace(worldPosition(this)),
+        EffectsManager::addParticle(weaponassets::kFlowerBurst.name(), layer, layer->convertToNodeSpace(worldPosition(this)),
                                     true, kBlastParticleTime, 0);
     runAction(ScaleBy::create(kBlastGrowTime, kBlastGrowBy));
     dieAfter(this, kBlastGrowTime + kGoneAfterBlow);
@@ -143,7 +144,7 @@ void ThreePetalsBullet::onEnter() {
     Bullet::onEnter();
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
-    for (const char* trail : bulletassets::kTrailPetals) addParticle(trail, this, centre);
+    for (const std::string& trail : weaponassets::kPetalTrail.names()) addParticle(trail.c_str(), this, centre);
     const Vec2 away(worldPosition(this).x, bulletaim::screen().height * kPetalRiseTo);
     Node* parent = getParent();
     runAction(EaseSineIn::create(MoveTo::create(kPetalTime, parent ? parent->convertToNodeSpace(away) : away)));

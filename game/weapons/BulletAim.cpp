@@ -19,7 +19,7 @@ Vec2 playerOr(const Vec2& fallback) {
 }
 
 PhysicsUnit* closestEnemy(const Vec2& position) {
-    if (EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance()) {
+    if (EnemyPlaneController* runner = EnemyPlaneController::getInstance()) {
         if (BasePlane* plane = runner->getTheClosePlane(position)) return plane;
     }
     PhysicsUnit* nearest = nullptr;

@@ -9,7 +9,8 @@
 #include "game/effects/EffectsManager.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/EnemyShotKit.h"
 #include "game/weapons/Weapon.h"
@@ -107,7 +108,7 @@ void pierce(Bullet* bullet) {
 // ---- Bullet3OfBoss4 ----
 
 Bullet3OfBoss4* Bullet3OfBoss4::create() {
-    return createBulletOf<Bullet3OfBoss4>(bulletassets::kFrameBoss4BigBubble);
+    return createBulletOf<Bullet3OfBoss4>(weaponassets::kBoss4BigBubbleFrame.name());
 }
 
 void Bullet3OfBoss4::initBullet() {
@@ -133,7 +134,7 @@ void Bullet3OfBoss4::onEnter() {
 // ---- Bullet4OfBoss5 ----
 
 Bullet4OfBoss5* Bullet4OfBoss5::create(float delay) {
-    Bullet4OfBoss5* bubble = createBulletOf<Bullet4OfBoss5>(bulletassets::kFrameBoss4Bubble);
+    Bullet4OfBoss5* bubble = createBulletOf<Bullet4OfBoss5>(weaponassets::kBoss4SmallBubbleFrame.name());
     if (bubble) bubble->delay_ = delay;
     return bubble;
 }
@@ -163,8 +164,10 @@ void Bullet4OfBoss5::onEnter() {
 // ---- ExplosionBullet ----
 
 ExplosionBullet* ExplosionBullet::create(float angle) {
-    const std::string first = std::string(bulletassets::kFramesBurstCharge) + "0.png";
-    SpriteFrame* frame = framesheets::frameFromSheets(first, bulletassets::kBurstSheets, "the iron boss's charge");
+    using namespace weaponassets;
+    SpriteFrame* frame = framesheets::frameFromSheets(kBurstChargeFrame.at(0),
+                                                      {kBurstChargeSheet.c_str(), kBurstRingSheet.c_str()},
+                                                      "the iron boss's charge");
     if (!frame) return nullptr;
     ExplosionBullet* charge = createUnit<ExplosionBullet>([frame](ExplosionBullet* bullet) {
         if (!bullet->initWithSpriteFrame(frame)) return false;
@@ -196,16 +199,18 @@ void ExplosionBullet::onEnter() {
     setScaleX(kChargeStartScaleX);
     runAction(ScaleTo::create(kChargeGrow, 1.f, getScaleY()));
     std::vector<FiniteTimeAction*> flare;
-    if (Animate* charge = EffectsManager::getFramesAnimation(bulletassets::kFramesBurstCharge,
-                                                             bulletassets::kBurstChargeFrames, kChargeFrameTime, 0, 1,
-                                                             false))
+    using weaponassets::kBurstChargeFrame;
+    using weaponassets::kBurstRingFrame;
+    if (Animate* charge = EffectsManager::getFramesAnimation(
+            kBurstChargeFrame.prefix(), static_cast<int>(kBurstChargeFrame.indices().values().size()), kChargeFrameTime,
+            0, 1, false))
         flare.push_back(charge);
-    if (Animate* ring = EffectsManager::getFramesAnimation(bulletassets::kFramesBurstRing,
-                                                           bulletassets::kBurstRingFrames, kChargeFrameTime, 0, 1,
-                                                           false))
+    if (Animate* ring = EffectsManager::getFramesAnimation(
+            kBurstRingFrame.prefix(), static_cast<int>(kBurstRingFrame.indices().values().size()), kChargeFrameTime, 0,
+            1, false))
         flare.push_back(ring);
     flare.push_back(CallFunc::create([this] {
-        playSound(bulletassets::kSoundBossBurst);
+        playSound(appassets::kBoss1ShootSound.at(1).c_str());
         burstInto(this, kDartRing);
         runAction(RepeatForever::create(RotateBy::create(kChargeTurnTime, kChargeTurn)));
     }));

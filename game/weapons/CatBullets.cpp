@@ -10,7 +10,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 
 using namespace engine;
@@ -52,8 +53,8 @@ bool CatBullet::initCat(bool mirrored, CatType type) {
     type_ = static_cast<CatType>(std::clamp(static_cast<int>(type), 0, 2));
     initBullet();
     const int sideIndex = mirrored_ ? 1 : 0;
-    stay_ = picture(bulletassets::kCatStay[type_][sideIndex]);
-    leap_ = picture(bulletassets::kCatJump[type_][sideIndex]);
+    stay_ = picture(weaponassets::kCatStay[type_][sideIndex].c_str());
+    leap_ = picture(weaponassets::kCatJump[type_][sideIndex].c_str());
     for (Sprite* pose : {stay_, leap_}) {
         if (pose) addChild(pose);
     }
@@ -130,7 +131,7 @@ void CatBullet::OtherDealWhenContact(const BasePro& other) {
 
 CatClaw* CatClaw::create(const Vec2& direction) {
     return createUnit<CatClaw>([&direction](CatClaw* claw) {
-        if (!claw->initWithFile(bulletassets::kCatClaw)) return false;
+        if (!claw->initWithFile(weaponassets::kCatClaw.name())) return false;
         claw->initBullet();
         claw->direction_ = direction.lengthSquared() > 0.f ? direction.normalized() : Vec2(0.f, 1.f);
         claw->setInvincible(true);
@@ -145,7 +146,7 @@ void CatClaw::initBody() {
 
 void CatClaw::onEnter() {
     Bullet::onEnter();
-    playSound(bulletassets::kSoundClaw);
+    playSound(appassets::kClowSound.c_str());
     setRotation(bulletaim::rotationOf(direction_));
     setScale(kClawScale);
     const float reach = kClawReach + kClawReachSpread * rand0To1();

@@ -4,7 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/EnemyShotKit.h"
 #include "game/weapons/Weapon.h"
@@ -113,7 +114,7 @@ void CurveBullet2::flyCurve(const Vec2& start) {
 // ---- Bullet2OfBoss4 ----
 
 Bullet2OfBoss4* Bullet2OfBoss4::create() {
-    return createBulletOf<Bullet2OfBoss4>(bulletassets::kFrameBoss4Bubble);
+    return createBulletOf<Bullet2OfBoss4>(weaponassets::kBoss4SmallBubbleFrame.name());
 }
 
 void Bullet2OfBoss4::initBullet() {

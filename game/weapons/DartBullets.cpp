@@ -8,7 +8,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 
@@ -72,8 +73,8 @@ void DartBullet::initBody() {
 
 void DartBullet::onEnter() {
     Bullet::onEnter();
-    playSound(bulletassets::kSoundDart);
-    addParticle(bulletassets::kTrailDart, this, Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    playSound(appassets::kFeibiaoSound.c_str());
+    addParticle(weaponassets::kDartTrail.c_str(), this, Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
     spinForever(this, kBoomerangSpinPerSecond, 1.f);
     const Size screen = bulletaim::screen();
     Node* parent = getParent();
@@ -166,7 +167,7 @@ void DartBulletTrace::initBody() {
 void DartBulletTrace::onEnter() {
     Bullet::onEnter();
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
-    for (int i = 0; i < 2; ++i) addParticle(bulletassets::kTrailDart, this, centre);
+    for (int i = 0; i < 2; ++i) addParticle(weaponassets::kDartTrail.c_str(), this, centre);
     spinForever(this, kSmallDartSpin, kTraceSpinPeriod);
     const float radius = getContentSize().width * 0.5f * kTraceScale;
     damageticks::start(this, [radius] { return circleBody(radius); });
@@ -205,13 +206,13 @@ void BossDart::initBody() {
 
 void BossDart::onEnter() {
     Bullet::onEnter();
-    addParticle(bulletassets::kTrailBossDart, this, Vec2(getContentSize().width * 0.5f, 0.f));
+    addParticle(weaponassets::kBossDartTrail.c_str(), this, Vec2(getContentSize().width * 0.5f, 0.f));
 }
 
 // ---- DartOfBoss3 ----
 
 DartOfBoss3* DartOfBoss3::create() {
-    return createBulletOf<DartOfBoss3>(bulletassets::kFrameBoss3Dart);
+    return createBulletOf<DartOfBoss3>(weaponassets::kBoss3BigDartFrame.name());
 }
 
 void DartOfBoss3::initBullet() {
@@ -228,7 +229,7 @@ void DartOfBoss3::initBody() {
 
 void DartOfBoss3::onEnter() {
     Bullet::onEnter();
-    addParticle(bulletassets::kTrailBoss3Dart, this,
+    addParticle(weaponassets::kBoss3DartTrail.c_str(), this,
                 Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f), kBoss3DartTrailScale);
     const float radius = getContentSize().width * 0.5f;
     damageticks::start(this, [radius] { return circleBody(radius); });

@@ -45,7 +45,7 @@ void EditorWeapon::onEnter() {
 }
 
 void EditorWeapon::mainLoop(float dt) {
-    EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance();
+    EnemyPlaneController* runner = EnemyPlaneController::getInstance();
     if (runner && runner->getIsMainPlaneDead()) return;
     waitLeft_ -= dt;
     if (waitLeft_ > 0.f) return;

@@ -36,7 +36,7 @@ EditorWeapon* makeOfType(int barrageType) {
 
 void addWeaponsOf(Node* plane, const BarrageListItem& item, bool oneTime) {
     if (item.isBehaviour()) return;
-    EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance();
+    EnemyPlaneController* runner = EnemyPlaneController::getInstance();
     WeaponInfoObjList* barrage = runner ? runner->getWeaponConfigDataFromId(item.barrageId) : nullptr;
     if (!barrage) {
         logWarning("no barrage %s", item.barrageId.c_str());
@@ -102,7 +102,7 @@ void EditorWeaponFactory::removeWeaponsOfBarrage(Node* plane, const std::string&
     Node* holder = getWeaponHolder(plane);
     if (!holder) return;
     // A copy: removing changes the list.
-    const std::vector<Node*> weapons = holder->getChildren();
+    const std::vector<RefPtr<Node>> weapons = holder->getChildren();
     for (Node* weapon : weapons)
         if (weapon->getName() == barrageId) weapon->removeFromParent();
 }

@@ -11,7 +11,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/DamageTicks.h"
@@ -101,7 +102,7 @@ void DanxiangLaserOfEyeBoss::onEnter() {
         charge();
         return;
     }
-    Sprite* line = additive(bulletassets::kEyeLaserWarning);
+    Sprite* line = additive(weaponassets::kEyeLaserWarning.c_str());
     if (line) {
         line->setAnchorPoint(Vec2(0.f, 0.5f));
         line->setColor(kWarningRed);
@@ -115,7 +116,7 @@ void DanxiangLaserOfEyeBoss::onEnter() {
 
 void DanxiangLaserOfEyeBoss::charge() {
     for (int i = 0; i < 3; ++i) {
-        Sprite* glow = additive(bulletassets::kEyeLaserCharge[i]);
+        Sprite* glow = additive(weaponassets::kEyeLaserCharge.at(i + 1).c_str());
         if (!glow) continue;
         glow->setOpacity(0);
         glow->setScale(0.f);
@@ -128,7 +129,7 @@ void DanxiangLaserOfEyeBoss::charge() {
 }
 
 void DanxiangLaserOfEyeBoss::fire() {
-    beam_ = additive(bulletassets::kEyeLaserBeam);
+    beam_ = additive(weaponassets::kEyeLaserBeam.c_str());
     if (beam_) {
         beam_->setAnchorPoint(Vec2(0.f, 0.5f));
         beam_->setScale(length_ / std::max(1.f, beam_->getContentSize().width), width_);
@@ -137,10 +138,10 @@ void DanxiangLaserOfEyeBoss::fire() {
             Sequence::create(ScaleBy::create(kPulseTime, 1.f, kPulseScale), ScaleBy::create(kPulseTime, 1.f, 1.f / kPulseScale))));
         beam_->runAction(RepeatForever::create(
             Sequence::create(FadeTo::create(kFlickerTime, kFlickerLow), FadeTo::create(kFlickerTime, 255))));
-        addParticle(bulletassets::kEyeLaserSpray, this, Vec2());
+        addParticle(weaponassets::kEyeLaserSpray.c_str(), this, Vec2());
     }
     Node* parent = getParent();
-    Bullet* damage = parent ? Bullet::create(bulletassets::kFrameReversing) : nullptr;
+    Bullet* damage = parent ? Bullet::create(weaponassets::kOrbFrame.at(31)) : nullptr;
     if (damage) {
         damage->setVisible(false);
         damage->setHurts(getHurts());
@@ -215,9 +216,9 @@ void TelescopicLaserOfEnyBoss::onEnter() {
     Bullet::onEnter();
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
-    const char* files[2] = {bulletassets::kEyeStretchBeamLeft, bulletassets::kEyeStretchBeamRight};
+    const std::string files[2] = {weaponassets::kEyeStretchBeam.at(2), weaponassets::kEyeStretchBeam.at(3)};
     for (int i = 0; i < 2; ++i) {
-        beams_[i] = additive(files[i]);
+        beams_[i] = additive(files[i].c_str());
         if (!beams_[i]) continue;
         beams_[i]->setAnchorPoint(Vec2(i == 0 ? 1.f : 0.f, 0.5f));
         beams_[i]->setPosition(centre);
@@ -268,7 +269,7 @@ void DrawShapeOfEyeBoss::onEnter() {
     for (const Vec2& point : points_) {
         steps.push_back(DelayTime::create(kEyeEvery));
         steps.push_back(CallFunc::create([this, point] {
-            SpriteFrame* frame = bulletsheets::frameNamed(bulletassets::kFrameEyeOfFigure);
+            SpriteFrame* frame = bulletsheets::frameNamed(weaponassets::kFigureEyeFrame.name());
             Sprite* eye = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
             if (!eye) return;
             eye->setPosition(point);

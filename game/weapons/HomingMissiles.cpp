@@ -7,7 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 #include "game/weapons/Steering.h"
@@ -51,7 +52,7 @@ constexpr Vec2 kLockFallback{360.f, -100.f};
 // ---- MissileForDis ----
 
 MissileForDis* MissileForDis::create() {
-    return createBulletOf<MissileForDis>(bulletassets::kFrameIceMissile);
+    return createBulletOf<MissileForDis>(weaponassets::kIceMissileFrame.name());
 }
 
 void MissileForDis::initBullet() {
@@ -72,10 +73,10 @@ void MissileForDis::initBody() {
 
 void MissileForDis::onEnter() {
     Bullet::onEnter();
-    playSound(bulletassets::kSoundIceMissile);
+    playSound(appassets::kIceMissileSound.c_str());
     aim_ = kMissileFirstAim;
-    for (const char* file : bulletassets::kTrailIceMissile) {
-        if (ParticleSystem* trail = addParticleOnBattle(file, worldPosition(this))) trails_.emplace_back(trail);
+    for (const std::string& file : weaponassets::kIceMissileTrail.names()) {
+        if (ParticleSystem* trail = addParticleOnBattle(file.c_str(), worldPosition(this))) trails_.emplace_back(trail);
     }
     damageticks::start(this, [] { return circleBody(kMissileRadius); });
     schedule([this](float dt) { steer(dt); }, kSteerTimer);
@@ -114,10 +115,10 @@ void MissileForDis::OtherDealWhenContact(const BasePro& other) {
 
 void MissileForDis::burst() {
     const Vec2 at = worldPosition(this);
-    if (ParticleSystem* blast = addParticleOnBattle(bulletassets::kBlastIceMissile, at))
+    if (ParticleSystem* blast = addParticleOnBattle(weaponassets::kIceMissileBurst.c_str(), at))
         blast->setAutoRemoveOnFinish(true);
     Node* layer = battleLayer();
-    Sprite* flash = layer ? picture(bulletassets::kIceMissileBlast) : nullptr;
+    Sprite* flash = layer ? picture(weaponassets::kIceMissileBlast.c_str()) : nullptr;
     if (!flash) return;
     flash->setPosition(layer->convertToNodeSpace(at));
     flash->setScale(kBlastStartScale);

@@ -4,7 +4,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/ContactMasks.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 
@@ -25,7 +26,8 @@ constexpr int kFullLevel = 2;  // the card laser opens to the full width
 constexpr float kCoreScaleY = 2000.f;
 constexpr float kMuzzleScaleY = 2.f;
 constexpr Vec2 kMuzzleAt{0.f, -25.f};
-constexpr float kCoreBelowMuzzle = 25.f;
+// The core starts this far below the muzzle picture's height: just above the glow.
+constexpr float kCoreBelowMuzzleTop = 25.f;
 
 constexpr Size kBodySize{25.f, 2000.f};
 constexpr Vec2 kBodyOffset{0.f, 1000.f};
@@ -78,9 +80,9 @@ float LaserBullet::openBeamScale() const {
 void LaserBullet::onEnter() {
     Bullet::onEnter();
     ListeningStopWeapon();
-    playSound(bulletassets::kSoundLaser);
-    Sprite* muzzle = picture(bulletassets::kLaserMuzzle);
-    Sprite* core = picture(bulletassets::kLaserCore);
+    playSound(appassets::kLaserSound.c_str());
+    Sprite* muzzle = picture(weaponassets::kLaserMuzzle.c_str());
+    Sprite* core = picture(weaponassets::kLaserCore.c_str());
     if (muzzle) {
         muzzle->setPosition(kMuzzleAt);
         muzzle->setScale(kClosedScale, kMuzzleScaleY);
@@ -88,8 +90,9 @@ void LaserBullet::onEnter() {
         openAndClose(muzzle, true);
     }
     if (core) {
+        const float muzzleHeight = muzzle ? muzzle->getContentSize().height : 0.f;
         core->setAnchorPoint(Vec2(0.5f, 0.f));
-        core->setPosition(Vec2(kMuzzleAt.x, kMuzzleAt.y - kCoreBelowMuzzle));
+        core->setPosition(Vec2(kMuzzleAt.x, muzzleHeight - kCoreBelowMuzzleTop));
         core->setScale(kClosedScale, kCoreScaleY);
         addChild(core, -1);
         openAndClose(core, false);
@@ -129,7 +132,7 @@ float OutsideLaser::openBeamScale() const {
 
 void OutsideLaser::onEnter() {
     LaserBullet::onEnter();
-    if (Sprite* base = picture(bulletassets::kLaserBase)) {
+    if (Sprite* base = picture(weaponassets::kLaserBase.c_str())) {
         base->setScale(kBaseScale);
         base->setOpacity(0);
         addChild(base, -1);

@@ -4,7 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/EnemyShotKit.h"
 
@@ -48,13 +49,13 @@ void GrenadeBullect::initBullet() {
 void GrenadeBullect::onEnter() {
     Bullet::onEnter();
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
-    skull_ = picture(bulletassets::kGrenadeSkull);
+    skull_ = picture(weaponassets::kGrenadeSkull.c_str());
     if (skull_) {
         skull_->setPosition(centre);
         skull_->setName(kSkullName);
         addChild(skull_);
     }
-    addParticle(bulletassets::kTrailGrenade, this, centre);
+    addParticle(weaponassets::kGrenadeTrail.c_str(), this, centre);
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
     const Vec2 start = worldPosition(this);
     const float side = rand0To1() < 0.5f ? -1.f : 1.f;

@@ -4,7 +4,8 @@
 #include "engine/core/Scheduler.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/weapons/BulletAim.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/EnemyShotKit.h"
 
@@ -91,7 +92,7 @@ void FallBulletOfEyeBoss::onEnter() {
 // ---- BulletConvolution ----
 
 BulletConvolution* BulletConvolution::create(WeaponDelegate* record) {
-    BulletConvolution* bullet = createBulletOf<BulletConvolution>(bulletassets::kFrameReversing);
+    BulletConvolution* bullet = createBulletOf<BulletConvolution>(weaponassets::kOrbFrame.at(31));
     if (bullet) bullet->setWeaponDelegate(record);
     return bullet;
 }

@@ -7,7 +7,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
-#include "game/weapons/BulletAssets.h"
+#include "game/app/AppAssets.h"
+#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 
@@ -68,7 +69,7 @@ void SurroundBullet::onEnter() {
 
 FlyOutBullet* FlyOutBullet::create() {
     return createUnit<FlyOutBullet>([](FlyOutBullet* flame) {
-        if (!flame->initWithFile(bulletassets::kRingFlyOut)) return false;
+        if (!flame->initWithFile(weaponassets::kRingFlyOut.name())) return false;
         flame->initBullet();
         return true;
     });
@@ -122,7 +123,7 @@ void BulletSurroundMainPl::onEnter() {
     const bool flies = level_ >= kFlyOutLevel;
     satellites_.clear();
     for (int i = 0; i < kFlames[index]; ++i) {
-        SurroundBullet* flame = SurroundBullet::create(bulletassets::kRingSatellites[index], kLife, flies);
+        SurroundBullet* flame = SurroundBullet::create(weaponassets::kRingFlame.at(index + 1), kLife, flies);
         if (!flame) continue;
         Vec2 place = Vec2::forAngle(angleunits::kDegreesToRadians * 360.f * i / kFlames[index]) * getRingRadius();
         flame->setOffset(place);

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     for (const auto& p : report.problems) std::printf("%s\n", p.c_str());
     for (const auto& m : report.missingAssets) std::printf("missing %s\n", m.c_str());
     std::size_t total = report.problems.size() + report.missingAssets.size();
-    std::printf("content check of %s: %zu data problems, %zu missing assets\n",
-                resources.c_str(), report.problems.size(), report.missingAssets.size());
+    std::printf("content check of %s: %zu data problems, %zu missing assets\n", resources.c_str(),
+                report.problems.size(), report.missingAssets.size());
     return total == 0 ? 0 : 1;
 }

@@ -154,6 +154,9 @@ TEST_F(BattleSceneTest, TheRegistryFollowsTheBattleSceneAndTheUnitRegistryEmptie
     EXPECT_EQ(registry->getPhysicsLayer(), nullptr);
     EXPECT_EQ(registry->getMainUILayer(), nullptr);
     EXPECT_EQ(registry->getMenuLayer(), nullptr);
+    EXPECT_EQ(registry->getCloudLayer(), nullptr);
+    EXPECT_EQ(registry->getEffectsLayer(), nullptr);
+    EXPECT_EQ(registry->getGameBgMgr(), nullptr);
     EXPECT_EQ(PhysicsUnitManager::getInstance()->getUnitCount(), 0u);
     EXPECT_EQ(kept->getReferenceCount(), 1u);
 }

@@ -7,6 +7,8 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/battle/UIController.h"
+#include "game/planes/MainPlane.h"
+#include "game/planes/PlaneFactory.h"
 #include "tests/game/support/GameFixture.h"
 
 using engine::Vec2;
@@ -148,6 +150,39 @@ TEST_F(GameDataTest, TheEnemyList) {
 
     data()->resetGameData();
     EXPECT_TRUE(data()->getEnemyPlanes().empty());
+}
+
+// Units destroyed while still listed (nobody told the battle state) read as gone, also once
+// new units have taken their addresses.
+TEST_F(GameDataTest, UnitsDestroyedWhileListedAreGoneEvenWhenTheirAddressesAreReused) {
+    auto unitAt = [this](const Vec2& at) {
+        PhysicsUnit* unit = PhysicsUnit::createWithFile("weapon.png");
+        unit->setPosition(at);
+        unit->setMaxHp(100);
+        unit->getPhysicsBody()->setGravityEnable(false);
+        battle()->addChild(unit);
+        return unit;
+    };
+    MainPlane* plane = data()->getPlaneFactory()->CreateMainPlane(1, false, false);
+    battle()->addChild(plane);
+    data()->setMainPlane(plane);
+    PhysicsUnit* enemy = unitAt(Vec2(300, 700));
+    data()->AddEnemyPlane(enemy);
+    step(1);
+    const void* enemyAddress = enemy;
+    plane->removeFromParent();
+    enemy->removeFromParent();
+    step(1);  // the action manager lets go of the plane at its next step
+    EXPECT_EQ(data()->getMainPlane(), nullptr);
+    EXPECT_FLOAT_EQ(data()->getDistance(Vec2(360, 100)), 100.f);  // to the bottom centre
+
+    PhysicsUnit* bystander = unitAt(Vec2(310, 700));  // never listed
+    ASSERT_EQ(bystander, enemyAddress) << "the pool no longer reuses a freed block at once";
+    EXPECT_TRUE(data()->getEnemyPlanes().empty());
+    EXPECT_EQ(data()->getEnemyPlaneByMaxHp(), nullptr);
+    EXPECT_EQ(data()->getNearTargetByPos(Vec2(300, 700)), Vec2(0, 0));
+    data()->DelEnemyPlane(bystander);
+    EXPECT_EQ(data()->getStats().enemiesKilled, 0);
 }
 
 TEST_F(GameDataTest, AFarEnemyIsNeverATarget) {

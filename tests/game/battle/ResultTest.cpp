@@ -24,7 +24,7 @@ protected:
     }
     static bool menuIsNext() {
         engine::Scene* next = engine::Director::getInstance()->getNextScene();
-        return next && dynamic_cast<GameRoleScene*>(next->getChildren().front());
+        return next && dynamic_cast<GameRoleScene*>(next->getChildren().front().get());
     }
 };
 

@@ -15,8 +15,9 @@ bool isRegistered(const assets::Entry& entry) {
 
 TEST(AssetManifest, PatternsAreWrittenOutForEachIndex) {
     assets::Picture balls{"ammo/surround/surround_%d.png", assets::Indices::range(1, 3)};
-    EXPECT_EQ(balls.names(), (std::vector<std::string>{"ammo/surround/surround_1.png", "ammo/surround/surround_2.png",
-                                                       "ammo/surround/surround_3.png"}));
+    EXPECT_EQ(balls.names(),
+              (std::vector<std::string>{"ammo/surround/surround_1.png", "ammo/surround/surround_2.png",
+                                        "ammo/surround/surround_3.png"}));
     assets::Sheet sheet{"animation/FengHuang/FengHuang.plist"};
     assets::Frame phoenix{sheet, "FengHuang_%02d.png", {9, 10}};
     EXPECT_EQ(phoenix.names(), (std::vector<std::string>{"FengHuang_09.png", "FengHuang_10.png"}));

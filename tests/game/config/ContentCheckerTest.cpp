@@ -99,7 +99,8 @@ TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
     engine::FileUtils::getInstance()->purgeCachedEntries();
 
     ContentChecker::Report report = ContentChecker(true).run();
-    EXPECT_TRUE(mentions(report.missingAssets, "ccsRes/GameMainLayer.csb node ButtonPack (needed by the code"));
+    EXPECT_TRUE(
+        mentions(report.missingAssets, "ccsRes/GameMainLayer.csb node ButtonPack (needed by the code"));
     EXPECT_TRUE(mentions(report.missingAssets, "plane/armat/plane_2/plane_2.ExportJson frame event shoot"));
     EXPECT_TRUE(mentions(report.missingAssets, "Bg/cloud/cloud_3.png (needed by the code"));
     EXPECT_TRUE(mentions(report.missingAssets, "Drops/DropResList.plist frame gold_2_5.png"));

@@ -26,6 +26,7 @@ TEST(StringUtil, ConversionsFollowTheCLibrary) {
     EXPECT_EQ(StringToInt("-7"), -7);
     EXPECT_EQ(StringToInt("2.9"), 2);
     EXPECT_EQ(StringToInt("abc"), 0);
+    EXPECT_EQ(StringToInt("99999999999"), 2147483647);  // a table value no int holds
     EXPECT_FLOAT_EQ(StringToFloat("2.9"), 2.9f);
     EXPECT_FLOAT_EQ(StringToFloat("1e2"), 100.f);
     EXPECT_FLOAT_EQ(StringToFloat("x"), 0.f);

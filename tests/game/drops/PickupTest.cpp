@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/events/NotificationCenter.h"
+#include "game/app/GameSceneMgr.h"
+#include "game/app/MessageNames.h"
 #include "game/app/NewAudio.h"
 #include "game/drops/WpDrops.h"
 #include "game/persistence/NewDataMgr.h"
@@ -118,6 +121,23 @@ TEST_F(PickupTest, ScatteredPickupsComeToTheNextPlaneOnlyOnceItHasSettledIn) {
     stepSeconds(1.f);
     EXPECT_TRUE(kept->isRemoved());
     EXPECT_EQ(kept->getDeadType(), DeadType_Killed);
+}
+
+// Made with no battle layer to go on, the pickup never enters a scene, so its exit hook never
+// unregisters it: its destruction must.
+TEST_F(PickupTest, APickupMadeOutsideABattleDiesWithoutStayingRegistered) {
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
+    step(2);
+    ASSERT_EQ(battle(), nullptr);
+    engine::NotificationCenter* messages = engine::NotificationCenter::getInstance();
+    const int before = messages->observerCount(msg::kMainPlaneRevive);
+    DropGold* coin = factory()->createDropItem(Vec2(360, 700), 5, DropMod_Pop, false, false);
+    ASSERT_NE(coin, nullptr);
+    coin->ListenMainplFuhuo();
+    EXPECT_EQ(messages->observerCount(msg::kMainPlaneRevive), before + 1);
+    step(1);
+    EXPECT_EQ(messages->observerCount(msg::kMainPlaneRevive), before);
+    messages->postNotification(msg::kMainPlaneRevive);
 }
 
 TEST_F(PickupTest, PowerUpsAreCountedForTheDailyTasksOnlyWhenCollected) {

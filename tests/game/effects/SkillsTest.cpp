@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
@@ -253,7 +255,18 @@ TEST_F(SkillsTest, TheMeteorShowerShakesTheScreenAndRainsMeteorsForFourSeconds) 
     RefPtr<MeteorLayer> shower = MeteorLayer::create();
     battle()->addChild(shower);
     stepSeconds(1.f);
-    EXPECT_GE(childrenOf<BulletMeteor>(shower.get()).size(), 3u);
+    const auto meteors = childrenOf<BulletMeteor>(shower.get());
+    EXPECT_GE(meteors.size(), 3u);
+    // Spread across the field, all falling steeply down at the shower's slant.
+    float left = 720.f, right = 0.f;
+    for (BulletMeteor* meteor : meteors) {
+        const Vec2 at = meteor->convertToWorldSpaceAR(Vec2());
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        const Vec2 v = meteor->getPhysicsBody()->getVelocity();
+        EXPECT_LT(v.y, -1000.f);
+        EXPECT_GT(std::fabs(v.x), 150.f);
+    }
+    EXPECT_GT(right - left, 200.f);
     EXPECT_EQ(shakesPosted.size(), 1u);
     stepSeconds(3.1f);
     EXPECT_EQ(shakesPosted.size(), 4u);

@@ -128,7 +128,7 @@ protected:
         play(level, firstPlay);
     }
 
-    static EnemyPlaneController* runner() { return EnemyPlaneController::getExistingInstance(); }
+    static EnemyPlaneController* runner() { return EnemyPlaneController::getInstance(); }
     static PhysicsLayer* battle() { return UIController::getInstance()->getPhysicsLayer(); }
     static EnemyPlane* wavePlane(std::size_t i) {
         const auto& planes = runner()->getWavePlanes();

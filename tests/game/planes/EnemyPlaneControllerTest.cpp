@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/GameSceneMgr.h"
 #include "game/app/MessageNames.h"
 #include "game/battle/PhysicsUnit.h"
 #include "game/config/CsvMgr.h"
@@ -22,7 +23,7 @@ using engine::Vec2;
 namespace {
 
 int waveCount() {
-    return EnemyPlaneController::getExistingInstance()->getWaveCount();
+    return EnemyPlaneController::getInstance()->getWaveCount();
 }
 
 bool battleOver() {
@@ -42,6 +43,28 @@ constexpr float kTickSlack = 0.12f;
 }  // namespace
 
 class EnemyPlaneControllerTest : public EnemiesFixture {};
+
+// Asking for the runner outside a battle makes none (nor reads the barrage file); the battle's
+// own runner goes with the battle, and so do its registrations.
+TEST_F(EnemyPlaneControllerTest, OnlyABattleMakesARunnerAndItGoesWithTheBattle) {
+    engine::NotificationCenter* messages = engine::NotificationCenter::getInstance();
+    const int listeners = messages->observerCount(msg::kCurrentBossDead);
+    EXPECT_EQ(EnemyPlaneController::getInstance(), nullptr);
+    EXPECT_EQ(EnemyPlaneController::getInstance(), nullptr);
+
+    playWaves({{still()}});
+    ASSERT_NE(runner(), nullptr);
+    EXPECT_EQ(runner()->getState(), EnemyPlaneController::kStateRunning);
+    EXPECT_EQ(messages->observerCount(msg::kCurrentBossDead), listeners + 1);
+
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
+    step(2);
+    EXPECT_EQ(EnemyPlaneController::getInstance(), nullptr);
+    EXPECT_EQ(messages->observerCount(msg::kCurrentBossDead), listeners);
+    // The revive's countdown, ending on the menu, asks for it and makes none.
+    stepSeconds(4.f);
+    EXPECT_EQ(EnemyPlaneController::getInstance(), nullptr);
+}
 
 // After the 3 s start delay the waves go out one by one: a wave without planes holds nothing
 // back, a wave with planes holds the next one until they are all gone. A replay ends as won

@@ -62,7 +62,7 @@ TEST_F(BarrageFactoryTest, EachBarrageTypeMakesItsWeapon) {
 // A barrage list arms the plane with one weapon per entry of each barrage it names, in a holder
 // node of its own; movement behaviours and unknown barrages give none.
 TEST_F(BarrageFactoryTest, ABarrageListArmsThePlane) {
-    EnemyPlaneController* runner = EnemyPlaneController::getExistingInstance();
+    EnemyPlaneController* runner = EnemyPlaneController::getInstance();
     WeaponInfoObjList* plain = runner->getWeaponConfigDataFromId("101");
     WeaponInfoObjList* twin = runner->getWeaponConfigDataFromId("304");
     ASSERT_NE(plain, nullptr);

@@ -427,6 +427,24 @@ void pirate(Output& out) {
     rig.save(out, kDir + "boss-haidao/boss-haidao");
 }
 
+// The trails the bosses' own shots carry: the pirate's barrage sparks, the eye boss's drops and
+// the Yizhi missiles' exhaust.
+void bossTrail(Output& out, const std::string& dir, const std::string& file, ParticleColor start,
+               ParticleColor finish, float startSize, float finishSize) {
+    savePng(out, dir + "dot.png", softDot(32));
+    ParticleEmitter e = burst(24, 0.35f, 20.f, start, finish, startSize, finishSize, "dot.png");
+    e.duration = -1.f;
+    e.angleVariance = 180.f;
+    e.emissionRate = 24 / 0.35f;
+    saveParticles(out, dir + file, e);
+}
+
+void bossParticles(Output& out) {
+    bossTrail(out, "particla/shuangqiang/", "test1.plist", {1.f, 0.8f, 0.3f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 16, 4);
+    bossTrail(out, "particla/eyes_bullet/", "test1.plist", {1.f, 0.4f, 0.9f, 1.f}, {0.6f, 0.1f, 0.8f, 0.f}, 22, 6);
+    bossTrail(out, "particla/MissileTail/", "penwei01.plist", {1.f, 0.9f, 0.5f, 1.f}, {1.f, 0.2f, 0.f, 0.f}, 20, 8);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -439,5 +457,6 @@ int main(int argc, char** argv) {
         fourEyes(out);
         yizhi(out);
         pirate(out);
+        bossParticles(out);
     });
 }

@@ -179,12 +179,14 @@ Canvas tailSecond(int frame) {
 }
 
 // The role's portrait for the skill caption and the role screens: the plane three times its
-// size, banking out of a burst of its own colour, with speed lines behind it.
-Canvas rolePortrait(const PlaneShape& shape, const Livery& livery) {
+// size, banking out of a burst of its own colour, with speed lines below it. The caption shows
+// only the picture above its anchor, so the plane sits at `centreShare` of the height from the
+// top, in the middle of what each role's anchor leaves visible.
+Canvas rolePortrait(const PlaneShape& shape, const Livery& livery, float centreShare) {
     constexpr int w = 460, h = 560;
     constexpr float kScale = 2.8f;
     Canvas c(w, h);
-    const float cx = w * 0.5f, cy = h * 0.5f;
+    const float cx = w * 0.5f, cy = h * centreShare;
     c.fill(circle(cx, cy, 215.f), radialGradient({cx, cy}, 215.f,
                                                  Gradient({{0.f, faded(lighter(livery.trim, 0.7f), 0.95f)},
                                                            {0.45f, faded(livery.trim, 0.7f)},
@@ -198,13 +200,16 @@ Canvas rolePortrait(const PlaneShape& shape, const Livery& livery) {
     }
     for (int k = 0; k < 9; ++k) {
         const float x = 60.f + k * 42.f, len = 80.f + 90.f * hash01(k, 2, 1602);
-        c.fill(line(x, h - 20.f - len, x, h - 20.f, 5.f), faded(hex(0xffffff), 0.5f));
+        c.fill(line(x, cy + 120.f, x, cy + 120.f + len, 5.f), faded(hex(0xffffff), 0.5f));
     }
+    // drawPlane centres the plane in its canvas: turn it there, then move it up to its place.
+    Canvas drawn(w, h);
+    drawPlane(drawn, scaled(shape, kScale), livery, 0.25f, 1);
     Canvas plane(w, h);
-    drawPlane(plane, scaled(shape, kScale), livery, 0.25f, 1);
+    plane.drawTransformed(drawn, Affine::translation(cx, cy).after(Affine::rotation(-12.f)).after(
+                                     Affine::translation(-cx, -h * 0.5f)));
     c.draw(glow(plane.silhouette(hex(0xffffff)), 6.f, hex(0xffffff), 1.2f), 0, 0, BlendMode::Additive);
-    c.drawTransformed(plane, Affine::translation(cx, cy).after(Affine::rotation(-12.f)).after(
-                                 Affine::translation(-cx, -cy)));
+    c.draw(plane, 0, 0);
     return c;
 }
 
@@ -280,9 +285,10 @@ int main(int argc, char** argv) {
         saveSheet(out, "animation/SpeedUpProtect/ProtectTailSec", second);
 
         const std::string portraits = "ccsRes/resMainSceneTask/roleImg";
-        savePng(out, portraits + "1.png", rolePortrait(interceptor(), kRed));
-        savePng(out, portraits + "2.png", rolePortrait(gunship(), kBlue));
-        savePng(out, portraits + "3.png", rolePortrait(delta(), kViolet));
+        // The caption hangs the pictures from 0.5, 0.55 and 0.25 of their height.
+        savePng(out, portraits + "1.png", rolePortrait(interceptor(), kRed, 0.28f));
+        savePng(out, portraits + "2.png", rolePortrait(gunship(), kBlue, 0.26f));
+        savePng(out, portraits + "3.png", rolePortrait(delta(), kViolet, 0.4f));
 
         particles(out);
     });

@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
             const char* name;
             Beast look;
         } beasts[] = {{"cat", {hex(0xffa040), hex(0xfff0d8), false, true}},
-                      {"wolf", {hex(0x9aa4b8), hex(0xe8ecf4), false, true}},
+                      {"wolf", {hex(0x7a88b0), hex(0xe8ecf4), false, true}},
                       {"tiger", {hex(0xff8a1a), hex(0xfff4e0), true, false}}};
         for (const auto& b : beasts) {
             for (bool leaping : {false, true}) {
