@@ -255,19 +255,34 @@ int BossAI::getLeftHpNum() const {
     return bar ? bar->getCurHpNum() : 1;
 }
 
-Weapon* BossAI::addBossGun(BulletType type, const Vec2& offset, float rotation, int shots, float interval,
-                           int zOrder) {
-    BaseBoss* boss = getBoss();
-    if (!boss) return nullptr;
-    Weapon* gun = Weapon::create(boss);
+Weapon* BossAI::makeBossGun(BulletType type, float rotation, int shots, float interval) {
+    Weapon* gun = Weapon::create(getBoss());
     gun->setBullstType(type);
     gun->setBltBelongTo(UnitId_EnemySide);
     gun->setBltHurts(getBossHurts());
     gun->setShootTimes(shots);
     gun->setShootSpeed(interval);
-    gun->setPosition(onBoss(offset));
     gun->setRotation(rotation);
+    return gun;
+}
+
+Weapon* BossAI::addBossGun(BulletType type, const Vec2& offset, float rotation, int shots, float interval,
+                           int zOrder) {
+    BaseBoss* boss = getBoss();
+    if (!boss) return nullptr;
+    Weapon* gun = makeBossGun(type, rotation, shots, interval);
+    gun->setPosition(onBoss(offset));
     gun->setLocalZOrder(zOrder);
     boss->AddOneWp(gun, WeaponType_Special);
+    return gun;
+}
+
+Weapon* BossAI::addGunOn(Node* holder, BulletType type, const Vec2& at, float rotation, int shots, float interval) {
+    if (!holder || !getBoss()) return nullptr;
+    Weapon* gun = makeBossGun(type, rotation, shots, interval);
+    gun->setPosition(at);
+    holder->addChild(gun);
+    // Started once it is in the scene, so that its first shot leaves from where it stands.
+    gun->StartShoot();
     return gun;
 }

@@ -72,6 +72,7 @@ public:
     bool init(BaseBoss* boss);
 
 protected:
+    Weapon* makeBossGun(BulletType type, float rotation, int shots, float interval);
     // fn after seconds, unless the attack it belongs to is over by then (a later attack has
     // begun, the boss turned angry or died).
     void after(float seconds, std::function<void()> fn);
@@ -89,6 +90,9 @@ protected:
     engine::Vec2 onBoss(const engine::Vec2& offset) const;
     // The world position of a point given from the boss's middle.
     engine::Vec2 bossWorldPoint(const engine::Vec2& offset) const;
+    // The same gun, mounted on another node of the boss (a bone, a held gun) at `at` in its space.
+    Weapon* addGunOn(engine::Node* holder, BulletType type, const engine::Vec2& at, float rotation, int shots = 1,
+                     float interval = 0.1f);
     // Where the player plane is, or (360, 100) without one.
     engine::Vec2 playerOrDefault() const;
 

@@ -4,6 +4,8 @@
 #include "game/bosses/DoubleGunBossAI.h"
 #include "game/bosses/FemaleGunBossAi.h"
 #include "game/bosses/IronManBossAI.h"
+#include "game/bosses/PoseidonBossAI.h"
+#include "game/bosses/YizhiBossAI.h"
 #include "game/config/AssetNames.h"
 #include "game/config/ConfigAssets.h"
 
@@ -31,13 +33,13 @@ const BossRow kRows[] = {
     {"RenzheBoss", 1005, &kBossRenZhe, &kBossRenZheDead, Size(300, 300), Vec2(-30, 50), 2, kSmallBar, 1.f,
      kNoOffset, nullptr},
     {"PoseidonBoss", 1007, &kBossMeiNv, &kBossHaiShenDead, kSlimBox, kSlimOffset, 2, kSmallBar, 1.f, Vec2(0, 30),
-     nullptr},
+     &make<PoseidonBossAI>},
     {"FemaleGunBoss", 1009, &kBossNvPaoShou, &kBossNvQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
      kNoOffset, &make<FemaleGunBossAi>},
     {"EyeBoss", 1011, &kBossSiYan, &kBossYanJingDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
      nullptr},
     {"YizhiBoss", 1013, &kBossYiZhi, &kBossYiZhiDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
-     nullptr},
+     &make<YizhiBossAI>},
     {"DoubleGunBoss", 1015, &kBossHaiDao, &kBossShuangQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
      kNoOffset, &make<DoubleGunBossAI>},
 };

@@ -62,6 +62,25 @@ inline const assets::Particle kDoubleGunTrail{"particla/shuangqiang/test1.plist"
 // ---- the bone warrior ----
 inline const assets::Animation kBoneWarriorAnimations{configassets::kBossSiLing, {0}};
 
+// ---- Poseidon ----
+inline const assets::Animation kPoseidonAnimations{configassets::kBossMeiNv, {0, 1, 2}};
+inline const assets::FrameEvent kPoseidonShoot{configassets::kBossMeiNv, "shoot"};
+inline const assets::FrameEvent kPoseidonEnd{configassets::kBossMeiNv, "end"};
+
+// ---- Yizhi ----
+inline const assets::Animation kYizhiAnimations{configassets::kBossYiZhi, {0, 2, 3, 4, 5, 6}};
+inline const assets::Bone kYizhiGunBone{configassets::kBossYiZhi, "Gun"};
+inline const assets::Bone kYizhiEye1{configassets::kBossYiZhi, "Eye_1"};
+inline const assets::Bone kYizhiEye2{configassets::kBossYiZhi, "Eye_2"};
+inline const assets::Bone kYizhiEye3{configassets::kBossYiZhi, "Eye_3"};
+inline const assets::Bone kYizhiEye4{configassets::kBossYiZhi, "Eye_4"};
+inline const assets::FrameEvent kYizhiShoot{configassets::kBossYiZhi, "shoot"};
+inline const assets::FrameEvent kYizhiEnd{configassets::kBossYiZhi, "end"};
+inline const assets::Frame kYizhiGun{"renzhe3.png"};
+inline const assets::Frame kYizhiMissileFrame{"renzhe17.png"};
+inline const assets::Frame kYizhiRingBullet{"yizhiBoss_ammo.png"};
+inline const assets::Particle kYizhiMissileTail{"particla/MissileTail/penwei01.plist"};
+
 // ---- the level selection's figures: the animation each plays ----
 inline const assets::Animation kSiYanFigure{configassets::kBossSiYan, {2}};
 inline const assets::Animation kYiZhiFigure{configassets::kBossYiZhi, {7}};
