@@ -5,6 +5,7 @@
 #include "game/bosses/FemaleGunBossAi.h"
 #include "game/bosses/IronManBossAI.h"
 #include "game/bosses/PoseidonBossAI.h"
+#include "game/bosses/RenzheBossAI.h"
 #include "game/bosses/YizhiBossAI.h"
 #include "game/config/AssetNames.h"
 #include "game/config/ConfigAssets.h"
@@ -31,7 +32,7 @@ const BossRow kRows[] = {
     {"BoneWarriorBoss", 1003, &kBossSiLing, &kBossKuLouDead, Size(300, 400), Vec2(0, 50), 2, Vec2(0, -350), 0.7f,
      kNoOffset, &make<BoneWarriorAI>},
     {"RenzheBoss", 1005, &kBossRenZhe, &kBossRenZheDead, Size(300, 300), Vec2(-30, 50), 2, kSmallBar, 1.f,
-     kNoOffset, nullptr},
+     kNoOffset, &make<RenzheBossAI>},
     {"PoseidonBoss", 1007, &kBossMeiNv, &kBossHaiShenDead, kSlimBox, kSlimOffset, 2, kSmallBar, 1.f, Vec2(0, 30),
      &make<PoseidonBossAI>},
     {"FemaleGunBoss", 1009, &kBossNvPaoShou, &kBossNvQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,

@@ -81,6 +81,12 @@ inline const assets::Frame kYizhiMissileFrame{"renzhe17.png"};
 inline const assets::Frame kYizhiRingBullet{"yizhiBoss_ammo.png"};
 inline const assets::Particle kYizhiMissileTail{"particla/MissileTail/penwei01.plist"};
 
+// ---- the ninja ----
+inline const assets::Animation kRenzheAnimations{configassets::kBossRenZhe, {0, 1, 2, 3, 4}};
+inline const assets::FrameEvent kRenzhePause{configassets::kBossRenZhe, "pause"};
+inline const assets::FrameEvent kRenzheShoot{configassets::kBossRenZhe, "shoot"};
+inline const assets::FrameEvent kRenzheEnd{configassets::kBossRenZhe, "end"};
+
 // ---- the level selection's figures: the animation each plays ----
 inline const assets::Animation kSiYanFigure{configassets::kBossSiYan, {2}};
 inline const assets::Animation kYiZhiFigure{configassets::kBossYiZhi, {7}};
