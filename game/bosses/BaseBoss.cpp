@@ -127,13 +127,10 @@ void BaseBoss::BossDelayIn() {
 }
 
 void BaseBoss::addAi() {
-    if (row_->makeBehaviour) {
-        ai_ = row_->makeBehaviour(this);
+    ai_ = row_->makeBehaviour(this);
+    if (ai_) {
         addChild(ai_);
         ai_->StartAI(bossLvl_);
-    } else {
-        // Still a fight to win: it takes hits, only it does not attack.
-        logWarning("boss %s (plane type %d) has no attacks yet", row_->className, getPlaneId());
     }
     contactmasks::applyMasks(getPhysicsBody(), contactmasks::kBossFightingMasks);
     if (hpBar_) {

@@ -2,6 +2,7 @@
 
 #include "game/bosses/BoneWarriorAI.h"
 #include "game/bosses/DoubleGunBossAI.h"
+#include "game/bosses/EyeBossAi.h"
 #include "game/bosses/FemaleGunBossAi.h"
 #include "game/bosses/IronManBossAI.h"
 #include "game/bosses/PoseidonBossAI.h"
@@ -38,7 +39,7 @@ const BossRow kRows[] = {
     {"FemaleGunBoss", 1009, &kBossNvPaoShou, &kBossNvQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
      kNoOffset, &make<FemaleGunBossAi>},
     {"EyeBoss", 1011, &kBossSiYan, &kBossYanJingDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
-     nullptr},
+     &make<EyeBossAi>},
     {"YizhiBoss", 1013, &kBossYiZhi, &kBossYiZhiDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
      &make<YizhiBossAI>},
     {"DoubleGunBoss", 1015, &kBossHaiDao, &kBossShuangQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,

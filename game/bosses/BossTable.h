@@ -19,7 +19,7 @@ struct BossRow {
     engine::Vec2 smallBarOffset;
     float smallBarLengthScale;
     engine::Vec2 hitOffset;
-    // Makes the behaviour for the boss; null while the boss's attacks are not in the game.
+    // Makes the behaviour for the boss.
     BossAI* (*makeBehaviour)(BaseBoss* boss);
 };
 

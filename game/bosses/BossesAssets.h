@@ -87,6 +87,22 @@ inline const assets::FrameEvent kRenzhePause{configassets::kBossRenZhe, "pause"}
 inline const assets::FrameEvent kRenzheShoot{configassets::kBossRenZhe, "shoot"};
 inline const assets::FrameEvent kRenzheEnd{configassets::kBossRenZhe, "end"};
 
+// ---- the eye boss ----
+inline const assets::Animation kEyeAnimations{configassets::kBossSiYan, {0}};
+inline const assets::Bone kEyeBone1{configassets::kBossSiYan, "Eye_1"};
+inline const assets::Bone kEyeBone2{configassets::kBossSiYan, "Eye_2"};
+inline const assets::Bone kEyeBone3{configassets::kBossSiYan, "Eye_3"};
+inline const assets::Bone kEyeBone4{configassets::kBossSiYan, "Eye_4"};
+inline const assets::Bone kEyeBigBone{configassets::kBossSiYan, "EyeClose_0"};
+inline const assets::Frame kEyeRed{"siyan3.png"};
+inline const assets::Frame kEyeGreen{"siyan2.png"};
+inline const assets::Frame kEyeBlue{"siyan.png"};
+inline const assets::Frame kEyeAmber{"siyan1.png"};
+inline const assets::Frame kEyeBig{"siyan4.png"};
+inline const assets::Frame kEyeSmallLid{"siyan-.png"};
+inline const assets::Frame kEyeBigLid{"siyan5.png"};
+inline const assets::Particle kEyeBulletTrail{"particla/eyes_bullet/test1.plist"};
+
 // ---- the level selection's figures: the animation each plays ----
 inline const assets::Animation kSiYanFigure{configassets::kBossSiYan, {2}};
 inline const assets::Animation kYiZhiFigure{configassets::kBossYiZhi, {7}};
