@@ -40,11 +40,7 @@ bool BossAI::init(BaseBoss* boss) {
     if (Armature* armature = boss->getArmature()) {
         WeakRef<BossAI> self(this);
         armature->getAnimation()->setFrameEventCallback([self](Armature*, const std::string& event, int) {
-            BossAI* ai = self.get();
-            if (!ai) return;
-            // A copy: the handler may play the next animation, which replaces it.
-            const FrameHandler handler = ai->frameHandler_;
-            if (handler) handler(event);
+            if (BossAI* ai = self.get()) ai->onFrameEvent(event);
         });
     }
     return true;
@@ -101,6 +97,12 @@ void BossAI::DeathAction() {
 }
 
 // ---- the armature ----
+
+void BossAI::onFrameEvent(const std::string& event) {
+    // A copy: the handler may play the next animation, which replaces it.
+    const FrameHandler handler = frameHandler_;
+    if (handler) handler(event);
+}
 
 Armature* BossAI::getArmat() const {
     BaseBoss* boss = getBoss();

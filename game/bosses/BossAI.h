@@ -67,6 +67,9 @@ public:
     int getActionCount() const { return actionCount_; }
     int getCurrentTag() const { return currentTag_; }
 
+    // An event of the boss's armature, for the handler of the animation playing; others ignore it.
+    void onFrameEvent(const std::string& event);
+
     using PlaneAI::init;
     // Listens to the boss's armature for good; playArmat chooses who hears the events.
     bool init(BaseBoss* boss);
