@@ -223,6 +223,8 @@ void BaseBoss::Angry() {
     angryAura_ = Sprite::create(bossesassets::kBossHolder.name());
     if (angryAura_) {
         angryAura_->setScale(kAngryAuraScale);
+        const Size figure = armature_->getContentSize();
+        angryAura_->setPosition(Vec2(figure.width * 0.5f, figure.height * 0.5f));
         armature_->addChild(angryAura_, kAngryAuraZ);
         if (Animate* aura = EffectsManager::getFramesAnimation(bossesassets::kAngryFrame.prefix(), kAngryFrameTime, -1, true))
             angryAura_->runAction(RepeatForever::create(aura));
