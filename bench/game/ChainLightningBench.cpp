@@ -25,7 +25,8 @@ void placeEnemy(int index) {
     PhysicsUnit* enemy = PhysicsUnit::createWithFile("weapon.png");
     if (!battle || !enemy) return;
     enemy->setMaxHp(1 << 30);
-    enemy->setPosition(Vec2(20.f + 20.f * (index % kColumns), 500.f + 10.f * static_cast<float>(index / kColumns)));
+    enemy->setPosition(
+        Vec2(20.f + 20.f * (index % kColumns), 500.f + 10.f * static_cast<float>(index / kColumns)));
     contactmasks::applyMasks(enemy->getPhysicsBody(), contactmasks::kEnemyPlaneMasks);
     enemy->getPhysicsBody()->setGravityEnable(false);
     battle->addChild(enemy);

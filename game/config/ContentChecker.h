@@ -21,9 +21,16 @@ struct ArmatureData;
 // trajectory names that name nothing, drops without a drop kind, bosses on the wrong level, and
 // the pictures and sounds the data names that the tree lacks; and, from the asset manifest
 // (AssetManifest.h), every file, frame, layout node and armature piece the code names that the
-// tree lacks. The decrypting file hook must be installed and the Resources root set.
+// tree lacks, and the pictures, sheets and particles of the layouts and armatures it names. The decrypting file hook must be installed and the Resources root set.
 class ContentChecker {
 public:
+    // What a layout file holds that the checker looks at.
+    struct LayoutContents {
+        std::set<std::string> nodes;     // every node's name
+        std::set<std::string> pictures;  // sprite frames or files
+        std::set<std::string> files;     // sprite sheets and particle files
+    };
+
     struct Report {
         std::vector<std::string> problems;       // data the game would stumble over
         std::vector<std::string> missingAssets;  // assets and their parts, each with who needs it
@@ -54,8 +61,9 @@ private:
     void checkParticle(const std::string& plist);
     void checkLayoutNode(const assets::Entry& node);
     void checkArmaturePart(const assets::Entry& part);
-    const std::set<std::string>* layoutNodes(const std::string& file);
+    const LayoutContents* layoutContents(const std::string& file);
     const engine::ArmatureData* armatureData(const std::string& stem);
+    void checkArmaturePictures(const std::string& file, const engine::ArmatureData& data);
     void lack(const std::string& what, const assets::Entry& entry);
     void problem(const std::string& text) { report_.problems.push_back(text); }
 
@@ -65,6 +73,6 @@ private:
     std::set<std::string> frames_;  // every frame name of every atlas, and every file's own name
     std::map<std::string, std::set<std::string>> sheetFrames_;  // frame list -> its frames
     std::map<std::string, std::string> missing_;  // name -> the first user
-    std::map<std::string, std::set<std::string>> layouts_;  // node names of each readable layout
+    std::map<std::string, LayoutContents> layouts_;  // each layout looked at
     std::map<std::string, std::shared_ptr<engine::ArmatureData>> armatures_;  // null: unreadable
 };

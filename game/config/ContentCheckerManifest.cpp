@@ -5,6 +5,7 @@
 #include "engine/armature/ArmatureParser.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Json.h"
+#include "engine/render/FrameAnimation.h"
 #include "game/config/AssetManifest.h"
 #include "game/config/ContentChecker.h"
 
@@ -18,13 +19,23 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void collectNodeNames(const engine::JsonValue& node, std::set<std::string>& into) {
+// The keys of a layout node that name a picture (a sprite frame or a file).
+const char* const kPictureKeys[] = {"image",      "normal",      "pressed",       "disabled",
+                                    "charMap",    "background",  "backgroundSelected", "cross",
+                                    "backgroundDisabled", "crossDisabled", "backgroundImage"};
+
+void collectNodes(const engine::JsonValue& node, ContentChecker::LayoutContents& into) {
     if (!node.IsObject()) return;
-    into.insert(engine::jsonString(node, "name"));
+    into.nodes.insert(engine::jsonString(node, "name"));
+    for (const char* key : kPictureKeys) {
+        std::string picture = engine::jsonString(node, key);
+        if (!picture.empty()) into.pictures.insert(picture);
+    }
+    if (engine::jsonString(node, "type") == "Particle") into.files.insert(engine::jsonString(node, "file"));
     for (const char* key : {"children", "pages"}) {
         const engine::JsonValue* list = engine::jsonMember(node, key);
         if (!list || !list->IsArray()) continue;
-        for (const auto& child : list->GetArray()) collectNodeNames(child, into);
+        for (const auto& child : list->GetArray()) collectNodes(child, into);
     }
 }
 
@@ -49,9 +60,15 @@ void ContentChecker::checkEntry(const Entry& entry) {
     switch (entry.kind()) {
         case Kind::Picture:
         case Kind::Sound:
-        case Kind::Layout:
             for (const auto& name : entry.names())
                 if (!files_.count(name)) lack(name, entry);
+            break;
+        case Kind::Layout:
+            if (!files_.count(entry.name())) lack(entry.name(), entry);
+            if (const LayoutContents* contents = layoutContents(entry.name())) {
+                for (const auto& picture : contents->pictures) needPicture(picture, "the layout " + entry.name());
+                for (const auto& file : contents->files) needFile(file, "the layout " + entry.name());
+            }
             break;
         case Kind::Sheet:
             for (const auto& name : entry.names()) checkSheet(name);
@@ -70,6 +87,7 @@ void ContentChecker::checkEntry(const Entry& entry) {
                 const assets::ArmatureFiles files = assets::armatureFiles(name);
                 for (const std::string* file : {&files.picture, &files.frames, &files.description})
                     if (!files_.count(*file)) lack(*file, entry);
+                armatureData(name);  // its name and pictures
             }
             break;
         case Kind::Bone:
@@ -121,29 +139,32 @@ void ContentChecker::checkParticle(const std::string& plist) {
     missing_.emplace(directoryOf(plist) + texture, "the particle file " + plist);
 }
 
-const std::set<std::string>* ContentChecker::layoutNodes(const std::string& file) {
+const ContentChecker::LayoutContents* ContentChecker::layoutContents(const std::string& file) {
     auto found = layouts_.find(file);
     if (found != layouts_.end()) return &found->second;
     if (!files_.count(file)) return nullptr;  // reported as a missing layout
-    std::set<std::string>& names = layouts_[file];
+    LayoutContents& contents = layouts_[file];
     rapidjson::Document document;
     const engine::JsonValue* root = nullptr;
     if (engine::parseJson(engine::FileUtils::getInstance()->getStringFromFile(file), document, file))
         root = document.IsObject() ? engine::jsonMember(document, "root") : nullptr;
-    if (root && root->IsObject()) {
-        collectNodeNames(*root, names);
-    } else {
+    if (!root || !root->IsObject()) {
         problem(file + ": not a layout (no \"root\" node)");
+        return &contents;
     }
-    return &names;
+    collectNodes(*root, contents);
+    if (const engine::JsonValue* sheets = engine::jsonMember(document, "spriteSheets"); sheets && sheets->IsArray())
+        for (const auto& sheet : sheets->GetArray())
+            if (sheet.IsString()) contents.files.insert(sheet.GetString());
+    return &contents;
 }
 
 void ContentChecker::checkLayoutNode(const Entry& node) {
     const std::string& layout = node.owner()->name();
-    const std::set<std::string>* names = layoutNodes(layout);
-    if (!names) return;
+    const LayoutContents* contents = layoutContents(layout);
+    if (!contents) return;
     for (const auto& name : node.names())
-        if (!names->count(name)) lack(layout + " node " + name, node);
+        if (!contents->nodes.count(name)) lack(layout + " node " + name, node);
 }
 
 const engine::ArmatureData* ContentChecker::armatureData(const std::string& stem) {
@@ -161,8 +182,21 @@ const engine::ArmatureData* ContentChecker::armatureData(const std::string& stem
     if (parsed->name != assets::armatureName(stem))
         problem(file + ": registers the armature \"" + parsed->name + "\", the code creates \"" +
                 assets::armatureName(stem) + "\"");
+    checkArmaturePictures(file, *parsed);
     data = std::move(parsed);
     return data.get();
+}
+
+void ContentChecker::checkArmaturePictures(const std::string& file, const engine::ArmatureData& data) {
+    const std::string user = "the armature " + file;
+    for (const auto& sheet : data.spriteSheets) needFile(sheet, user);
+    for (const auto& bone : data.bones) {
+        const engine::DisplayData& display = bone.display;
+        if (display.kind == engine::DisplayData::Kind::Image) needPicture(display.image, user);
+        if (display.kind != engine::DisplayData::Kind::Frames) continue;
+        for (long long i = display.firstFrame; i <= display.lastFrame; ++i)
+            needPicture(engine::frameNameForIndex(display.image, static_cast<int>(i)), user);
+    }
 }
 
 void ContentChecker::checkArmaturePart(const Entry& part) {

@@ -56,7 +56,7 @@ struct Sword {
     bool piercing;
     int hurtsShare;
 };
-constexpr Sword kSwords[] = {{3, -20.f, true, 4}, {3, 20.f, true, 4}, {3, -60.f, true, 4},
+constexpr Sword kSwords[] = {{3, -20.f, true, 4}, {3, 20.f, true, 4},   {3, -60.f, true, 4},
                              {3, 60.f, true, 4},  {1, -30.f, false, 2}, {1, 30.f, false, 2}};
 
 constexpr int kDragonType = 2;
@@ -113,7 +113,8 @@ void addFireCircle(MainPlane* plane, int hurts) {
 }
 
 void addFlower(MainPlane* plane, int hurts) {
-    launch(FlowerBullet::create(), plane, Vec2(), hurts / kFlowerHurtsShare, UnitId_RedWeapon, kUnderThePlane);
+    launch(FlowerBullet::create(), plane, Vec2(), hurts / kFlowerHurtsShare, UnitId_RedWeapon,
+           kUnderThePlane);
 }
 
 void addCat(MainPlane* plane, int hurts) {
@@ -136,8 +137,8 @@ void addMissile(MainPlane* plane, int hurts) {
 
 void addIcePiton(MainPlane* plane, int hurts) {
     for (const Sword& sword : kSwords)
-        launch(AirazorBullet::create(weaponassets::kSword.at(sword.picture), sword.angle, sword.piercing), plane,
-               Vec2(), hurts / sword.hurtsShare, UnitId_BlueWeapon);
+        launch(AirazorBullet::create(weaponassets::kSword.at(sword.picture), sword.angle, sword.piercing),
+               plane, Vec2(), hurts / sword.hurtsShare, UnitId_BlueWeapon);
 }
 
 void addDragon(MainPlane* plane, int hurts) {
@@ -147,7 +148,8 @@ void addDragon(MainPlane* plane, int hurts) {
 
 void addLaser(MainPlane* plane, int hurts) {
     const int tenth = hurts / kLaserHurtsShare;
-    mount(LaserBullet::create(kLaserLevel), plane, Vec2(), share(tenth, kCentreLaserShare), UnitId_YellowWeapon);
+    mount(LaserBullet::create(kLaserLevel), plane, Vec2(), share(tenth, kCentreLaserShare),
+          UnitId_YellowWeapon);
     for (float side : {-1.f, 1.f}) {
         const Vec2 offset(side * kSideLaserOffset, 0.f);
         mount(OutsideLaser::create(offset, kLaserLevel), plane, offset, tenth, UnitId_YellowWeapon);

@@ -12,7 +12,6 @@ class PhysicsBody;
 // itself and deals its hurts every 0.1 s to every unit inside it, until its lifetime is over.
 class AttackContinuous : public PhysicsUnit {
 public:
-
     static AttackContinuous* createBox(const engine::Size& size, float lifetime, int hurts,
                                        const contactmasks::UnitMasks& masks);
     static AttackContinuous* createCircle(float radius, float lifetime, int hurts,

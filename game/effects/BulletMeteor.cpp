@@ -5,7 +5,7 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/SkillSheets.h"
+#include "game/effects/EffectAssets.h"
 
 using namespace engine;
 
@@ -16,14 +16,12 @@ constexpr float kBurstTime = 0.8f;
 }  // namespace
 
 BulletMeteor* BulletMeteor::create(const std::string& picture, float angle) {
-    BulletMeteor* meteor = createUnit<BulletMeteor>([&picture](BulletMeteor* bullet) {
-        if (!bullet->initWithFile(picture)) return false;
-        bullet->initBullet();
-        return true;
-    });
+    BulletMeteor* meteor = createBulletFromFile<BulletMeteor>(picture);
     if (!meteor) return nullptr;
     meteor->angle_ = angle;
     meteor->setHurts(kHurts);
+    // The player's: a breaking shield, which clears the enemies' shots, leaves it be.
+    meteor->setBelongTo(UnitId_MainPlane);
     return meteor;
 }
 
@@ -52,7 +50,8 @@ void BulletMeteor::OtherDealWhenContact(const BasePro& other) {
     PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
     if (!battle) return;
     EffectsManager::addParticle(effectassets::kMeteorBurst.name(), battle,
-                                battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime, 0);
+                                battle->convertToNodeSpace(convertToWorldSpaceAR(Vec2())), true, kBurstTime,
+                                0);
 }
 
 void BulletMeteor::DoSomethingBeforeDead() {

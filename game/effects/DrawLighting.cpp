@@ -4,7 +4,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/effects/EffectsManager.h"
 #include "game/effects/SkillSheets.h"
 
 using namespace engine;
@@ -19,7 +18,8 @@ DrawLighting* DrawLighting::create(const Vec2& from, const Vec2& to) {
 
 bool DrawLighting::init(const Vec2& from, const Vec2& to) {
     skillsheets::load();
-    SpriteFrame* first = SpriteFrameCache::getInstance()->getSpriteFrameByName(effectassets::kBoltFrame.at(0));
+    SpriteFrame* first =
+        SpriteFrameCache::getInstance()->getSpriteFrameByName(effectassets::kBoltFrame.at(0));
     if (!first || !initWithSpriteFrame(first)) return false;
     // The frames run up from their bottom edge: stand the bolt on the first point, turned toward
     // the second, as long as the way between them.
@@ -34,8 +34,7 @@ bool DrawLighting::init(const Vec2& from, const Vec2& to) {
 
 void DrawLighting::onEnter() {
     Sprite::onEnter();
-    Animate* flash = EffectsManager::getFramesAnimation(effectassets::kBoltFrame.prefix(), static_cast<int>(effectassets::kBoltFrame.indices().values().size()),
-                                                        kFrameTime, 0, 1, true);
+    Animate* flash = skillsheets::playOnce(effectassets::kBoltFrame, kFrameTime);
     if (!flash) {
         runAction(RemoveSelf::create());
         return;

@@ -43,7 +43,8 @@ inline const assets::Picture kCaptionText{"Image/SpecialSkillTips/text.png"};
 inline const assets::Sheet kPhoenixSheet{"animation/FengHuang/FengHuang.plist"};
 inline const assets::Frame kPhoenixFrame{kPhoenixSheet, "FengHuang_%d.png", Indices::range(0, 7)};
 inline const assets::Sheet kPhoenixBurstSheet{"animation/FengHuangBaozha/FengHuangBaozha.plist"};
-inline const assets::Frame kPhoenixBurstFrame{kPhoenixBurstSheet, "FengHuangBaozha_%d.png", Indices::range(0, 9)};
+inline const assets::Frame kPhoenixBurstFrame{kPhoenixBurstSheet, "FengHuangBaozha_%d.png",
+                                              Indices::range(0, 9)};
 inline const assets::Picture kFireworkShell{"Effect/firework/shell.png"};
 inline const assets::Particle kFireworkTrail{"particla/firework/test1.plist"};
 

@@ -154,8 +154,8 @@ void EffectsManager::displayDeathExplosion(const Vec2& position) {
 void EffectsManager::displayLightingEff(Node* target) {
     if (!target) return;
     // The battle may have started without the loading screen's sheets.
-    if (!framesheets::frameFromSheets(effectassets::kLightingFrame.at(0), {effectassets::kLightingSheet.c_str()},
-                                      "hit spark"))
+    if (!framesheets::frameFromSheets(effectassets::kLightingFrame.at(0),
+                                      {effectassets::kLightingSheet.c_str()}, "hit spark"))
         return;
     const Size& size = target->getContentSize();
     playOnce(target, Vec2(size.width * 0.5f, size.height * 0.5f),

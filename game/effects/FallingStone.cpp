@@ -77,8 +77,8 @@ void FallingStone::fall() {
     falling_ = true;
     looks_->setVisible(true);
     const Size& size = getContentSize();
-    EffectsManager::addParticle(effectassets::kStoneTrail.name(), looks_, Vec2(size.width * 0.5f, size.height * 0.5f),
-                                false, 0.f, 2);
+    EffectsManager::addParticle(effectassets::kStoneTrail.name(), looks_,
+                                Vec2(size.width * 0.5f, size.height * 0.5f), false, 0.f, 2);
     if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2(0.f, -kFallSpeed));
     scheduleUpdate();
 }

@@ -60,10 +60,12 @@ void FengHuangSkill::onEnter() {
 void FengHuangSkill::launchFirework() {
     EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
     if (FireworkBullet* shell = effects ? FireworkBullet::create(bulletHurts_) : nullptr) {
-        shell->setPosition(effects->convertToNodeSpace(Vec2(window_.width * 0.5f, window_.height * kLaunchShare)));
+        shell->setPosition(
+            effects->convertToNodeSpace(Vec2(window_.width * 0.5f, window_.height * kLaunchShare)));
         effects->addChild(shell);
     }
-    Action* next = callAfter(kFireworkPause + kFireworkPauseSpread * rand0To1(), [this] { launchFirework(); });
+    Action* next =
+        callAfter(kFireworkPause + kFireworkPauseSpread * rand0To1(), [this] { launchFirework(); });
     next->setTag(kFireworkTag);
     runAction(next);
 }
@@ -76,15 +78,17 @@ void FengHuangSkill::FenghuangFly() {
     phoenix->setScale(kPhoenixScale);
     phoenix->setPosition(Vec2(window_.width * 0.5f, window_.height * kPhoenixStartShare));
     addChild(phoenix);
-    if (Animate* wings = EffectsManager::getFramesAnimation(effectassets::kPhoenixFrame.prefix(), kPhoenixFrameTime, -1, true))
+    if (Animate* wings = EffectsManager::getFramesAnimation(effectassets::kPhoenixFrame.prefix(),
+                                                            kPhoenixFrameTime, -1, true))
         phoenix->runAction(wings);
-    phoenix->runAction(Sequence::create(
-        EaseExponentialOut::create(MoveTo::create(kDiveTime, Vec2(window_.width * 0.5f, window_.height * kDiveShare))),
-        MoveTo::create(kSoarTime, Vec2(window_.width * 0.5f, window_.height * kSoarShare)),
-        CallFunc::create([this, phoenix] {
-            phoenix->removeFromParent();
-            FenghuangBaozha();
-        })));
+    phoenix->runAction(
+        Sequence::create(EaseExponentialOut::create(MoveTo::create(
+                             kDiveTime, Vec2(window_.width * 0.5f, window_.height * kDiveShare))),
+                         MoveTo::create(kSoarTime, Vec2(window_.width * 0.5f, window_.height * kSoarShare)),
+                         CallFunc::create([this, phoenix] {
+                             phoenix->removeFromParent();
+                             FenghuangBaozha();
+                         })));
 }
 
 void FengHuangSkill::FenghuangBaozha() {
@@ -97,7 +101,8 @@ void FengHuangSkill::FenghuangBaozha() {
 
     if (Node* battle = getParent()) {
         BossExplosion* blast = BossExplosion::create();
-        blast->setPosition(battle->convertToNodeSpace(Vec2(centre.x, window_.height - kLastExplosionBelowTop)));
+        blast->setPosition(
+            battle->convertToNodeSpace(Vec2(centre.x, window_.height - kLastExplosionBelowTop)));
         battle->addChild(blast);
         blast->LastExplosion();
     }
@@ -106,7 +111,8 @@ void FengHuangSkill::FenghuangBaozha() {
     burst->setScale(kPhoenixScale);
     burst->setPosition(Vec2(window_.width * 0.5f, window_.height * kBurstShare));
     addChild(burst);
-    Animate* flames = EffectsManager::getFramesAnimation(effectassets::kPhoenixBurstFrame.prefix(), kPhoenixFrameTime, 1, true);
+    Animate* flames = EffectsManager::getFramesAnimation(effectassets::kPhoenixBurstFrame.prefix(),
+                                                         kPhoenixFrameTime, 1, true);
     // Without its frames the burst ends at once: the plane must come back all the same.
     if (flames)
         burst->runAction(Sequence::create(flames, CallFunc::create([this] { removeMe(); })));

@@ -14,18 +14,17 @@ using namespace engine;
 
 FireDragon* FireDragon::create(int type) {
     if (!skillsheets::loadDragon(type)) return nullptr;
-    FireDragon* dragon = createUnit<FireDragon>([type](FireDragon* unit) {
-        Armature* figure = Armature::create(skillsheets::dragonArmature(type)->armatureName());
-        if (!figure || !unit->Sprite::init()) return false;
+    Armature* figure = Armature::create(skillsheets::dragonArmature(type)->armatureName());
+    if (!figure) return nullptr;
+    FireDragon* dragon = createEmptyBullet<FireDragon>([type, figure](FireDragon* unit) {
         unit->type_ = type;
-        unit->initBullet();
+        // The body is a box of the figure's size.
         const Size size = figure->getContentSize();
         unit->setContentSize(size);
         figure->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
         unit->addChild(figure);
         // Every dragon's flight is its animation 0.
         figure->getAnimation()->playWithIndex(0);
-        return true;
     });
     if (!dragon) return nullptr;
     dragon->setHurts(kDefaultHurts);

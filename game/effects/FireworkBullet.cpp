@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
-#include "game/effects/SkillSheets.h"
+#include "game/effects/EffectAssets.h"
 #include "game/weapons/Steering.h"
 
 using namespace engine;
@@ -16,13 +16,11 @@ constexpr float kScreenMiddle = 360.f;
 }  // namespace
 
 FireworkBullet* FireworkBullet::create(int hurts) {
-    FireworkBullet* shell = createUnit<FireworkBullet>([](FireworkBullet* bullet) {
-        if (!bullet->initWithFile(effectassets::kFireworkShell.name())) return false;
-        bullet->initBullet();
-        return true;
-    });
+    FireworkBullet* shell = createBulletFromFile<FireworkBullet>(effectassets::kFireworkShell.name());
     if (!shell) return nullptr;
     shell->setHurts(hurts);
+    // The player's: a breaking shield, which clears the enemies' shots, leaves it be.
+    shell->setBelongTo(UnitId_MainPlane);
     shell->setInvincible(1);
     shell->setDelayRemoveTime(kRemoveDelay);
     shell->aim_ = Vec2(kScreenMiddle + kAimSpread * randMinus1To1(), kAimHeight);

@@ -55,9 +55,7 @@ void Flaming::update(float dt) {
 }
 
 void Flaming::addSpark() {
-    Animate* burst =
-        EffectsManager::getFramesAnimation(effectassets::kFireSparkFrame.prefix(), static_cast<int>(effectassets::kFireSparkFrame.indices().values().size()),
-                                           kSparkFrameTime, 0, 1, true);
+    Animate* burst = skillsheets::playOnce(effectassets::kFireSparkFrame, kSparkFrameTime);
     if (!burst) return;
     Sprite* spark = Sprite::create();
     const float r = getRadius() * rand0To1();

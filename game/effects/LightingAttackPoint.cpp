@@ -6,11 +6,7 @@
 using namespace engine;
 
 LightingAttackPoint* LightingAttackPoint::create(int hurts) {
-    LightingAttackPoint* hit = createUnit<LightingAttackPoint>([](LightingAttackPoint* bullet) {
-        if (!bullet->Sprite::init()) return false;
-        bullet->initBullet();
-        return true;
-    });
+    LightingAttackPoint* hit = createEmptyBullet<LightingAttackPoint>();
     if (!hit) return nullptr;
     hit->setMyId(static_cast<UnitId>(kMyId));
     hit->setBelongTo(UnitId_YellowWeapon);

@@ -32,7 +32,8 @@ void MeteorLayer::onEnter() {
 }
 
 void MeteorLayer::dropMeteor() {
-    BulletMeteor* meteor = BulletMeteor::create(effectassets::kMeteor.name(), slant_ + kSlantJitter * randMinus1To1());
+    BulletMeteor* meteor =
+        BulletMeteor::create(effectassets::kMeteor.name(), slant_ + kSlantJitter * randMinus1To1());
     if (!meteor) return;
     const Size window = Director::getInstance()->getWinSize();
     // Starting further toward the side it leans from, so the slant sweeps the whole field.

@@ -2,6 +2,7 @@
 
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "game/effects/EffectsManager.h"
 
 namespace skillsheets {
 
@@ -17,7 +18,13 @@ void load() {
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     using namespace effectassets;
     for (const assets::Sheet* sheet : {&kPhoenixSheet, &kPhoenixBurstSheet, &kFireSparkSheet, &kBoltSheet})
-        if (!cache->isSpriteFramesWithFileLoaded(sheet->name())) cache->addSpriteFramesWithFile(sheet->name());
+        if (!cache->isSpriteFramesWithFileLoaded(sheet->name()))
+            cache->addSpriteFramesWithFile(sheet->name());
+}
+
+engine::Animate* playOnce(const assets::Frame& frames, float delay) {
+    const int count = static_cast<int>(frames.indices().values().size());
+    return EffectsManager::getFramesAnimation(frames.prefix(), count, delay, 0, 1, true);
 }
 
 const assets::Armature* dragonArmature(int type) {
@@ -27,8 +34,9 @@ const assets::Armature* dragonArmature(int type) {
 }
 
 const assets::Particle* dragonBreath(int type) {
-    static const assets::Particle* const kBreaths[kDragonTypes] = {
-        &effectassets::kSmallDragonBreath, &effectassets::kMiddleDragonBreath, &effectassets::kBigDragonBreath};
+    static const assets::Particle* const kBreaths[kDragonTypes] = {&effectassets::kSmallDragonBreath,
+                                                                   &effectassets::kMiddleDragonBreath,
+                                                                   &effectassets::kBigDragonBreath};
     return isDragonType(type) ? kBreaths[type] : nullptr;
 }
 

@@ -101,7 +101,8 @@ void SpecialSkillTips::addCaptionPictures() {
         name->setPosition(Vec2(text->getContentSize().width * 0.5f, -kCaptionBelowText));
         text->addChild(name);
     }
-    text->runAction(Sequence::create(MoveBy::create(kTextSlide, Vec2(0.6f * w, 0.f)), DelayTime::create(kTextHold),
+    text->runAction(Sequence::create(MoveBy::create(kTextSlide, Vec2(0.6f * w, 0.f)),
+                                     DelayTime::create(kTextHold),
                                      MoveBy::create(kTextSlide, Vec2(-0.6f * w, 0.f))));
 }
 

@@ -22,12 +22,9 @@ constexpr float kStrikeSpeed = 1500.f;
 }  // namespace
 
 AirazorBullet* AirazorBullet::create(const std::string& file, float angle, bool piercing) {
-    return createUnit<AirazorBullet>([&file, angle, piercing](AirazorBullet* blade) {
-        if (!blade->initWithFile(file)) return false;
+    return createBulletFromFile<AirazorBullet>(file, [angle, piercing](AirazorBullet* blade) {
         blade->angle_ = angle;
         blade->piercing_ = piercing;
-        blade->initBullet();
-        return true;
     });
 }
 
@@ -47,7 +44,7 @@ void AirazorBullet::initBody() {
 
 void AirazorBullet::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     if (piercing_) {
         const Vec2 centre(getContentSize().width * 0.5f, 0.f);
         for (const std::string& trail : weaponassets::kSwordTrail.names()) addParticle(trail.c_str(), this, centre);

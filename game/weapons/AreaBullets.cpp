@@ -57,12 +57,12 @@ void showFlash(Sprite* flash) {
 // ---- FlowerBullet ----
 
 FlowerBullet* FlowerBullet::create() {
-    return createUnit<FlowerBullet>([](FlowerBullet* flower) { return flower->initFlower(); });
+    FlowerBullet* flower = createEmptyBullet<FlowerBullet>();
+    if (flower) flower->addPictures();
+    return flower;
 }
 
-bool FlowerBullet::initFlower() {
-    if (!init()) return false;
-    initBullet();
+void FlowerBullet::addPictures() {
     flower_ = picture(weaponassets::kFlower.c_str());
     if (flower_) addChild(flower_);
     for (int i = 0; i < 2; ++i) {
@@ -72,7 +72,6 @@ bool FlowerBullet::initFlower() {
         flashes_[i]->setBlendFunc(BlendFunc::additive());
         addChild(flashes_[i], 1);
     }
-    return true;
 }
 
 void FlowerBullet::initBullet() {
@@ -91,7 +90,7 @@ void FlowerBullet::initBody() {
 void FlowerBullet::onEnter() {
     Bullet::onEnter();
     playSound(appassets::kFlowerSound.c_str());
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     damageticks::start(this, [] { return circleBody(kFlowerRadius); });
     const Vec2 top(worldPosition(this).x, bulletaim::screen().height * kRiseTo);
     Node* parent = getParent();
@@ -122,11 +121,7 @@ void FlowerBullet::blow() {
 // ---- ThreePetalsBullet ----
 
 ThreePetalsBullet* ThreePetalsBullet::create(const std::string& file) {
-    return createUnit<ThreePetalsBullet>([&file](ThreePetalsBullet* petal) {
-        if (!petal->initWithFile(file)) return false;
-        petal->initBullet();
-        return true;
-    });
+    return createBulletFromFile<ThreePetalsBullet>(file);
 }
 
 void ThreePetalsBullet::initBullet() {
@@ -142,7 +137,7 @@ void ThreePetalsBullet::initBody() {
 
 void ThreePetalsBullet::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
     for (const std::string& trail : weaponassets::kPetalTrail.names()) addParticle(trail.c_str(), this, centre);
     const Vec2 away(worldPosition(this).x, bulletaim::screen().height * kPetalRiseTo);

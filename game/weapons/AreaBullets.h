@@ -18,7 +18,7 @@ public:
     bool hasBlown() const { return blown_; }
 
 private:
-    bool initFlower();
+    void addPictures();
     void blow();
 
     engine::Sprite* flower_ = nullptr;  // children

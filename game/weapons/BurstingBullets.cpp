@@ -12,7 +12,6 @@
 #include "game/app/AppAssets.h"
 #include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 #include "game/weapons/Weapon.h"
 
 using namespace engine;
@@ -62,7 +61,7 @@ void startGunRing(Bullet* carrier, const GunRing& ring) {
 void burstInto(Bullet* carrier, const GunRing& ring) {
     carrier->setCantContact();
     carrier->setOpacity(0);
-    if (PhysicsBody* body = carrier->getPhysicsBody()) body->setVelocity(Vec2());
+    carrier->standStill();
     startGunRing(carrier, ring);
 }
 
@@ -105,30 +104,35 @@ void pierce(Bullet* bullet) {
 
 }  // namespace
 
+// ---- BurstingBubble ----
+
+void BurstingBubble::initBullet() {
+    EnemyShot::initBullet();
+    setScale(kBubbleScale);
+    setBelongTo(UnitId_EnemySide);
+}
+
+void BurstingBubble::onEnter() {
+    EnemyShot::onEnter();
+    pierce(this);
+    breathe(this);
+    runAction(callAfter(burstTime(), [this] { burstInto(this, kBubbleRing); }));
+    dieAfter(this, burstTime() + kGoneAfterBurst);
+}
+
 // ---- Bullet3OfBoss4 ----
 
 Bullet3OfBoss4* Bullet3OfBoss4::create() {
     return createBulletOf<Bullet3OfBoss4>(weaponassets::kBoss4BigBubbleFrame.name());
 }
 
-void Bullet3OfBoss4::initBullet() {
-    Bullet::initBullet();
-    setScale(kBubbleScale);
-    setBelongTo(UnitId_EnemySide);
-}
-
-void Bullet3OfBoss4::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
+float Bullet3OfBoss4::burstTime() const {
+    return kBubbleBurstAt;
 }
 
 void Bullet3OfBoss4::onEnter() {
-    Bullet::onEnter();
-    pierce(this);
+    BurstingBubble::onEnter();
     placeAtWorld(this, Vec2(bulletaim::screen().width * 0.5f + kBubbleSpread * randMinus1To1(), kBubbleStartY));
-    breathe(this);
-    runAction(callAfter(kBubbleBurstAt, [this] { burstInto(this, kBubbleRing); }));
-    dieAfter(this, kBubbleBurstAt + kGoneAfterBurst);
 }
 
 // ---- Bullet4OfBoss5 ----
@@ -139,26 +143,14 @@ Bullet4OfBoss5* Bullet4OfBoss5::create(float delay) {
     return bubble;
 }
 
-void Bullet4OfBoss5::initBullet() {
-    Bullet::initBullet();
-    setScale(kBubbleScale);
-    setBelongTo(UnitId_EnemySide);
-}
-
-void Bullet4OfBoss5::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
+float Bullet4OfBoss5::burstTime() const {
+    return delay_ + kBubbleLaterBurst;
 }
 
 void Bullet4OfBoss5::onEnter() {
-    Bullet::onEnter();
-    pierce(this);
+    BurstingBubble::onEnter();
     setOpacity(0);
     runAction(FadeIn::create(kBubbleFadeIn));
-    breathe(this);
-    const float burstAt = delay_ + kBubbleLaterBurst;
-    runAction(callAfter(burstAt, [this] { burstInto(this, kBubbleRing); }));
-    dieAfter(this, burstAt + kGoneAfterBurst);
 }
 
 // ---- ExplosionBullet ----
@@ -185,9 +177,8 @@ void ExplosionBullet::initBullet() {
 }
 
 void ExplosionBullet::initBody() {
-    Bullet::initBody();
+    EnemyShot::initBody();
     if (PhysicsBody* body = getPhysicsBody()) body->setLinearDamping(kChargeDamping);
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void ExplosionBullet::onEnter() {
@@ -224,11 +215,6 @@ AutoExplosionOfYizhiBoss* AutoExplosionOfYizhiBoss::create(const std::string& fr
     return createBulletOf<AutoExplosionOfYizhiBoss>(frameName);
 }
 
-void AutoExplosionOfYizhiBoss::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
-}
-
 void AutoExplosionOfYizhiBoss::onEnter() {
     Bullet::onEnter();
     exploded_ = false;
@@ -259,11 +245,6 @@ ExplosionCyclotronOfYizhiBoss* ExplosionCyclotronOfYizhiBoss::create(const std::
 void ExplosionCyclotronOfYizhiBoss::initBullet() {
     Bullet::initBullet();
     setInvincible(true);
-}
-
-void ExplosionCyclotronOfYizhiBoss::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void ExplosionCyclotronOfYizhiBoss::onEnter() {

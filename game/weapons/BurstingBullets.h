@@ -1,32 +1,44 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 // Boss shots that burst into a ring of guns of their own.
 
-// The sea boss's big bubble: it rises breathing from below the screen and bursts after 5 s.
-class Bullet3OfBoss4 : public Bullet {
+// A breathing bubble that bursts into a ring of guns at its time and is gone 1.5 s later.
+class BurstingBubble : public EnemyShot {
 public:
-    static Bullet3OfBoss4* create();
     void initBullet() override;
-    void initBody() override;
     void onEnter() override;
+
+protected:
+    virtual float burstTime() const = 0;
 };
 
-// A bubble that fades in and bursts 3 s after its delay, gone 1.5 s later.
-class Bullet4OfBoss5 : public Bullet {
+// The sea boss's big bubble: it rises from below the screen and bursts after 5 s.
+class Bullet3OfBoss4 : public BurstingBubble {
+public:
+    static Bullet3OfBoss4* create();
+    void onEnter() override;
+
+protected:
+    float burstTime() const override;
+};
+
+// A bubble that fades in and bursts 3 s after its delay.
+class Bullet4OfBoss5 : public BurstingBubble {
 public:
     static Bullet4OfBoss5* create(float delay);
-    void initBullet() override;
-    void initBody() override;
     void onEnter() override;
+
+protected:
+    float burstTime() const override;
 
 private:
     float delay_ = 0.f;
 };
 
 // The iron boss's charge: it rushes out braking hard, flares, and turns into eight dart guns.
-class ExplosionBullet : public Bullet {
+class ExplosionBullet : public EnemyShot {
 public:
     static ExplosionBullet* create(float angle);
     void initBullet() override;
@@ -38,12 +50,11 @@ private:
 };
 
 // Explodes at its time or its first hit, whichever comes first, throwing a ring of shots.
-class AutoExplosionOfYizhiBoss : public Bullet {
+class AutoExplosionOfYizhiBoss : public EnemyShot {
 public:
     static constexpr float kDefaultExplosionTime = 1.5f;
 
     static AutoExplosionOfYizhiBoss* create(const std::string& frameName);
-    void initBody() override;
     void onEnter() override;
     void OtherDealWhenContact(const BasePro& other) override;
     void setExplosionTime(float seconds) { explosionTime_ = seconds; }
@@ -55,10 +66,9 @@ private:
 };
 
 // After 0.5 s explodes into a spinning circle of guns firing reversing shots.
-class ExplosionCyclotronOfYizhiBoss : public Bullet {
+class ExplosionCyclotronOfYizhiBoss : public EnemyShot {
 public:
     static ExplosionCyclotronOfYizhiBoss* create(const std::string& frameName);
     void initBullet() override;
-    void initBody() override;
     void onEnter() override;
 };

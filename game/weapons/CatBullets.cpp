@@ -44,14 +44,15 @@ constexpr float kClawFade = 0.25f;
 // ---- CatBullet ----
 
 CatBullet* CatBullet::create(bool mirrored, CatType type) {
-    return createUnit<CatBullet>([mirrored, type](CatBullet* cat) { return cat->initCat(mirrored, type); });
+    CatBullet* cat = createEmptyBullet<CatBullet>([mirrored, type](CatBullet* beast) {
+        beast->mirrored_ = mirrored;
+        beast->type_ = static_cast<CatType>(std::clamp(static_cast<int>(type), 0, 2));
+    });
+    if (cat) cat->addPoses();
+    return cat;
 }
 
-bool CatBullet::initCat(bool mirrored, CatType type) {
-    if (!init()) return false;
-    mirrored_ = mirrored;
-    type_ = static_cast<CatType>(std::clamp(static_cast<int>(type), 0, 2));
-    initBullet();
+void CatBullet::addPoses() {
     const int sideIndex = mirrored_ ? 1 : 0;
     stay_ = picture(weaponassets::kCatStay[type_][sideIndex].c_str());
     leap_ = picture(weaponassets::kCatJump[type_][sideIndex].c_str());
@@ -59,7 +60,6 @@ bool CatBullet::initCat(bool mirrored, CatType type) {
         if (pose) addChild(pose);
     }
     if (leap_) leap_->setVisible(false);
-    return true;
 }
 
 void CatBullet::initBullet() {
@@ -130,13 +130,14 @@ void CatBullet::OtherDealWhenContact(const BasePro& other) {
 // ---- CatClaw ----
 
 CatClaw* CatClaw::create(const Vec2& direction) {
-    return createUnit<CatClaw>([&direction](CatClaw* claw) {
-        if (!claw->initWithFile(weaponassets::kCatClaw.name())) return false;
-        claw->initBullet();
+    return createBulletFromFile<CatClaw>(weaponassets::kCatClaw.name(), [&direction](CatClaw* claw) {
         claw->direction_ = direction.lengthSquared() > 0.f ? direction.normalized() : Vec2(0.f, 1.f);
-        claw->setInvincible(true);
-        return true;
     });
+}
+
+void CatClaw::initBullet() {
+    Bullet::initBullet();
+    setInvincible(true);
 }
 
 void CatClaw::initBody() {

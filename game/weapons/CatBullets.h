@@ -23,7 +23,7 @@ public:
     const engine::Vec2& getJumpDirection() const { return direction_; }
 
 private:
-    bool initCat(bool mirrored, CatType type);
+    void addPoses();
     void jump(bool first);
     // Where the next leap goes: toward the nearest target on screen, else diagonally up.
     engine::Vec2 nextDirection() const;
@@ -44,6 +44,7 @@ class CatClaw : public Bullet {
 public:
     static CatClaw* create(const engine::Vec2& direction);
 
+    void initBullet() override;
     void initBody() override;
     void onEnter() override;
 

@@ -7,7 +7,6 @@
 #include "game/app/AppAssets.h"
 #include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 #include "game/weapons/Weapon.h"
 
 using namespace engine;
@@ -62,14 +61,13 @@ void CurveBullet::initBullet() {
 }
 
 void CurveBullet::initBody() {
-    Bullet::initBody();
+    EnemyShot::initBody();
     if (PhysicsBody* body = getPhysicsBody()) body->setMass(kCurveMass);
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void CurveBullet::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     flyCurve(bulletkit::worldPosition(this));
 }
 
@@ -136,7 +134,7 @@ void Bullet2OfBoss4::flyCurve(const Vec2& start) {
     const Vec2 c2 = target + Vec2(-side * kBubbleSwing * 0.5f, kBubbleSwing);
     runCurve(kBubbleCurveTime, c1, c2, target);
     runAction(callAfter(kBubbleCurveTime, [this] {
-        schedule([this](float) { enemyshotkit::drift(getPhysicsBody(), kBubbleSideways, kBubbleDown); },
+        schedule([this](float) { drift(kBubbleSideways, kBubbleDown); },
                  kBubbleDriftRenewal, "drift");
     }));
 }

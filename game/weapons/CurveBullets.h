@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 enum BullDirection { BullDirection_Left = 0, BullDirection_Right = 1 };
 
 // Shots that fly a Bezier curve from where they start.
-class CurveBullet : public Bullet {
+class CurveBullet : public EnemyShot {
 public:
     static CurveBullet* create(const std::string& frameName);
     void initBullet() override;

@@ -6,7 +6,6 @@
 #include "game/app/MessageNames.h"
 #include "game/weapons/BulletAim.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 
@@ -33,15 +32,10 @@ void DirectBullet::initBullet() {
     setBelongTo(UnitId_EnemySide);
 }
 
-void DirectBullet::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
-}
-
 void DirectBullet::onEnter() {
     Bullet::onEnter();
     NotificationCenter::getInstance()->removeObserver(this, msg::kProtectRemove);
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     start_ = bulletkit::worldPosition(this);
     const Size screen = bulletaim::screen();
     const Vec2 target = bulletaim::playerOr(Vec2(screen.width * 0.5f, kFallbackHeight * screen.height));

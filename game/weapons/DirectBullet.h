@@ -1,18 +1,17 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 // The female gunner's homing shell: it curves in on the player with a flash sweeping over it,
 // waits there, and flies back the way it came when its boss calls it. It outlives its boss's
 // death and the breaking of the player's shield.
-class DirectBullet : public Bullet {
+class DirectBullet : public EnemyShot {
 public:
     // flightTime: seconds of the curve; fromLeft: it swings out to the left first; flashing:
     // the flash sweeps over it while it flies.
     static DirectBullet* create(const std::string& frameName, float flightTime, bool fromLeft, bool flashing);
 
     void initBullet() override;
-    void initBody() override;
     void onEnter() override;
     void BossDead(void* object) override;
     // Turns round and flies back up the way it came.

@@ -16,7 +16,6 @@
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/DamageTicks.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -66,15 +65,7 @@ constexpr float kFigureLaserWidth = 0.6f;
 // ---- DanxiangLaserOfEyeBoss ----
 
 DanxiangLaserOfEyeBoss* DanxiangLaserOfEyeBoss::create(float duration) {
-    return createUnit<DanxiangLaserOfEyeBoss>(
-        [duration](DanxiangLaserOfEyeBoss* laser) { return laser->initLaser(duration); });
-}
-
-bool DanxiangLaserOfEyeBoss::initLaser(float duration) {
-    if (!init()) return false;
-    duration_ = duration;
-    initBullet();
-    return true;
+    return createEmptyBullet<DanxiangLaserOfEyeBoss>([duration](DanxiangLaserOfEyeBoss* laser) { laser->duration_ = duration; });
 }
 
 void DanxiangLaserOfEyeBoss::initBullet() {
@@ -209,12 +200,12 @@ PhysicsBody* TelescopicLaserOfEnyBoss::beamBody() const {
 
 void TelescopicLaserOfEnyBoss::initBody() {
     setPhysicsBody(beamBody());
-    enemyshotkit::takeEnemyMasks(this);
+    takeEnemyMasks();
 }
 
 void TelescopicLaserOfEnyBoss::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
     const std::string files[2] = {weaponassets::kEyeStretchBeam.at(2), weaponassets::kEyeStretchBeam.at(3)};
     for (int i = 0; i < 2; ++i) {

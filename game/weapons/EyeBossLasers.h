@@ -4,7 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 namespace engine {
 class Sprite;
@@ -36,7 +36,6 @@ public:
     float getLaserLength() const { return length_; }
 
 private:
-    bool initLaser(float duration);
     void charge();
     void fire();
     void follow(float dt);
@@ -52,7 +51,7 @@ private:
 
 // An eye that sinks down the screen swaying, its two beams stretching out sideways and
 // shrinking back again and again.
-class TelescopicLaserOfEnyBoss : public Bullet {
+class TelescopicLaserOfEnyBoss : public EnemyShot {
 public:
     static TelescopicLaserOfEnyBoss* create(const std::string& frameName);
 

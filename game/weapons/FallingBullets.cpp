@@ -1,7 +1,6 @@
 #include "game/weapons/FallingBullets.h"
 
 #include "engine/physics/PhysicsBody.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 
@@ -28,23 +27,22 @@ float FallingBullet::damping() const {
 }
 
 void FallingBullet::initBody() {
-    Bullet::initBody();
+    EnemyShot::initBody();
     PhysicsBody* body = getPhysicsBody();
     if (!body) return;
     body->setLinearDamping(damping());
     body->setMass(kMass);
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void FallingBullet::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     startDrift();
 }
 
 void FallingBullet::startDrift() {
-    enemyshotkit::drift(getPhysicsBody(), kSideways, kFirstDown);
-    schedule([this](float) { enemyshotkit::drift(getPhysicsBody(), kSideways, kLaterDown); }, kRenewal, kDriftTimer);
+    drift(kSideways, kFirstDown);
+    schedule([this](float) { drift(kSideways, kLaterDown); }, kRenewal, kDriftTimer);
 }
 
 FallingBulletEX* FallingBulletEX::create(const std::string& frameName) {
@@ -56,6 +54,6 @@ float FallingBulletEX::damping() const {
 }
 
 void FallingBulletEX::startDrift() {
-    schedule([this](float) { enemyshotkit::drift(getPhysicsBody(), kSideways, kExDown); }, kExRenewal,
+    schedule([this](float) { drift(kSideways, kExDown); }, kExRenewal,
              kRepeatForever, kExDelay, kDriftTimer);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 // Shots that drift and sink: light bodies pushed by a new small random force now and then.
-class FallingBullet : public Bullet {
+class FallingBullet : public EnemyShot {
 public:
     static FallingBullet* create(const std::string& frameName);
     void initBody() override;

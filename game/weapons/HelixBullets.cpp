@@ -6,7 +6,6 @@
 #include "game/weapons/BulletAim.h"
 #include "game/weapons/BulletFactory.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -50,12 +49,11 @@ void HelixBullet::initBullet() {
 }
 
 void HelixBullet::initBody() {
-    Bullet::initBody();
+    EnemyShot::initBody();
     PhysicsBody* body = getPhysicsBody();
     if (!body) return;
     body->setLinearDamping(kHelixDamping);
     body->setMass(kHelixMass);
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void HelixBullet::onEnter() {
@@ -64,7 +62,7 @@ void HelixBullet::onEnter() {
 }
 
 void HelixBullet::startLooping() {
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     pivot_ = getPosition() - Vec2(0.f, kPivotBelow);
     schedule([this](float dt) { loop(dt); }, kLoopTimer);
 }
@@ -104,14 +102,9 @@ Bullet1OfBoss4* Bullet1OfBoss4::create(ResTag tag, float delay) {
     return bubble;
 }
 
-void Bullet1OfBoss4::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
-}
-
 void Bullet1OfBoss4::onEnter() {
     Bullet::onEnter();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     auto* bob = RepeatForever::create(
         Sequence::create(MoveBy::create(randomReal(kBobMinTime, kBobMaxTime), Vec2(0.f, kBobHeight)),
                          MoveBy::create(randomReal(kBobMinTime, kBobMaxTime), Vec2(0.f, -kBobHeight))));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 #include "game/weapons/BulletType.h"
 
 // Shots that loop down the screen around a sinking pivot.
-class HelixBullet : public Bullet {
+class HelixBullet : public EnemyShot {
 public:
     static HelixBullet* create(const std::string& frameName);
     void initBullet() override;
@@ -29,10 +29,9 @@ public:
 
 // The sea boss's floating bubble: it bobs until its delay is up, then sinks, swerving, and
 // ends by rushing the player.
-class Bullet1OfBoss4 : public Bullet {
+class Bullet1OfBoss4 : public EnemyShot {
 public:
     static Bullet1OfBoss4* create(ResTag tag, float delay);
-    void initBody() override;
     void onEnter() override;
 
 private:

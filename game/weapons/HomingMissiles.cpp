@@ -45,6 +45,8 @@ constexpr float kWanderMinTime = 0.6f;
 constexpr float kWanderMaxTime = 1.f;
 constexpr int kWanderPoints = 3;
 constexpr int kLockOnSpeedUp = 300;
+// Locked on, it homes for a second and then flies straight, so that it can be dodged.
+constexpr float kLockOnHoming = 1.f;
 constexpr Vec2 kLockFallback{360.f, -100.f};
 
 }  // namespace
@@ -139,11 +141,6 @@ SpiralMissile* SpiralMissile::create(const std::string& frameName) {
     return createBulletOf<SpiralMissile>(frameName);
 }
 
-void SpiralMissile::initBody() {
-    Bullet::initBody();
-    contactmasks::applyMasks(getPhysicsBody(), contactmasks::kEnemyBulletPushingMasks);
-}
-
 void SpiralMissile::onEnter() {
     Bullet::onEnter();
     pickWanderPoint();
@@ -157,6 +154,8 @@ void SpiralMissile::onEnter() {
         lockedOn_ = true;
         bltFlySpeed_ += kLockOnSpeedUp;
     }));
+    plan.push_back(DelayTime::create(kLockOnHoming));
+    plan.push_back(CallFunc::create([this] { unschedule(kSteerTimer); }));
     runAction(Sequence::create(plan));
     schedule([this](float dt) { steer(dt); }, kSteerTimer);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 namespace engine {
 class ParticleSystem;
@@ -34,12 +34,11 @@ private:
 };
 
 // The one-eyed boss's spiral missile: it wanders between random points over the middle of the
-// screen, then locks on the player and speeds up.
-class SpiralMissile : public Bullet {
+// screen, then locks on the player, speeds up, and after a second of homing flies straight on.
+class SpiralMissile : public EnemyShot {
 public:
     static SpiralMissile* create(const std::string& frameName);
 
-    void initBody() override;
     void onEnter() override;
 
 private:

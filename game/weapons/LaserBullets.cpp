@@ -51,14 +51,7 @@ PhysicsBody* laserBody() {
 // ---- LaserBullet ----
 
 LaserBullet* LaserBullet::create(int level) {
-    return createUnit<LaserBullet>([level](LaserBullet* laser) { return laser->initLaser(level); });
-}
-
-bool LaserBullet::initLaser(int level) {
-    if (!init()) return false;
-    level_ = level;
-    initBullet();
-    return true;
+    return createEmptyBullet<LaserBullet>([level](LaserBullet* laser) { laser->level_ = level; });
 }
 
 void LaserBullet::initBullet() {
@@ -120,9 +113,9 @@ void LaserBullet::startMotion() {
 // ---- OutsideLaser ----
 
 OutsideLaser* OutsideLaser::create(const Vec2& offset, int level) {
-    return createUnit<OutsideLaser>([&offset, level](OutsideLaser* laser) {
+    return createEmptyBullet<OutsideLaser>([&offset, level](OutsideLaser* laser) {
         laser->offset_ = offset;
-        return laser->initLaser(level);
+        laser->level_ = level;
     });
 }
 

@@ -18,7 +18,6 @@ public:
     void onEnter() override;
 
 protected:
-    bool initLaser(int level);
     // The beam's x scale when open.
     virtual float openBeamScale() const;
     // The node's own motion while the beam is up: a sideways jitter.

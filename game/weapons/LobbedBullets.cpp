@@ -7,7 +7,6 @@
 #include "game/app/AppAssets.h"
 #include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -56,7 +55,7 @@ void GrenadeBullect::onEnter() {
         addChild(skull_);
     }
     addParticle(weaponassets::kGrenadeTrail.c_str(), this, centre);
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     const Vec2 start = worldPosition(this);
     const float side = rand0To1() < 0.5f ? -1.f : 1.f;
     const Vec2 end(start.x + side * randomReal(kLobMinAside, kLobMaxAside), kLobEndY);
@@ -70,7 +69,7 @@ void GrenadeBullect::OtherDealWhenContact(const BasePro& other) {
     if (burst_ || isScreenEdge(other)) return;
     burst_ = true;
     stopAllActions();
-    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
+    standStill();
     setCantContact();
     if (!skull_) {
         DeathForce();
@@ -91,7 +90,7 @@ void FireWorks::initBody() {
     body->setGravityEnable(true);
     body->setLinearDamping(kFireworksDamping);
     setPhysicsBody(body);
-    enemyshotkit::takeEnemyMasks(this);
+    takeEnemyMasks();
 }
 
 void FireWorks::onEnter() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 namespace engine {
 class Sprite;
@@ -20,7 +20,7 @@ private:
 };
 
 // A shot thrown up that falls back under gravity, braked at first.
-class FireWorks : public Bullet {
+class FireWorks : public EnemyShot {
 public:
     static FireWorks* create(const std::string& frameName);
     void initBody() override;

@@ -7,7 +7,6 @@
 #include "game/app/AppAssets.h"
 #include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
-#include "game/weapons/EnemyShotKit.h"
 
 using namespace engine;
 
@@ -29,11 +28,6 @@ SpeedUpBulletOfYizhiBoss* SpeedUpBulletOfYizhiBoss::create(const std::string& fr
     return createBulletOf<SpeedUpBulletOfYizhiBoss>(frameName);
 }
 
-void SpeedUpBulletOfYizhiBoss::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
-}
-
 void SpeedUpBulletOfYizhiBoss::onEnter() {
     Bullet::onEnter();
     schedule(
@@ -49,11 +43,6 @@ SpeedDownAndUniform* SpeedDownAndUniform::create(const std::string& frameName) {
     return createBulletOf<SpeedDownAndUniform>(frameName);
 }
 
-void SpeedDownAndUniform::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
-}
-
 void SpeedDownAndUniform::onEnter() {
     Bullet::onEnter();
     runAction(callAfter(kSpeedDownTime, [this] {
@@ -65,11 +54,6 @@ void SpeedDownAndUniform::onEnter() {
 
 FallBulletOfEyeBoss* FallBulletOfEyeBoss::create(const std::string& frameName) {
     return createBulletOf<FallBulletOfEyeBoss>(frameName);
-}
-
-void FallBulletOfEyeBoss::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void FallBulletOfEyeBoss::onEnter() {
@@ -95,11 +79,6 @@ BulletConvolution* BulletConvolution::create(WeaponDelegate* record) {
     BulletConvolution* bullet = createBulletOf<BulletConvolution>(weaponassets::kOrbFrame.at(31));
     if (bullet) bullet->setWeaponDelegate(record);
     return bullet;
-}
-
-void BulletConvolution::initBody() {
-    Bullet::initBody();
-    enemyshotkit::takeEnemyMasks(this);
 }
 
 void BulletConvolution::onEnter() {

@@ -1,41 +1,37 @@
 #pragma once
 
-#include "game/weapons/Bullet.h"
+#include "game/weapons/EnemyShot.h"
 
 // Shots whose speed or heading changes on a timer.
 
 // After 1.5 s it gains a tenth of its speed every frame.
-class SpeedUpBulletOfYizhiBoss : public Bullet {
+class SpeedUpBulletOfYizhiBoss : public EnemyShot {
 public:
     static SpeedUpBulletOfYizhiBoss* create(const std::string& frameName);
-    void initBody() override;
     void onEnter() override;
 };
 
 // Braked by its gun's damping for 0.5 s, then flying on at the speed it has left.
-class SpeedDownAndUniform : public Bullet {
+class SpeedDownAndUniform : public EnemyShot {
 public:
     static SpeedDownAndUniform* create(const std::string& frameName);
-    void initBody() override;
     void onEnter() override;
 };
 
 // Hangs where its gun threw it for 2 s, then shoots at the player.
-class FallBulletOfEyeBoss : public Bullet {
+class FallBulletOfEyeBoss : public EnemyShot {
 public:
     static FallBulletOfEyeBoss* create(const std::string& frameName);
-    void initBody() override;
     void onEnter() override;
 };
 
 // Turns back on itself a number of times at a fixed interval.
-class BulletConvolution : public Bullet {
+class BulletConvolution : public EnemyShot {
 public:
     static constexpr float kDefaultDur = 0.2f;
     static constexpr int kDefaultTimes = 2;
 
     static BulletConvolution* create(WeaponDelegate* record);
-    void initBody() override;
     void onEnter() override;
 
     void setConvolutionDur(float seconds) { convolutionDur_ = seconds; }

@@ -30,6 +30,8 @@ constexpr float kBodyReach = 1.1f;  // of the ring radius
 constexpr int kFlyOutLevel = 3;
 constexpr float kFlyOutBeforeEnd = 0.5f;
 constexpr float kFlyOutSpeed = 1000.f;
+// Long enough to cross the whole screen: a flame thrown from beyond the edge never crosses it.
+constexpr float kFlyOutLife = 1.5f;
 
 constexpr float kFlameStartScale = 0.2f;
 constexpr float kFlameMoveOut = 1.5f;
@@ -68,17 +70,18 @@ void SurroundBullet::onEnter() {
 // ---- FlyOutBullet ----
 
 FlyOutBullet* FlyOutBullet::create() {
-    return createUnit<FlyOutBullet>([](FlyOutBullet* flame) {
-        if (!flame->initWithFile(weaponassets::kRingFlyOut.name())) return false;
-        flame->initBullet();
-        return true;
-    });
+    return createBulletFromFile<FlyOutBullet>(weaponassets::kRingFlyOut.name());
 }
 
 void FlyOutBullet::initBullet() {
     Bullet::initBullet();
     setInvincible(true);
     setBelongTo(UnitId_RedWeapon);
+}
+
+void FlyOutBullet::onEnter() {
+    Bullet::onEnter();
+    dieAfter(this, kFlyOutLife);
 }
 
 void FlyOutBullet::initBody() {
@@ -89,14 +92,8 @@ void FlyOutBullet::initBody() {
 // ---- BulletSurroundMainPl ----
 
 BulletSurroundMainPl* BulletSurroundMainPl::create(int level) {
-    return createUnit<BulletSurroundMainPl>([level](BulletSurroundMainPl* ring) { return ring->initRing(level); });
-}
-
-bool BulletSurroundMainPl::initRing(int level) {
-    if (!init()) return false;
-    level_ = std::clamp(level, 1, kLevels);
-    initBullet();
-    return true;
+    return createEmptyBullet<BulletSurroundMainPl>(
+        [level](BulletSurroundMainPl* ring) { ring->level_ = std::clamp(level, 1, kLevels); });
 }
 
 void BulletSurroundMainPl::initBullet() {

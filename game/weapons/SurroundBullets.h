@@ -28,6 +28,7 @@ public:
     static FlyOutBullet* create();
     void initBullet() override;
     void initBody() override;
+    void onEnter() override;
 };
 
 // The red power-up's ring of fire around the player plane: 3, 4 or 5 flames on a ring of
@@ -45,7 +46,6 @@ public:
     const std::vector<SurroundBullet*>& getSatellites() const { return satellites_; }
 
 private:
-    bool initRing(int level);
     void flyOut();
 
     int level_ = 1;

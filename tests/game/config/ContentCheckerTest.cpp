@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ConfigTestSupport.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/ContentChecker.h"
 
 namespace {
@@ -82,7 +83,8 @@ TEST_F(ContentCheckerTest, FindsWhatTheGameWouldMiss) {
 }
 
 // What the code names: a HUD node renamed in its layout, a frame event gone from an enemy's
-// armature, a cloud picture and a coin frame gone.
+// armature, a cloud picture and a coin frame gone; and what those name: a picture of the
+// settings layout and a bone picture of the enemy's armature.
 TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
     auto replaceIn = [this](const std::string& file, const std::string& from, const std::string& to) {
         const std::string path = root_ + "/" + file;
@@ -94,6 +96,8 @@ TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
     };
     replaceIn("ccsRes/GameMainLayer.csb", "\"ButtonPack\"", "\"ButtonPak\"");
     replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"shoot\"", "\"shot\"");
+    replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"plane_2_body.png\"", "\"plane_2_hull.png\"");
+    replaceIn("ccsRes/SettingLayer.csb", "\"ccsRes/resSettingLayer/panel.png\"", "\"ccsRes/resSettingLayer/pane.png\"");
     std::filesystem::remove(root_ + "/Bg/cloud/cloud_3.png");
     replaceIn("Drops/DropResList.plist", "<key>gold_2_5.png</key>", "<key>gold_2_5_old.png</key>");
     engine::FileUtils::getInstance()->purgeCachedEntries();
@@ -104,7 +108,11 @@ TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
     EXPECT_TRUE(mentions(report.missingAssets, "plane/armat/plane_2/plane_2.ExportJson frame event shoot"));
     EXPECT_TRUE(mentions(report.missingAssets, "Bg/cloud/cloud_3.png (needed by the code"));
     EXPECT_TRUE(mentions(report.missingAssets, "Drops/DropResList.plist frame gold_2_5.png"));
-    EXPECT_EQ(report.missingAssets.size(), 4u) << report.missingAssets.front();
+    EXPECT_TRUE(mentions(report.missingAssets,
+                         "plane_2_hull.png (needed by the armature plane/armat/plane_2/plane_2.ExportJson)"));
+    EXPECT_TRUE(mentions(report.missingAssets,
+                         "ccsRes/resSettingLayer/pane.png (needed by the layout ccsRes/SettingLayer.csb)"));
+    EXPECT_EQ(report.missingAssets.size(), 6u) << report.missingAssets.front();
     EXPECT_TRUE(report.problems.empty());
 }
 
@@ -137,4 +145,21 @@ TEST_F(ContentCheckerTest, PicturesMayBeFilesOrAtlasFrames) {
     EXPECT_TRUE(mentions(report.missingAssets, "Music/Music_BossKuiJiaDead.ogg"));
     EXPECT_TRUE(mentions(report.missingAssets, "gold_1_8.png"));
     EXPECT_TRUE(report.problems.empty());
+}
+
+// Bones and animation indices are looked for in every armature of a family.
+TEST_F(ContentCheckerTest, ArmaturePartsAreCheckedInEachArmatureOfAFamily) {
+    const assets::Armature family{"plane/armat/plane_%d/plane_%d", {2, 3}};
+    const assets::Bone body{family, "body"};
+    const assets::Bone turret{family, "turretX"};
+    const assets::Animation animations{family, {0, 2, 7}};
+    ContentChecker::Report report = ContentChecker(true).run();
+    for (const char* armature : {"plane_2/plane_2", "plane_3/plane_3"}) {
+        const std::string file = std::string("plane/armat/") + armature + ".ExportJson";
+        EXPECT_TRUE(mentions(report.missingAssets, file + " bone turretX (needed by the code, as a bone)"));
+        EXPECT_TRUE(mentions(report.missingAssets, file + " animation 7 (needed by the code"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " bone body"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " animation 2"));
+    }
+    EXPECT_EQ(report.missingAssets.size(), 4u) << report.missingAssets.front();
 }

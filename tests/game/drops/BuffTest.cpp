@@ -16,7 +16,8 @@ protected:
     }
     static std::size_t lightingLayers() {
         std::size_t n = 0;
-        for (engine::Node* child : battle()->getChildren()) n += dynamic_cast<NewLightingLayer*>(child) != nullptr;
+        for (engine::Node* child : battle()->getChildren())
+            n += dynamic_cast<NewLightingLayer*>(child) != nullptr;
         return n;
     }
 

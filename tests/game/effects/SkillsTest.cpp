@@ -67,8 +67,9 @@ TEST_F(SkillsTest, ADamageAreaHitsWhatStaysInsideItTenTimesASecond) {
         // Out of the way of the player's guns.
         RefPtr<StillPlane> enemy = placeEnemy(Vec2(100, 700));
         AttackContinuous* area =
-            c.box ? AttackContinuous::createBox(Size(200, 200), c.lifetime, -100, contactmasks::kSkillAreaMasks)
-                  : AttackContinuous::createCircle(120.f, c.lifetime, -100, contactmasks::kSkillAreaMasks);
+            c.box
+                ? AttackContinuous::createBox(Size(200, 200), c.lifetime, -100, contactmasks::kSkillAreaMasks)
+                : AttackContinuous::createCircle(120.f, c.lifetime, -100, contactmasks::kSkillAreaMasks);
         RefPtr<AttackContinuous> kept = area;
         area->setPosition(Vec2(120, 680));
         battle()->addChild(area);
@@ -130,6 +131,9 @@ TEST_F(SkillsTest, ThePhoenixStrikeFiresShellsThenBurstsOverTheWholeField) {
         EXPECT_NEAR(shell->getAimPoint().y, 1500.f, 0.01f);
         EXPECT_NEAR(shell->getAimPoint().x, 360.f, 300.f);
     }
+    // A breaking shield clears the enemies' shots, not these.
+    engine::NotificationCenter::getInstance()->postNotification(msg::kProtectRemove);
+    for (FireworkBullet* shell : childrenOf<FireworkBullet>(effects())) EXPECT_EQ(shell->getHurts(), -3500);
     const auto strikes = childrenOf<FengHuangSkill>(battle());
     ASSERT_EQ(strikes.size(), 1u);
     RefPtr<FengHuangSkill> strike = strikes[0];
@@ -203,7 +207,8 @@ TEST_F(SkillsTest, TheBoltFramesAreNamedAsTheSheetHoldsThem) {
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(effectassets::kBoltSheet.name());
     for (int i = 0; i < static_cast<int>(effectassets::kBoltFrame.indices().values().size()); ++i)
-        EXPECT_NE(frames->getSpriteFrameByName("ammo/lighting/longlighting_" + std::to_string(i) + ".png"), nullptr)
+        EXPECT_NE(frames->getSpriteFrameByName("ammo/lighting/longlighting_" + std::to_string(i) + ".png"),
+                  nullptr)
             << i;
 }
 

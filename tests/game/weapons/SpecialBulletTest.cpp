@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/actions/DelayedCall.h"
@@ -16,6 +18,7 @@
 #include "game/weapons/CatBullets.h"
 #include "game/weapons/CrossBullet.h"
 #include "game/weapons/CurveBullets.h"
+#include "game/weapons/DirectBullet.h"
 #include "game/weapons/DamageTicks.h"
 #include "game/weapons/DartBullets.h"
 #include "game/weapons/EyeBossLasers.h"
@@ -46,14 +49,15 @@ BasePro recordOf(UnitId id) {
 
 class SpecialBulletTest : public WeaponsFixture {
 protected:
-    // No player plane at first: the aims take their fallbacks. (The battle brings a new one in
-    // later, so the enemies that count hits stand clear of its line of fire.)
+    // The player plane parked low in the middle, where the aims at the player find it; the
+    // enemies that count hits stand clear of its line of fire.
+    static constexpr Vec2 kPlayerAt{360, 150};
     void SetUp() override {
         WeaponsFixture::SetUp();
-        GameData* data = GameData::getInstance();
-        if (MainPlane* player = data->getMainPlane()) {
-            data->setMainPlane(nullptr);
-            player->removeFromParent();
+        if (MainPlane* player = GameData::getInstance()->getMainPlane()) {
+            player->stopAllActions();
+            player->setPosition(kPlayerAt);
+            player->setInvincibleAbsolutely(true);
         }
     }
     // A still enemy with the enemy masks and plenty of health; a listed one is on the battle's
@@ -295,4 +299,234 @@ TEST_F(SpecialBulletTest, TheTimedClassesEndByThemselves) {
     stepSeconds(5.f);
     EXPECT_TRUE(flower->isRemoved());
     EXPECT_TRUE(side->isRemoved());
+}
+
+// The enemy shots that change course on a timer, each checked at the moment that tells.
+TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
+    struct Case {
+        const char* name;
+        std::function<Bullet*()> make;
+        Vec2 launch;
+        float at;  // seconds after entering
+        // The velocity expected then, from where the shot is.
+        std::function<Vec2(const Vec2& at)> velocity;
+        float tolerance;
+    };
+    const auto towardPlayer = [](float speed) {
+        return [speed](const Vec2& at) {
+            const Vec2 player = GameData::getInstance()->getMainPlane()->convertToWorldSpaceAR(Vec2());
+            return (player - at).normalized() * speed;
+        };
+    };
+    const Case cases[] = {
+        // Hangs 2 s, then 900 at the player.
+        {"eye boss drop", [] { return FallBulletOfEyeBoss::create("bullet_31.png"); }, {0, 0}, 2.1f, towardPlayer(900),
+         5.f},
+        // A tenth faster every frame from 1.5 s: 10 frames later 1.1^10 of its launch.
+        {"speeding up", [] { return SpeedUpBulletOfYizhiBoss::create("bullet_31.png"); }, {0, -10}, 1.5f + 10.f / 60.f,
+         [](const Vec2&) { return Vec2(0, -10.f * 2.5937f); }, 3.f},
+        // Loops for 1 s, then 700 at the player.
+        {"helix breaking off", [] { return HelixBulletEx::create("bullet_31.png"); }, {0, 0}, 1.05f, towardPlayer(700),
+         20.f},
+        // Braked by its gun's damping for 0.5 s, then no more braking.
+        {"slowing then steady", [] { return SpeedDownAndUniform::create("bullet_31.png"); }, {0, -300}, 0.6f,
+         [](const Vec2&) { return Vec2(0, -300); }, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Bullet> shot(c.make());
+        ASSERT_NE(shot.get(), nullptr);
+        shot->setPosition(Vec2(200, 900));
+        battle()->addChild(shot.get());
+        shot->getPhysicsBody()->setVelocity(c.launch);
+        stepSeconds(c.at);
+        const Vec2 v = shot->getPhysicsBody()->getVelocity();
+        const Vec2 expected = c.velocity(shot->getPosition());
+        EXPECT_NEAR(v.x, expected.x, c.tolerance);
+        EXPECT_NEAR(v.y, expected.y, c.tolerance);
+        shot->DeathForce();
+        step(2);
+    }
+}
+
+TEST_F(SpecialBulletTest, AReversingShotTurnsBackTwiceAtItsInterval) {
+    Weapon* gun = Weapon::create(placePlane());
+    RefPtr<Bullet> shot(GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_Convolution, ResTag_Orb31));
+    shot->setPosition(Vec2(360, 900));
+    battle()->addChild(shot.get());
+    shot->getPhysicsBody()->setVelocity(Vec2(0, -100));
+    const float expected[] = {-100, 100, -100, -100};  // at 0.1, 0.3, 0.5 and 0.7 s
+    float t = 0.f;
+    for (float v : expected) {
+        stepSeconds((t == 0.f ? 0.1f : 0.2f));
+        t += 0.2f;
+        EXPECT_NEAR(shot->getPhysicsBody()->getVelocity().y, v, 1.f) << t;
+    }
+}
+
+// A helix loops about a sinking pivot: it keeps coming back round while it drifts down.
+TEST_F(SpecialBulletTest, AHelixLoopsDownTheScreen) {
+    RefPtr<HelixBullet> helix(HelixBullet::create("bullet_31.png"));
+    helix->setPosition(Vec2(360, 1000));
+    battle()->addChild(helix.get());
+    float minX = 1e9f, maxX = -1e9f;
+    for (int frame = 0; frame < 120; ++frame) {
+        step(1);
+        minX = std::min(minX, helix->getPositionX());
+        maxX = std::max(maxX, helix->getPositionX());
+    }
+    // 52 frames a turn (2 pi / 0.12), 3 points down a frame: about 360 points in 2 s.
+    EXPECT_NEAR(helix->getPositionY(), 1000.f - 50.f - 360.f, 60.f);
+    EXPECT_GT(maxX - minX, 80.f);
+}
+
+// A cat leaps at a target on screen, but never steeper than 45 degrees up.
+TEST_F(SpecialBulletTest, ACatLeapsAtItsTargetNoSteeperThan45Degrees) {
+    struct Case {
+        Vec2 target;
+        bool flattened;  // the second leap goes diagonally up and right instead
+    };
+    const Case cases[] = {
+        {{650, 300}, false},  // ahead of it, level: straight at it
+        {{380, 1150}, true},  // high above: flattened to its side
+        {{100, 300}, false},  // behind it: it turns round
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y);
+        PhysicsUnit* target = placeEnemy(c.target, true);
+        RefPtr<CatBullet> cat(CatBullet::create(false, CatType_Cat));
+        cat->setPosition(Vec2(200, 100));
+        battle()->addChild(cat.get());
+        // The first leap, 0.2 to 0.23 s, then a sit of 0.05 to 0.25 s: the second has begun.
+        stepSeconds(0.5f);
+        const Vec2 way = cat->getJumpDirection();
+        if (c.flattened) {
+            EXPECT_NEAR(way.x, 0.7071f, 0.001f);
+            EXPECT_NEAR(way.y, 0.7071f, 0.001f);
+        } else {
+            // Flying straight at the target keeps it dead ahead.
+            EXPECT_GT(way.dot((c.target - cat->getPosition()).normalized()), 0.98f);
+        }
+        cat->DeathForce();
+        GameData::getInstance()->DelEnemyPlane(target);
+        target->removeFromParent();
+        step(2);
+    }
+}
+
+namespace {
+int gunsOn(const engine::Node* carrier) {
+    int guns = 0;
+    for (engine::Node* child : carrier->getChildren())
+        if (dynamic_cast<Weapon*>(child)) ++guns;
+    return guns;
+}
+}  // namespace
+
+// The bursting shots turn into their rings of guns once, whatever touches them afterwards.
+TEST_F(SpecialBulletTest, BurstingShotsBurstOnceIntoTheirGunRings) {
+    RefPtr<AutoExplosionOfYizhiBoss> mine(AutoExplosionOfYizhiBoss::create("bullet_31.png"));
+    mine->setExplosionTime(5.f);
+    mine->setPosition(Vec2(200, 900));
+    battle()->addChild(mine.get());
+    mine->standStill();
+    step(1);
+    EXPECT_EQ(gunsOn(mine.get()), 0);
+    mine->ChangeProperty(recordOf(UnitId_MainPlane));
+    const int ring = gunsOn(mine.get());
+    EXPECT_GT(ring, 0);
+    mine->ChangeProperty(recordOf(UnitId_MainPlane));
+    EXPECT_EQ(gunsOn(mine.get()), ring);
+    stepSeconds(2.f);
+    EXPECT_TRUE(mine->isRemoved());
+
+    // The iron boss's charge flares for 17 frames, then carries eight dart guns for the rest of
+    // its 10.5 s.
+    RefPtr<ExplosionBullet> charge(ExplosionBullet::create(0.f));
+    ASSERT_NE(charge.get(), nullptr);
+    charge->setPosition(Vec2(360, 1000));
+    battle()->addChild(charge.get());
+    step(10);
+    EXPECT_EQ(gunsOn(charge.get()), 0);
+    EXPECT_LT(charge->getPhysicsBody()->getVelocity().y, 0.f);
+    stepSeconds(0.5f);
+    EXPECT_EQ(gunsOn(charge.get()), 8);
+    stepSeconds(10.f);
+    EXPECT_TRUE(charge->isRemoved());
+}
+
+TEST_F(SpecialBulletTest, AGrenadeBurstsAtItsFirstHit) {
+    RefPtr<Bullet> grenade(
+        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_EnemyGrenade, ResTag_Orb31));
+    grenade->setPosition(Vec2(360, 900));
+    battle()->addChild(grenade.get());
+    step(1);
+    engine::Node* skull = grenade->getChildByName("kulou");
+    ASSERT_NE(skull, nullptr);
+    EXPECT_NE(grenade->getPhysicsBody()->getContactTestBitmask(), 0u);
+    grenade->ChangeProperty(recordOf(UnitId_MainPlane));
+    EXPECT_EQ(grenade->getPhysicsBody()->getContactTestBitmask(), 0u);
+    stepSeconds(0.2f);
+    EXPECT_NEAR(skull->getScale(), 10.f, 0.01f);
+    stepSeconds(1.6f);  // the fade of 0.5 s, then its removal delay of 1 s
+    EXPECT_TRUE(grenade->isRemoved());
+}
+
+// The rebounding dart bounces off the walls until its first wall, then hits like a shot.
+TEST_F(SpecialBulletTest, ARebouncingDartTakesTheShotMasksAfterAWall) {
+    RefPtr<DartBulletRebounce> dart(DartBulletRebounce::create("card_smallDart.png", 1));
+    dart->setPosition(Vec2(360, 640));
+    battle()->addChild(dart.get());
+    step(1);
+    EXPECT_EQ(dart->getPhysicsBody()->getCategoryBitmask(), 0x10000000u);
+    EXPECT_EQ(dart->getPhysicsBody()->getCollisionBitmask(), 0x11000002u);
+    // Index 1 flies at 120 degrees: up and to the left.
+    const Vec2 v = dart->getPhysicsBody()->getVelocity().normalized();
+    EXPECT_NEAR(v.x, -0.5f, 0.01f);
+    EXPECT_NEAR(v.y, 0.866f, 0.01f);
+    dart->ChangeProperty(recordOf(UnitId_WallLeft));
+    EXPECT_EQ(dart->getPhysicsBody()->getCategoryBitmask(), 0x10u);
+    EXPECT_EQ(dart->getPhysicsBody()->getCollisionBitmask(), 0u);
+    EXPECT_EQ(dart->getPhysicsBody()->getContactTestBitmask(), 0x10001u);
+}
+
+// The female gunner's shell waits for its boss's call even after the boss has died; the eye
+// boss's beam and its damage go with the boss.
+TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
+    RefPtr<DirectBullet> shell(DirectBullet::create("bullet_31.png", 1.f, true, true));
+    shell->setPosition(Vec2(600, 1100));
+    battle()->addChild(shell.get());
+    RefPtr<DanxiangLaserOfEyeBoss> beam(DanxiangLaserOfEyeBoss::create(5.f));
+    beam->setPosition(Vec2(100, 1000));
+    battle()->addChild(beam.get());
+    stepSeconds(0.7f);
+    RefPtr<Bullet> damage(beam->getDamage());
+    ASSERT_NE(damage.get(), nullptr);
+    post(msg::kCurrentBossDead);
+    post(msg::kProtectRemove);
+    stepSeconds(0.3f);
+    EXPECT_FALSE(shell->isRemoved());
+    EXPECT_TRUE(beam->isRemoved());
+    EXPECT_TRUE(damage->isRemoved());
+    // Called back, it turns round and leaves the screen.
+    shell->GoBack();
+    stepSeconds(2.f);
+    EXPECT_TRUE(shell->isRemoved());
+}
+
+// The spiral missile wanders over the middle of the screen, locks on the player faster, and
+// after a second of homing flies straight on, so that it can be dodged and leaves.
+TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
+    RefPtr<Bullet> missile(
+        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_SpiralMissile, ResTag_Eye1));
+    missile->setPosition(Vec2(360, 1100));
+    battle()->addChild(missile.get());
+    stepSeconds(0.5f);
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 500.f, 1.f);
+    stepSeconds(3.1f);  // three wandering points of at most 1 s each: locked on by now
+    EXPECT_NEAR(missile->getPhysicsBody()->getVelocity().length(), 800.f, 1.f);
+    stepSeconds(1.1f);
+    const Vec2 straight = missile->getPhysicsBody()->getVelocity();
+    step(10);
+    if (!missile->isRemoved()) EXPECT_EQ(missile->getPhysicsBody()->getVelocity(), straight);
 }

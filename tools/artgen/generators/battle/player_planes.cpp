@@ -206,8 +206,9 @@ Canvas rolePortrait(const PlaneShape& shape, const Livery& livery, float centreS
     Canvas drawn(w, h);
     drawPlane(drawn, scaled(shape, kScale), livery, 0.25f, 1);
     Canvas plane(w, h);
-    plane.drawTransformed(drawn, Affine::translation(cx, cy).after(Affine::rotation(-12.f)).after(
-                                     Affine::translation(-cx, -h * 0.5f)));
+    plane.drawTransformed(drawn, Affine::translation(cx, cy)
+                                     .after(Affine::rotation(-12.f))
+                                     .after(Affine::translation(-cx, -h * 0.5f)));
     c.draw(glow(plane.silhouette(hex(0xffffff)), 6.f, hex(0xffffff), 1.2f), 0, 0, BlendMode::Additive);
     c.draw(plane, 0, 0);
     return c;

@@ -31,8 +31,8 @@ Rgba fireColour(float heat) {
 }
 
 Paint fireAlong(Vec hot, Vec cold) {
-    return linearGradient(hot, cold,
-                          Gradient({{0.f, fireColour(1.f)}, {0.45f, fireColour(0.6f)}, {1.f, fireColour(0.1f)}}));
+    return linearGradient(
+        hot, cold, Gradient({{0.f, fireColour(1.f)}, {0.45f, fireColour(0.6f)}, {1.f, fireColour(0.1f)}}));
 }
 
 // A glowing picture with a thin dark rim under it: the rim keeps it apart from a light ground,
@@ -89,15 +89,15 @@ Canvas phoenixFrame(int frame) {
         if (dir < 0) wing = transformed(wing, Affine::translation(2 * cx, 0).after(Affine::scaling(-1, 1)));
         bird.fill(wing, fireAlong({cx, cy}, {cx + dir * 72.f, cy - 30.f * lift}));
         // A brighter inner row of feathers.
-        bird.fill(transformed(wing, Affine::translation(cx, cy).after(Affine::scaling(0.6f, 0.6f))
+        bird.fill(transformed(wing, Affine::translation(cx, cy)
+                                        .after(Affine::scaling(0.6f, 0.6f))
                                         .after(Affine::translation(-cx, -cy))),
                   faded(fireColour(0.85f), 0.8f));
     }
     bird.fill(ellipse(cx, cy + 4, 12, 26), fireAlong({cx, cy - 20}, {cx, cy + 30}));
     bird.fill(circle(cx, cy - 28, 10), fireColour(0.9f));
     // Crest and beak.
-    for (int k = -1; k <= 1; ++k)
-        bird.fill(ellipse(cx + k * 6.f, cy - 42, 3, 9, k * 25.f), fireColour(0.7f));
+    for (int k = -1; k <= 1; ++k) bird.fill(ellipse(cx + k * 6.f, cy - 42, 3, 9, k * 25.f), fireColour(0.7f));
     bird.fill(polygon({{cx - 4, cy - 34}, {cx + 4, cy - 34}, {cx, cy - 46}}), hex(0xfff0a0));
     for (float dir : {-1.f, 1.f}) bird.fill(circle(cx + dir * 4.5f, cy - 29, 1.8f), hex(0x3a0a04));
     return rimmedGlow(bird, hex(0xff8a20), 7.f);
@@ -117,9 +117,10 @@ Canvas phoenixBurst(int frame, int count) {
         c.fill(polygon({base + side, tip, base - side}), faded(fireColour(0.8f - 0.5f * t), fade));
     }
     c.fill(outline(circle(h, h, reach * 0.8f), 8.f * (1.f - t) + 2.f), faded(fireColour(0.9f), fade));
-    c.fill(circle(h, h, reach * 0.55f * (1.f - t * 0.6f)),
-           radialGradient({h, h}, reach * 0.55f,
-                          Gradient({{0.f, faded(hex(0xffffff), fade)}, {1.f, faded(fireColour(0.7f), 0.f)}})));
+    c.fill(
+        circle(h, h, reach * 0.55f * (1.f - t * 0.6f)),
+        radialGradient({h, h}, reach * 0.55f,
+                       Gradient({{0.f, faded(hex(0xffffff), fade)}, {1.f, faded(fireColour(0.7f), 0.f)}})));
     return haloed(c, hex(0xff6a10), 6.f, 1.3f * fade + 0.2f);
 }
 
@@ -200,8 +201,10 @@ Canvas dragonBody(const DragonLook& d) {
     }
     c.fill(line(cx, 12 * k, cx, h - 16.f, 5 * k), d.belly);
     for (int i = 0; i < 6; ++i)
-        c.fill(polygon({{cx - 5 * k, (30 + i * 20) * k}, {cx, (18 + i * 20) * k}, {cx + 5 * k, (30 + i * 20) * k}}),
-               hex(0xfff0b0));
+        c.fill(
+            polygon(
+                {{cx - 5 * k, (30 + i * 20) * k}, {cx, (18 + i * 20) * k}, {cx + 5 * k, (30 + i * 20) * k}}),
+            hex(0xfff0b0));
     return c;
 }
 
@@ -212,12 +215,14 @@ Canvas dragonHead(const DragonLook& d) {
     Canvas c(s, s);
     for (float dir : {-1.f, 1.f}) {
         Path horn;
-        horn.moveTo(cx + dir * 12 * k, cy).quadTo(cx + dir * 30 * k, cy + 4 * k, cx + dir * 34 * k, cy + 24 * k);
+        horn.moveTo(cx + dir * 12 * k, cy)
+            .quadTo(cx + dir * 30 * k, cy + 4 * k, cx + dir * 34 * k, cy + 24 * k);
         horn.quadTo(cx + dir * 22 * k, cy + 8 * k, cx + dir * 6 * k, cy + 6 * k).close();
         inked(c, horn.shape(), solid(hex(0xf0e0b0)), kDragonInk);
     }
     Path head;
-    head.moveTo(cx, cy - 36 * k).cubicTo(cx + 16 * k, cy - 32 * k, cx + 24 * k, cy - 4 * k, cx + 20 * k, cy + 14 * k);
+    head.moveTo(cx, cy - 36 * k)
+        .cubicTo(cx + 16 * k, cy - 32 * k, cx + 24 * k, cy - 4 * k, cx + 20 * k, cy + 14 * k);
     head.quadTo(cx, cy + 22 * k, cx - 20 * k, cy + 14 * k);
     head.cubicTo(cx - 24 * k, cy - 4 * k, cx - 16 * k, cy - 32 * k, cx, cy - 36 * k).close();
     inked(c, head.shape(), shade(d.scales, {cx - 6 * k, cy - 16 * k}, 40 * k), kDragonInk);
@@ -246,8 +251,10 @@ Canvas dragonWing(const DragonLook& d) {
     }
     membrane.quadTo(root.x + 20 * k, h * 0.7f, root.x, root.y + 12 * k).close();
     inked(c, membrane.shape(),
-          linearGradient(root, tips[0], Gradient({{0.f, d.wing}, {1.f, lighter(d.wing, 0.35f)}})), kDragonInk);
-    for (const Vec& tip : tips) c.fill(line(root.x, root.y, tip.x, tip.y, 3.f * k + 1.f), darker(d.wing, 0.45f));
+          linearGradient(root, tips[0], Gradient({{0.f, d.wing}, {1.f, lighter(d.wing, 0.35f)}})),
+          kDragonInk);
+    for (const Vec& tip : tips)
+        c.fill(line(root.x, root.y, tip.x, tip.y, 3.f * k + 1.f), darker(d.wing, 0.45f));
     return c;
 }
 
@@ -257,7 +264,9 @@ Canvas dragonTail(const DragonLook& d) {
     const float cx = w * 0.5f;
     Canvas c(w, h);
     Path tail;
-    tail.moveTo(cx - 14 * k, 4).quadTo(cx - 6 * k, h * 0.6f, cx, h - 20 * k).quadTo(cx + 6 * k, h * 0.6f, cx + 14 * k, 4);
+    tail.moveTo(cx - 14 * k, 4)
+        .quadTo(cx - 6 * k, h * 0.6f, cx, h - 20 * k)
+        .quadTo(cx + 6 * k, h * 0.6f, cx + 14 * k, 4);
     tail.close();
     inked(c, tail.shape(), shade(d.scales, {cx - 4, 20 * k}, 60 * k), kDragonInk);
     // A flame at the tip.
@@ -320,11 +329,12 @@ void particles(Output& out) {
         const char* file;
         int count;
         float speed, size;
-    } breaths[] = {{"FireDragon.plist", 60, 500, 40}, {"FireDragonMid.plist", 90, 650, 56},
+    } breaths[] = {{"FireDragon.plist", 60, 500, 40},
+                   {"FireDragonMid.plist", 90, 650, 56},
                    {"FireDragonBig.plist", 130, 800, 72}};
     for (const auto& b : breaths) {
-        ParticleEmitter e = burst(b.count, 0.6f, b.speed, {1.f, 0.9f, 0.5f, 1.f}, {0.8f, 0.15f, 0.05f, 0.f}, b.size,
-                                  b.size * 2.2f, "fire.png");
+        ParticleEmitter e = burst(b.count, 0.6f, b.speed, {1.f, 0.9f, 0.5f, 1.f}, {0.8f, 0.15f, 0.05f, 0.f},
+                                  b.size, b.size * 2.2f, "fire.png");
         e.duration = -1.f, e.angle = 90.f, e.angleVariance = 12.f, e.emissionRate = b.count / 0.6f;
         e.sourcePositionVariancex = b.size * 0.3f;
         saveParticles(out, dragon + b.file, e);
@@ -333,7 +343,8 @@ void particles(Output& out) {
     const std::string meteors = "particla/Meteor/";
     savePng(out, meteors + "fire.png", flameLick(64, 1502));
     savePng(out, meteors + "spark.png", sparkle(32));
-    ParticleEmitter tail = burst(60, 0.45f, 60, {1.f, 0.85f, 0.4f, 1.f}, {0.6f, 0.1f, 0.05f, 0.f}, 48, 14, "fire.png");
+    ParticleEmitter tail =
+        burst(60, 0.45f, 60, {1.f, 0.85f, 0.4f, 1.f}, {0.6f, 0.1f, 0.05f, 0.f}, 48, 14, "fire.png");
     tail.duration = -1.f, tail.angle = 90.f, tail.angleVariance = 10.f, tail.emissionRate = 120.f;
     saveParticles(out, meteors + "tuowei.plist", tail);
     ParticleEmitter sparks =
@@ -377,7 +388,8 @@ int main(int argc, char** argv) {
 
         // The bolt's frames carry their path as their name, the same the sheet is stored under.
         SpriteSheet bolts;
-        for (int i = 0; i < 6; ++i) bolts.add("ammo/lighting/longlighting_" + std::to_string(i) + ".png", bolt(i));
+        for (int i = 0; i < 6; ++i)
+            bolts.add("ammo/lighting/longlighting_" + std::to_string(i) + ".png", bolt(i));
         saveSheet(out, "ammo/lighting/longlighting", bolts);
 
         savePng(out, "Effect/firework/shell.png", glowingOrb(44, 11, hex(0xffc830)));

@@ -2,6 +2,7 @@
 // the fire ring, the three beasts and their claw, the swords, the flower, the missile's blast,
 // the grenade's skull cloud, and the particle trails they carry. Everything glows with a dark
 // ink edge so it reads on the bright grounds as well as the dark ones.
+#include <set>
 #include <string>
 
 #include "BattleArt.h"
@@ -229,49 +230,38 @@ void particles(Output& out) {
         green{0.5f, 1.f, 0.3f, 0.9f}, greenEnd{0.2f, 0.6f, 0.1f, 0.f}, pink{1.f, 0.5f, 0.8f, 1.f},
         pinkEnd{1.f, 0.3f, 0.6f, 0.f};
 
-    const std::string ice = "particla/IceMissile/";
-    textures(out, ice);
-    saveParticles(out, ice + "IceMissile_1.plist", trail(40, 0.5f, iceStart, iceEnd, 28, 6, "dot.png"));
-    saveParticles(out, ice + "IceMissile_2.plist", trail(20, 0.4f, white, iceEnd, 14, 2, "spark.png"));
-
-    const std::string blast = "particla/IceMissleExpl/";
-    textures(out, blast);
-    saveParticles(out, blast + "IceMissleExpl.plist", burst(40, 0.5f, 320, white, iceEnd, 26, 4, "spark.png"));
-
-    const std::string dart = "particla/Huixuanbiao/";
-    textures(out, dart);
-    saveParticles(out, dart + "Huixuanbiao.plist", trail(30, 0.35f, gold, goldEnd, 22, 4, "spark.png"));
-    saveParticles(out, dart + "Huixuanbiao_1.plist", trail(30, 0.35f, red, redEnd, 22, 4, "spark.png"));
-
-    const std::string boss = "particla/Boss1ammo/";
-    textures(out, boss);
-    saveParticles(out, boss + "Boss1ammo.plist", trail(24, 0.3f, red, redEnd, 18, 4, "fire.png"));
-
-    const std::string swords = "particla/SwordTail/";
-    textures(out, swords);
-    saveParticles(out, swords + "Sword1.plist", trail(40, 0.3f, iceStart, iceEnd, 16, 2, "dot.png"));
-    saveParticles(out, swords + "Sword2.plist", trail(16, 0.4f, white, iceEnd, 12, 2, "spark.png"));
-
-    const std::string grenade = "particla/liudan/";
-    textures(out, grenade);
-    saveParticles(out, grenade + "tail_1.plist", trail(24, 0.4f, green, greenEnd, 18, 6, "fire.png"));
-
-    const std::string spray = "particla/LaserPenkou/";
-    textures(out, spray);
+    // The eye boss's beam sprays sparks along itself (to the right of its origin).
     ParticleEmitter jet = burst(60, 0.3f, 260, {1.f, 0.6f, 0.9f, 1.f}, {1.f, 0.2f, 0.6f, 0.f}, 24, 4, "spark.png");
     jet.duration = -1.f, jet.angle = 0.f, jet.angleVariance = 25.f, jet.emissionRate = 200.f;
-    saveParticles(out, spray + "test1.plist", jet);
-
-    const std::string bloom = "particla/Flower/";
-    textures(out, bloom);
     ParticleEmitter petals = burst(120, 1.2f, 420, pink, pinkEnd, 30, 8, "spark.png");
     petals.speedVariance = 200.f;
-    saveParticles(out, bloom + "FlowerExpl.plist", petals);
 
-    const std::string petalTrail = "particla/Petal/";
-    textures(out, petalTrail);
-    saveParticles(out, petalTrail + "Petal_1.plist", trail(24, 0.4f, pink, pinkEnd, 18, 4, "dot.png"));
-    saveParticles(out, petalTrail + "Petal_2.plist", trail(12, 0.5f, white, pinkEnd, 10, 2, "spark.png"));
+    const struct {
+        const char* path;
+        ParticleEmitter emitter;
+    } effects[] = {
+        {"particla/IceMissile/IceMissile_1.plist", trail(40, 0.5f, iceStart, iceEnd, 28, 6, "dot.png")},
+        {"particla/IceMissile/IceMissile_2.plist", trail(20, 0.4f, white, iceEnd, 14, 2, "spark.png")},
+        {"particla/IceMissleExpl/IceMissleExpl.plist", burst(40, 0.5f, 320, white, iceEnd, 26, 4, "spark.png")},
+        {"particla/Huixuanbiao/Huixuanbiao.plist", trail(30, 0.35f, gold, goldEnd, 22, 4, "spark.png")},
+        {"particla/Huixuanbiao/Huixuanbiao_1.plist", trail(30, 0.35f, red, redEnd, 22, 4, "spark.png")},
+        {"particla/Boss1ammo/Boss1ammo.plist", trail(24, 0.3f, red, redEnd, 18, 4, "fire.png")},
+        {"particla/SwordTail/Sword1.plist", trail(40, 0.3f, iceStart, iceEnd, 16, 2, "dot.png")},
+        {"particla/SwordTail/Sword2.plist", trail(16, 0.4f, white, iceEnd, 12, 2, "spark.png")},
+        {"particla/liudan/tail_1.plist", trail(24, 0.4f, green, greenEnd, 18, 6, "fire.png")},
+        {"particla/LaserPenkou/test1.plist", jet},
+        {"particla/Flower/FlowerExpl.plist", petals},
+        {"particla/Petal/Petal_1.plist", trail(24, 0.4f, pink, pinkEnd, 18, 4, "dot.png")},
+        {"particla/Petal/Petal_2.plist", trail(12, 0.5f, white, pinkEnd, 10, 2, "spark.png")},
+    };
+    // Each folder gets the textures once, beside its emitter files.
+    std::set<std::string> folders;
+    for (const auto& e : effects) {
+        const std::string path = e.path;
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        if (folders.insert(folder).second) textures(out, folder);
+        saveParticles(out, path, e.emitter);
+    }
 }
 
 }  // namespace
