@@ -257,31 +257,40 @@ int BossAI::getLeftHpNum() const {
     return bar ? bar->getCurHpNum() : 1;
 }
 
-Weapon* BossAI::makeBossGun(BulletType type, float rotation, int shots, float interval) {
+Weapon* BossAI::makeBossGun(BulletType type, float rotation, int shots, float interval, float delay) {
     Weapon* gun = Weapon::create(getBoss());
     gun->setBullstType(type);
     gun->setBltBelongTo(UnitId_EnemySide);
     gun->setBltHurts(getBossHurts());
     gun->setShootTimes(shots);
     gun->setShootSpeed(interval);
+    gun->setDelayShoot(delay);
     gun->setRotation(rotation);
     return gun;
 }
 
 Weapon* BossAI::addBossGun(BulletType type, const Vec2& offset, float rotation, int shots, float interval,
-                           int zOrder) {
+                           float delay) {
     BaseBoss* boss = getBoss();
     if (!boss) return nullptr;
-    Weapon* gun = makeBossGun(type, rotation, shots, interval);
+    Weapon* gun = makeBossGun(type, rotation, shots, interval, delay);
     gun->setPosition(onBoss(offset));
-    gun->setLocalZOrder(zOrder);
     boss->AddOneWp(gun, WeaponType_Special);
     return gun;
 }
 
-Weapon* BossAI::addGunOn(Node* holder, BulletType type, const Vec2& at, float rotation, int shots, float interval) {
+void BossAI::styleShots(Weapon* gun, ResTag tag, float scale, float speed) {
+    if (!gun) return;
+    gun->setBltResTag(tag);
+    gun->setBltScaleX(scale);
+    gun->setBltScaleY(scale);
+    gun->setBltSpeed(speed);
+}
+
+Weapon* BossAI::addGunOn(Node* holder, BulletType type, const Vec2& at, float rotation, int shots, float interval,
+                         float delay) {
     if (!holder || !getBoss()) return nullptr;
-    Weapon* gun = makeBossGun(type, rotation, shots, interval);
+    Weapon* gun = makeBossGun(type, rotation, shots, interval, delay);
     gun->setPosition(at);
     holder->addChild(gun);
     // Started once it is in the scene, so that its first shot leaves from where it stands.

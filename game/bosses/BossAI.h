@@ -75,7 +75,7 @@ public:
     bool init(BaseBoss* boss);
 
 protected:
-    Weapon* makeBossGun(BulletType type, float rotation, int shots, float interval);
+    Weapon* makeBossGun(BulletType type, float rotation, int shots, float interval, float delay);
     // fn after seconds, unless the attack it belongs to is over by then (a later attack has
     // begun, the boss turned angry or died).
     void after(float seconds, std::function<void()> fn);
@@ -84,9 +84,9 @@ protected:
     // The boss runs the action now (its earlier movements stop first when stopFirst).
     void runOnBoss(engine::FiniteTimeAction* action, bool stopFirst = false);
     // A gun of the boss that fires `shots` bullets of the type, belonging to the boss's side,
-    // with the boss's bullet damage; added to the boss and started.
+    // with the boss's bullet damage, the first after `delay`; added to the boss and started.
     Weapon* addBossGun(BulletType type, const engine::Vec2& offset, float rotation, int shots = 1,
-                       float interval = 0.1f, int zOrder = 2);
+                       float interval = 0.1f, float delay = 0.f);
     // Animation `index` with a handler: "shoot" fires, "end" puts the rest loop back.
     void playShot(int index, float speed, std::function<void()> fire);
     // A point of the boss's own space, given from its middle.
@@ -95,7 +95,9 @@ protected:
     engine::Vec2 bossWorldPoint(const engine::Vec2& offset) const;
     // The same gun, mounted on another node of the boss (a bone, a held gun) at `at` in its space.
     Weapon* addGunOn(engine::Node* holder, BulletType type, const engine::Vec2& at, float rotation, int shots = 1,
-                     float interval = 0.1f);
+                     float interval = 0.1f, float delay = 0.f);
+    // The picture, size and speed of a gun's bullets.
+    static void styleShots(Weapon* gun, ResTag tag, float scale, float speed);
     // Where the player plane is, or (360, 100) without one.
     engine::Vec2 playerOrDefault() const;
 

@@ -104,9 +104,8 @@ void EyeBossAi::sprayFrom(int eye, float delay, BulletType type, int shots, floa
     if (!at) return;
     at->OpenEyeWithFunc(delay, 1.f, nullptr, 0);
     // Every eye's shots belong to the boss, so that its death clears them all.
-    Weapon* gun = addGunOn(getArmat(), type, at->getPosition(), at->getWpAngle() + 90.f, shots, interval);
+    Weapon* gun = addGunOn(getArmat(), type, at->getPosition(), at->getWpAngle() + 90.f, shots, interval, delay);
     if (!gun) return;
-    gun->setDelayShoot(delay);
     gun->setBltResTag(ResTag_Eye1);
     gun->setBltParticleName(kEyeBulletTrail.name());
     gun->setBltSpeed(speed);
@@ -124,9 +123,9 @@ void EyeBossAi::telescopicVolley() {
         if (!at) continue;
         const float d = static_cast<float>(eye);
         at->OpenEyeWithFunc(d, 1.f, nullptr, 0);
-        Weapon* gun = addGunOn(getArmat(), BulletType_TelescopicLaserOfEyeBoss, at->getPosition(), at->getWpAngle() + 90.f);
+        Weapon* gun = addGunOn(getArmat(), BulletType_TelescopicLaserOfEyeBoss, at->getPosition(),
+                               at->getWpAngle() + 90.f, 1, 0.1f, d);
         if (!gun) continue;
-        gun->setDelayShoot(d);
         gun->setBltResTag(static_cast<ResTag>(tags[eye]));
         gun->setBltSpeed(100.f);
     }

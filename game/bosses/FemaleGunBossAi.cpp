@@ -142,19 +142,11 @@ void FemaleGunBossAi::JiqiangShoot() {
     machineGun_->setVisible(true);
     const Vec2 muzzle(machineGun_->getContentSize().width * 0.5f, -10.f);
     for (const BurstRow& row : kBurst) {
-        Weapon* gun = Weapon::create(machineGun_);
-        gun->setBullstType(BulletType_EnemyBullet_Default);
+        Weapon* gun = addGunOn(machineGun_, BulletType_EnemyBullet_Default, muzzle, row.rotation, 1, 0.1f, row.delay);
+        if (!gun) continue;
         gun->setBltFrameName(bulletFrame_);
-        gun->setBltBelongTo(UnitId_EnemySide);
-        gun->setBltHurts(getBossHurts());
         gun->setBltLinearDamping(0.8f);
         gun->setBltSpeed(row.speed);
-        gun->setDelayShoot(row.delay);
-        gun->setShootTimes(1);
-        gun->setPosition(muzzle);
-        gun->setRotation(row.rotation);
-        machineGun_->addChild(gun);
-        gun->StartShoot();
     }
     MainPlane* player = GameData::getInstance()->getMainPlane();
     if (!player) return;
@@ -182,18 +174,13 @@ void FemaleGunBossAi::addSweepGun() {
     const float turn = fast ? 0.46f : 0.7f;
     holder->runAction(RepeatForever::create(
         Sequence::create(RotateBy::create(turn, 47.f), RotateBy::create(turn, -47.f))));
-    Weapon* gun = Weapon::create(getBoss());
-    gun->setBullstType(BulletType_EnemyBullet_Default);
+    // It fires until the sweep's "stop" takes it away.
+    Weapon* gun = addGunOn(holder, BulletType_EnemyBullet_Default, Vec2(0.f, -200.f), 180.f, -1,
+                           fast ? 0.08f : 0.2f);
+    if (!gun) return;
     gun->setBltFrameName(bulletFrame_);
-    gun->setBltBelongTo(UnitId_EnemySide);
-    gun->setBltHurts(getBossHurts());
     gun->setBltSpeed(fast ? 1100.f : 900.f);
     gun->setBltScaleY(2.f);
-    gun->setShootSpeed(fast ? 0.08f : 0.2f);
-    gun->setPosition(Vec2(0.f, -200.f));
-    gun->setRotation(180.f);
-    holder->addChild(gun);
-    gun->StartShoot();
 }
 
 void FemaleGunBossAi::sweep() {

@@ -125,10 +125,7 @@ void PoseidonBossAI::spinningGuns() {
             for (int i = 0; i < 8; ++i) {
                 Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, kRightHand, 8.f * i, 25);
                 if (!gun) continue;
-                gun->setBltResTag(ResTag_Boss4BubbleSmall);
-                gun->setBltScaleX(0.5f);
-                gun->setBltScaleY(0.5f);
-                gun->setBltSpeed(400.f);
+                styleShots(gun, ResTag_Boss4BubbleSmall, 0.5f, 400.f);
                 gun->runAction(RepeatForever::create(RotateBy::create(2.f, 800.f)));
             }
         },
@@ -141,13 +138,9 @@ void PoseidonBossAI::triangleAt(float angle) {
     };
     const Shot shots[] = {{0.f, 0.0001f}, {-4.f, 0.1f}, {4.f, 0.1f}, {-10.f, 0.2f}, {0.f, 0.2f}, {10.f, 0.2f}};
     for (const Shot& shot : shots) {
-        Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, kLeftHand + kTriangleFromLeftHand, angle + shot.turn);
-        if (!gun) continue;
-        gun->setBltResTag(ResTag_Boss4BubbleSmall);
-        gun->setBltScaleX(0.5f);
-        gun->setBltScaleY(0.5f);
-        gun->setBltSpeed(500.f);
-        gun->setDelayShoot(shot.delay);
+        Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, kLeftHand + kTriangleFromLeftHand, angle + shot.turn,
+                                 1, 0.1f, shot.delay);
+        styleShots(gun, ResTag_Boss4BubbleSmall, 0.5f, 500.f);
     }
 }
 

@@ -178,13 +178,8 @@ void RenzheBossAI::burst(int index) {
     const float offset = static_cast<float>(randomInt(-10, 10));
     for (int i = 0; i < burstBullets_; ++i) {
         const float fan = (i - (burstBullets_ - 1) * 0.5f) * 9.f * burstSide_;
-        Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, Vec2(), 180.f + offset + fan);
-        if (!gun) continue;
-        gun->setBltResTag(ResTag_Boss3SmallDart);
-        gun->setBltScaleX(0.8f);
-        gun->setBltScaleY(0.8f);
-        gun->setBltSpeed(burstSpeed_);
-        gun->setDelayShoot(0.08f * i);
+        styleShots(addBossGun(BulletType_EnemyBullet_Default, Vec2(), 180.f + offset + fan, 1, 0.1f, 0.08f * i),
+                   ResTag_Boss3SmallDart, 0.8f, burstSpeed_);
     }
     if (index + 1 >= burstCount_) ResumeArmat();
 }
@@ -196,10 +191,7 @@ void RenzheBossAI::scatter() {
         for (int i = 0; i < 2; ++i) {
             Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, Vec2(), rotations[i], 40, 0.08f);
             if (!gun) continue;
-            gun->setBltResTag(ResTag_Boss3SmallDart);
-            gun->setBltScaleX(0.8f);
-            gun->setBltScaleY(0.8f);
-            gun->setBltSpeed(300.f);
+            styleShots(gun, ResTag_Boss3SmallDart, 0.8f, 300.f);
             gun->setBltLinearDamping(dampings[i]);
             gun->runAction(RepeatForever::create(RotateBy::create(1.f, 300.f)));
         }

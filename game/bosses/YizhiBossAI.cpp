@@ -91,11 +91,9 @@ void YizhiBossAI::shootOneAutoExposion() {
     GunRotation();
     if (!gun_) return;
     Weapon* gun = withLook(addGunOn(gun_, BulletType_AutoExplosionOfYizhiBoss,
-                                    Vec2(gun_->getContentSize().width * 0.5f, kMuzzleBelow), 185.f),
+                                    Vec2(gun_->getContentSize().width * 0.5f, kMuzzleBelow), 185.f, 1, 0.1f, 0.1f),
                            kYizhiMissileFrame, 500.f, 2.5f);
-    if (!gun) return;
-    gun->setBltParticleName(kYizhiMissileTail.name());
-    gun->setDelayShoot(0.1f);
+    if (gun) gun->setBltParticleName(kYizhiMissileTail.name());
 }
 
 void YizhiBossAI::shootOneAutoExposion(const std::string& bone, float angle, float time) {
