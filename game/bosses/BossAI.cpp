@@ -124,7 +124,8 @@ void BossAI::PauseArmat(float seconds) {
     Armature* armature = getArmat();
     if (!armature) return;
     armature->getAnimation()->pause();
-    runAction(callAfter(seconds, [this] { ResumeArmat(); }));
+    // Within the attack: a later attack plays its own animation and pauses it as it likes.
+    after(seconds, [this] { ResumeArmat(); });
 }
 
 void BossAI::ResumeArmat() {
