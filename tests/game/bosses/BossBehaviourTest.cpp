@@ -8,6 +8,8 @@
 #include "game/bosses/FemaleGunBossAi.h"
 #include "game/bosses/PoseidonBossAI.h"
 #include "game/bosses/YizhiBossAI.h"
+#include "game/effects/EffectsManager.h"
+#include "game/weapons/Bullet.h"
 #include "game/weapons/DirectBullet.h"
 #include "tests/game/bosses/BossFixture.h"
 
@@ -226,4 +228,22 @@ TEST_F(BossBehaviourTest, AnUnknownFrameEventIsIgnored) {
     EXPECT_EQ(ai->getActionCount(), actions);
     ai->onFrameEvent("shootL");
     EXPECT_EQ(ai->getShotCount(), shots + 1);
+}
+
+// The eye boss's spinning sprays, from every eye, belong to the boss: its death clears them.
+TEST_F(BossBehaviourTest, TheEyeBossSpraysDieWithIt) {
+    BaseBoss* boss = fighting(1011);
+    BossAI* ai = boss->getBossAI();
+    runAlone(ai, 4);
+    stepSeconds(4.f);
+    const auto sprays = [] {
+        int n = 0;
+        for (engine::Node* child : UIController::getInstance()->getEffectsLayer()->getChildren())
+            if (auto* bullet = dynamic_cast<Bullet*>(child)) n += !bullet->isDead();
+        return n;
+    };
+    EXPECT_GT(sprays(), 12);
+    boss->ChangeProperty(hit(-kTough));
+    step(2);
+    EXPECT_EQ(sprays(), 0);
 }
