@@ -69,7 +69,8 @@ void BM_BossFight(benchmark::State& state) {
         entry->name = busiest.type;
         entry->health = kTough;
         entry->attack = 2.f;
-        auto* boss = dynamic_cast<BaseBoss*>(GameData::getInstance()->getPlaneFactory()->createEnemyPlane(entry));
+        auto* boss =
+            dynamic_cast<BaseBoss*>(GameData::getInstance()->getPlaneFactory()->createEnemyPlane(entry));
         if (!boss) return;
         boss->setPosition(Vec2(360.f, 1400.f));
         UIController::getInstance()->getPhysicsLayer()->addChild(boss, -1000);

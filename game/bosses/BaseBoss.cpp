@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/DelayedCall.h"
 #include "engine/armature/Armature.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -116,9 +115,11 @@ Vec2 BaseBoss::getMidPos() const {
 void BaseBoss::FuncAfterEnter() {
     if (entered_) return;
     entered_ = true;
-    if (PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer()) layer->BossIn(WarningOfBoss::create());
+    if (PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer())
+        layer->BossIn(WarningOfBoss::create());
     setFeignDeath(true);
-    runAction(Sequence::create(MoveTo::create(kEnterTime, getMidPos()), CallFunc::create([this] { BossDelayIn(); })));
+    runAction(Sequence::create(MoveTo::create(kEnterTime, getMidPos()),
+                               CallFunc::create([this] { BossDelayIn(); })));
 }
 
 void BaseBoss::BossDelayIn() {
@@ -181,7 +182,8 @@ void BaseBoss::OtherDealWhenContact(const BasePro& other) {
     if (isInvincible_ || isScreenEdge(other)) return;
     runAction(callAfter(kResumeColorDelay, [this] { resumeColor(); }));
     if (curHp_ > 0 && rand0To1() > 0.5f)
-        PlaneProtect::ContactEff(this, kContactDistance, other.getContactPos(), BeHitEffRadius(), BeHitEffOffset());
+        PlaneProtect::ContactEff(this, kContactDistance, other.getContactPos(), BeHitEffRadius(),
+                                 BeHitEffOffset());
     if (BossHpBar* bar = bossHpBar_.get()) bar->UpdateHp(other.getHurts());
 }
 
@@ -193,10 +195,6 @@ void BaseBoss::ImpactOfHp(const BasePro& other) {
     isDead_ = false;
     setInvincible(1);
     curHp_ = 1;
-}
-
-void BaseBoss::FuncWhenHpChanged() {
-    BasePlane::FuncWhenHpChanged();
 }
 
 void BaseBoss::resumeColor() {
@@ -226,7 +224,8 @@ void BaseBoss::Angry() {
         const Size figure = armature_->getContentSize();
         angryAura_->setPosition(Vec2(figure.width * 0.5f, figure.height * 0.5f));
         armature_->addChild(angryAura_, kAngryAuraZ);
-        if (Animate* aura = EffectsManager::getFramesAnimation(bossesassets::kAngryFrame.prefix(), kAngryFrameTime, -1, true))
+        if (Animate* aura = EffectsManager::getFramesAnimation(bossesassets::kAngryFrame.prefix(),
+                                                               kAngryFrameTime, -1, true))
             angryAura_->runAction(RepeatForever::create(aura));
     }
     armature_->getAnimation()->playWithIndex(0);

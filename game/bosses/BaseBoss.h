@@ -65,7 +65,6 @@ public:
     void OtherDealWhenContact(const BasePro& other) override;
     void DoSomethingBeforeDead() override;
     void ImpactOfHp(const BasePro& other) override;
-    void FuncWhenHpChanged() override;
     void FuncHpEmpty(const BasePro& killer) override;
 
 private:
@@ -80,7 +79,7 @@ private:
     int bossLvl_ = 1;
     engine::Armature* armature_ = nullptr;  // a child
     engine::WeakRef<BossTimeOut> timeOut_;  // a child until removed
-    engine::WeakRef<BossHpBar> bossHpBar_;     // on the battle layer, which it leaves by itself
+    engine::WeakRef<BossHpBar> bossHpBar_;  // on the battle layer, which it leaves by itself
     engine::Sprite* angryAura_ = nullptr;   // a child of the armature while angry
     bool angry_ = false;
     bool entered_ = false;

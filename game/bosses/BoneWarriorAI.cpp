@@ -80,7 +80,8 @@ void BoneWarriorAI::SelectAction(int tag) {
         case 4:
             runOnBoss(MoveToMid(), true);
             repeat(10, 0.5f, [this](int i) {
-                addBossGun(BulletType_EnemyGrenade, Vec2(i % 2 == 0 ? -kGrenadeSide : kGrenadeSide, 0.f), 180.f);
+                addBossGun(BulletType_EnemyGrenade, Vec2(i % 2 == 0 ? -kGrenadeSide : kGrenadeSide, 0.f),
+                           180.f);
             });
             after(5.f, [this] { NextAction(); });
             break;

@@ -221,7 +221,8 @@ Vec2 BossAI::playerOrDefault() const {
 
 FiniteTimeAction* BossAI::MoveToMainPl() {
     MainPlane* player = GameData::getInstance()->getMainPlane();
-    const Vec2 to = player ? player->convertToWorldSpaceAR(Vec2()) - Vec2(0.f, kDashBelowPlayer) : kNoPlayerTarget;
+    const Vec2 to =
+        player ? player->convertToWorldSpaceAR(Vec2()) - Vec2(0.f, kDashBelowPlayer) : kNoPlayerTarget;
     const Vec2 from = getBossMidPos();
     return Sequence::create(MoveTo::create(kDashTime, to), MoveTo::create(kDashTime, from));
 }
@@ -288,8 +289,8 @@ void BossAI::styleShots(Weapon* gun, ResTag tag, float scale, float speed) {
     gun->setBltSpeed(speed);
 }
 
-Weapon* BossAI::addGunOn(Node* holder, BulletType type, const Vec2& at, float rotation, int shots, float interval,
-                         float delay) {
+Weapon* BossAI::addGunOn(Node* holder, BulletType type, const Vec2& at, float rotation, int shots,
+                         float interval, float delay) {
     if (!holder || !getBoss()) return nullptr;
     Weapon* gun = makeBossGun(type, rotation, shots, interval, delay);
     gun->setPosition(at);

@@ -94,8 +94,8 @@ protected:
     // The world position of a point given from the boss's middle.
     engine::Vec2 bossWorldPoint(const engine::Vec2& offset) const;
     // The same gun, mounted on another node of the boss (a bone, a held gun) at `at` in its space.
-    Weapon* addGunOn(engine::Node* holder, BulletType type, const engine::Vec2& at, float rotation, int shots = 1,
-                     float interval = 0.1f, float delay = 0.f);
+    Weapon* addGunOn(engine::Node* holder, BulletType type, const engine::Vec2& at, float rotation,
+                     int shots = 1, float interval = 0.1f, float delay = 0.f);
     // The picture, size and speed of a gun's bullets.
     static void styleShots(Weapon* gun, ResTag tag, float scale, float speed);
     // Where the player plane is, or (360, 100) without one.

@@ -30,12 +30,15 @@ BasePlane* createBoss(const LevelPlaneConfigData& entry) {
     const BossRow* row = bosstable::rowOfType(entry.name);
     if (!row) return nullptr;
     if (!ensureArmature(*row->armature)) {
-        engine::logWarning("boss %d: its armature %s cannot be loaded", entry.name, row->armature->c_str());
+        engine::logWarning("boss %d (%s): its armature %s cannot be loaded", entry.name, row->className,
+                           row->armature->c_str());
         return nullptr;
     }
-    BaseBoss* boss = BaseBoss::create(*row, row->armature->armatureName(), bosstable::levelOfType(entry.name));
+    BaseBoss* boss =
+        BaseBoss::create(*row, row->armature->armatureName(), bosstable::levelOfType(entry.name));
     if (!boss) {
-        engine::logWarning("boss %d: its armature %s makes no boss", entry.name, row->armature->c_str());
+        engine::logWarning("boss %d (%s): its armature %s makes no boss", entry.name, row->className,
+                           row->armature->c_str());
         return nullptr;
     }
     boss->setPlaneId(entry.name);

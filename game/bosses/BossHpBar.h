@@ -41,7 +41,7 @@ private:
     int maxHp_ = 1000;
     int curHp_ = 1000;
     int hpPerBar_ = 1000;
-    int barsLeft_ = -1;  // nothing shown yet
+    int barsLeft_ = -1;                       // nothing shown yet
     engine::ProgressTimer* front_ = nullptr;  // a child
     engine::Sprite* back_ = nullptr;          // a child
     engine::WeakRef<BaseBoss> boss_;

@@ -30,12 +30,12 @@ const Vec2 kNoOffset;
 const BossRow kRows[] = {
     {"IronManBoss", 1001, &kBossKaiJia, &kBossKuiJiaDead, Size(300, 200), Vec2(0, 100), 2, Vec2(0, -140), 1.f,
      kNoOffset, &make<IronManBossAI>},
-    {"BoneWarriorBoss", 1003, &kBossSiLing, &kBossKuLouDead, Size(300, 400), Vec2(0, 50), 2, Vec2(0, -350), 0.7f,
-     kNoOffset, &make<BoneWarriorAI>},
+    {"BoneWarriorBoss", 1003, &kBossSiLing, &kBossKuLouDead, Size(300, 400), Vec2(0, 50), 2, Vec2(0, -350),
+     0.7f, kNoOffset, &make<BoneWarriorAI>},
     {"RenzheBoss", 1005, &kBossRenZhe, &kBossRenZheDead, Size(300, 300), Vec2(-30, 50), 2, kSmallBar, 1.f,
      kNoOffset, &make<RenzheBossAI>},
-    {"PoseidonBoss", 1007, &kBossMeiNv, &kBossHaiShenDead, kSlimBox, kSlimOffset, 2, kSmallBar, 1.f, Vec2(0, 30),
-     &make<PoseidonBossAI>},
+    {"PoseidonBoss", 1007, &kBossMeiNv, &kBossHaiShenDead, kSlimBox, kSlimOffset, 2, kSmallBar, 1.f,
+     Vec2(0, 30), &make<PoseidonBossAI>},
     {"FemaleGunBoss", 1009, &kBossNvPaoShou, &kBossNvQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
      kNoOffset, &make<FemaleGunBossAi>},
     {"EyeBoss", 1011, &kBossSiYan, &kBossYanJingDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f, kNoOffset,
@@ -45,7 +45,8 @@ const BossRow kRows[] = {
     {"DoubleGunBoss", 1015, &kBossHaiDao, &kBossShuangQiangDead, kSlimBox, kSlimOffset, 1, kSmallBar, 1.f,
      kNoOffset, &make<DoubleGunBossAI>},
 };
-static_assert(sizeof kRows / sizeof kRows[0] * 2 == assetnames::kLastBossType - assetnames::kFirstBossType + 1,
+static_assert(sizeof kRows / sizeof kRows[0] * 2 ==
+                  assetnames::kLastBossType - assetnames::kFirstBossType + 1,
               "two plane types per boss");
 
 }  // namespace

@@ -63,7 +63,11 @@ void DoubleGunBossAI::fire(const std::string& barrage) {
                 [this](const std::string& shot) {
                     if (shot != "shoot" || ++shots_ < shotLimit_) return;
                     playArmat(
-                        3, [this](const std::string& lowered) { if (lowered == "end") done(); }, kSpeed);
+                        3,
+                        [this](const std::string& lowered) {
+                            if (lowered == "end") done();
+                        },
+                        kSpeed);
                 },
                 kSpeed);
         },
@@ -90,7 +94,12 @@ void DoubleGunBossAI::alternate(const std::string& barrage) {
                             PauseArmat(kBetweenShots);
                             return;
                         }
-                        playArmat(6, [this](const std::string& last) { if (last == "end") done(); }, kSpeed);
+                        playArmat(
+                            6,
+                            [this](const std::string& last) {
+                                if (last == "end") done();
+                            },
+                            kSpeed);
                     }
                 },
                 kAlternateSpeed);

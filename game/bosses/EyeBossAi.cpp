@@ -29,8 +29,8 @@ struct EyeRow {
     float aim;
 };
 const EyeRow kEyeTable[EyeBossAi::kEyes] = {
-    {&kEyeBone1, &kEyeRed, &kEyeSmallLid, -180.f},   {&kEyeBone2, &kEyeGreen, &kEyeSmallLid, -165.f},
-    {&kEyeBone3, &kEyeBlue, &kEyeSmallLid, -135.f},  {&kEyeBone4, &kEyeAmber, &kEyeSmallLid, -150.f},
+    {&kEyeBone1, &kEyeRed, &kEyeSmallLid, -180.f},  {&kEyeBone2, &kEyeGreen, &kEyeSmallLid, -165.f},
+    {&kEyeBone3, &kEyeBlue, &kEyeSmallLid, -135.f}, {&kEyeBone4, &kEyeAmber, &kEyeSmallLid, -150.f},
     {&kEyeBigBone, &kEyeBig, &kEyeBigLid, 90.f},
 };
 
@@ -46,7 +46,8 @@ void EyeBossAi::StartAI(int level) {
             const EyeRow& row = kEyeTable[i];
             EyeOfBoss* eye = EyeOfBoss::create(row.eye->name(), row.lid->name(), row.aim);
             if (!eye) continue;
-            eye->setPosition(armature->convertToNodeSpace(armature->getBoneWorldPosition(row.bone->name())) + kEyeShift);
+            eye->setPosition(armature->convertToNodeSpace(armature->getBoneWorldPosition(row.bone->name())) +
+                             kEyeShift);
             armature->addChild(eye, kEyeZ);
             eyes_[i] = eye;
         }
@@ -62,9 +63,10 @@ std::vector<int> EyeBossAi::initAction() {
 void EyeBossAi::moveAcross(float baseSeconds) {
     const float x = getBossMidPos().x;
     const float to = x < windowSize_.width * 0.5f ? 0.7f : 0.3f;
-    runOnBoss(Sequence::create(MoveBy::create(baseSeconds + rand0To1(), Vec2(to * windowSize_.width - x, 0.f)),
-                               CallFunc::create([this, baseSeconds] { moveAcross(baseSeconds); })),
-              true);
+    runOnBoss(
+        Sequence::create(MoveBy::create(baseSeconds + rand0To1(), Vec2(to * windowSize_.width - x, 0.f)),
+                         CallFunc::create([this, baseSeconds] { moveAcross(baseSeconds); })),
+        true);
 }
 
 void EyeBossAi::MoveLR() {
@@ -85,7 +87,8 @@ void EyeBossAi::laserFrom(int eye, const Laser& laser, float delay, float openTi
             beam->setBelongTo(UnitId_EnemySide);
             beam->setLaserLength(kLaserLength);
             if (laser.width > 0.f) beam->setLaserWidth(laser.width);
-            beam->setPosition(Vec2(open->getContentSize().width * 0.5f, open->getContentSize().height * 0.5f));
+            beam->setPosition(
+                Vec2(open->getContentSize().width * 0.5f, open->getContentSize().height * 0.5f));
             beam->setRotation(laser.angle);
             open->addChild(beam);
             if (laser.amplitude == 0.f) return;
@@ -104,7 +107,8 @@ void EyeBossAi::sprayFrom(int eye, float delay, BulletType type, int shots, floa
     if (!at) return;
     at->OpenEyeWithFunc(delay, 1.f, nullptr, 0);
     // Every eye's shots belong to the boss, so that its death clears them all.
-    Weapon* gun = addGunOn(getArmat(), type, at->getPosition(), at->getWpAngle() + 90.f, shots, interval, delay);
+    Weapon* gun =
+        addGunOn(getArmat(), type, at->getPosition(), at->getWpAngle() + 90.f, shots, interval, delay);
     if (!gun) return;
     gun->setBltResTag(ResTag_Eye1);
     gun->setBltParticleName(kEyeBulletTrail.name());
@@ -165,7 +169,8 @@ void EyeBossAi::SelectAction(int tag) {
         case 4:
             MoveLR();
             for (int eye = 0; eye < 4; ++eye)
-                sprayFrom(eye, static_cast<float>(eye), BulletType_EnemyBullet_Default, 12, 10.f / 12.f, 500.f, 1.f, true);
+                sprayFrom(eye, static_cast<float>(eye), BulletType_EnemyBullet_Default, 12, 10.f / 12.f,
+                          500.f, 1.f, true);
             after(5.f, [this] { NextAction(); });
             break;
         case 5:
@@ -190,7 +195,8 @@ void EyeBossAi::SelectAction(int tag) {
             PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
             const Vec2 centre(windowSize_.width * 0.5f, windowSize_.height * 0.45f);
             if (layer)
-                if (DrawShapeOfEyeBoss* figure = DrawShapeOfEyeBoss::create(centre, windowSize_.width * 0.35f, 3.f))
+                if (DrawShapeOfEyeBoss* figure =
+                        DrawShapeOfEyeBoss::create(centre, windowSize_.width * 0.35f, 3.f))
                     layer->addChild(figure);
             after(15.f, [this] { NextAction(); });
             break;

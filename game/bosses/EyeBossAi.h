@@ -34,8 +34,8 @@ private:
     // The eye opens after delay (with blinks) for openTime and fires the laser.
     void laserFrom(int eye, const Laser& laser, float delay, float openTime, int blinks);
     // The eye opens after delay for 1 s; its gun fires `shots` bullets from then on.
-    void sprayFrom(int eye, float delay, BulletType type, int shots, float interval, float speed, float damping,
-                   bool gravity);
+    void sprayFrom(int eye, float delay, BulletType type, int shots, float interval, float speed,
+                   float damping, bool gravity);
     void telescopicVolley();
 
     std::array<EyeOfBoss*, kEyes> eyes_{};  // children of the armature

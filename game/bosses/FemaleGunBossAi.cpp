@@ -36,17 +36,18 @@ struct Wing {
     float rotation;
 };
 const Wing kWingTable[FemaleGunBossAi::kWings] = {
-    {&kGunnerWing0, Vec2(-180, 150), 0},  {&kGunnerWing1, Vec2(-165, 110), -10}, {&kGunnerWing2, Vec2(-140, 75), -20},
-    {&kGunnerWing3, Vec2(180, 150), 0},   {&kGunnerWing4, Vec2(165, 110), 10},   {&kGunnerWing5, Vec2(140, 75), 20},
+    {&kGunnerWing0, Vec2(-180, 150), 0},  {&kGunnerWing1, Vec2(-165, 110), -10},
+    {&kGunnerWing2, Vec2(-140, 75), -20}, {&kGunnerWing3, Vec2(180, 150), 0},
+    {&kGunnerWing4, Vec2(165, 110), 10},  {&kGunnerWing5, Vec2(140, 75), 20},
 };
 
 struct BurstRow {
     float rotation, speed, delay;
 };
 const BurstRow kBurst[] = {
-    {150, 1000, 0.4f}, {165, 1000, 0.4f},   {180, 1000, 0.4f},   {195, 1000, 0.4f}, {210, 1000, 0.4f},
-    {157.5f, 900, 0.6f}, {172.5f, 900, 0.6f}, {187.5f, 900, 0.6f}, {202.5f, 900, 0.6f},
-    {165, 800, 0.8f},  {180, 800, 0.8f},    {195, 800, 0.8f},
+    {150, 1000, 0.4f},   {165, 1000, 0.4f},   {180, 1000, 0.4f},   {195, 1000, 0.4f},
+    {210, 1000, 0.4f},   {157.5f, 900, 0.6f}, {172.5f, 900, 0.6f}, {187.5f, 900, 0.6f},
+    {202.5f, 900, 0.6f}, {165, 800, 0.8f},    {180, 800, 0.8f},    {195, 800, 0.8f},
 };
 
 Sprite* bossFrameSprite(const assets::Frame& frame) {
@@ -142,7 +143,8 @@ void FemaleGunBossAi::JiqiangShoot() {
     machineGun_->setVisible(true);
     const Vec2 muzzle(machineGun_->getContentSize().width * 0.5f, -10.f);
     for (const BurstRow& row : kBurst) {
-        Weapon* gun = addGunOn(machineGun_, BulletType_EnemyBullet_Default, muzzle, row.rotation, 1, 0.1f, row.delay);
+        Weapon* gun =
+            addGunOn(machineGun_, BulletType_EnemyBullet_Default, muzzle, row.rotation, 1, 0.1f, row.delay);
         if (!gun) continue;
         gun->setBltFrameName(bulletFrame_);
         gun->setBltLinearDamping(0.8f);
@@ -172,11 +174,11 @@ void FemaleGunBossAi::addSweepGun() {
     holder->setRotation(-20.f);
     addChild(holder, 0, kSweepGunTag);
     const float turn = fast ? 0.46f : 0.7f;
-    holder->runAction(RepeatForever::create(
-        Sequence::create(RotateBy::create(turn, 47.f), RotateBy::create(turn, -47.f))));
+    holder->runAction(
+        RepeatForever::create(Sequence::create(RotateBy::create(turn, 47.f), RotateBy::create(turn, -47.f))));
     // It fires until the sweep's "stop" takes it away.
-    Weapon* gun = addGunOn(holder, BulletType_EnemyBullet_Default, Vec2(0.f, -200.f), 180.f, -1,
-                           fast ? 0.08f : 0.2f);
+    Weapon* gun =
+        addGunOn(holder, BulletType_EnemyBullet_Default, Vec2(0.f, -200.f), 180.f, -1, fast ? 0.08f : 0.2f);
     if (!gun) return;
     gun->setBltFrameName(bulletFrame_);
     gun->setBltSpeed(fast ? 1100.f : 900.f);

@@ -44,7 +44,7 @@ private:
 
     int sweeps_ = 0;
     std::string bulletFrame_;
-    engine::Sprite* machineGun_ = nullptr;              // a child of the boss
-    std::array<engine::Sprite*, kWings> wings_{};         // the blades at rest: children of the boss
+    engine::Sprite* machineGun_ = nullptr;                      // a child of the boss
+    std::array<engine::Sprite*, kWings> wings_{};               // the blades at rest: children of the boss
     std::array<engine::WeakRef<DirectBullet>, kWings> flying_;  // on the battle layer, die on a hit
 };

@@ -55,7 +55,8 @@ void IronManBossAI::PlayArmatWithReady() {
 
 float IronManBossAI::aimGunAngle(Vec2* direction) {
     const Vec2 gunPoint = getBossMidPos() + kGunPosition;
-    const Vec2 target = GameData::getInstance()->getMainPlane() ? playerOrDefault() : Vec2(gunPoint.x, -1280.f);
+    const Vec2 target =
+        GameData::getInstance()->getMainPlane() ? playerOrDefault() : Vec2(gunPoint.x, -1280.f);
     const Vec2 d = target - gunPoint;
     if (direction) *direction = d.length() > 0.f ? d * (1.f / d.length()) : Vec2(0.f, -1.f);
     return 270.f - std::atan2(d.y, d.x) * kRadToDeg;
@@ -92,7 +93,8 @@ void IronManBossAI::shootThreeDarts() {
         const float shifts[] = {15.f, 0.f, -15.f};
         const float rotations[] = {160.f, 180.f, 200.f};
         for (int i = 0; i < 3; ++i) {
-            if (Weapon* gun = addBossGun(BulletType_BossBulletDart, kShotPosition + Vec2(shifts[i], 0.f), rotations[i])) {
+            if (Weapon* gun = addBossGun(BulletType_BossBulletDart, kShotPosition + Vec2(shifts[i], 0.f),
+                                         rotations[i])) {
                 gun->setBltSpeed(kDartSpeed);
                 gun->setBltLinearDamping(kDartDamping);
             }
@@ -107,7 +109,8 @@ void IronManBossAI::shootTwoDarts() {
         const float shifts[] = {-12.5f, 12.5f};
         const float rotations[] = {167.5f, 192.5f};
         for (int i = 0; i < 2; ++i) {
-            if (Weapon* gun = addBossGun(BulletType_BossBulletDart, kShotPosition + Vec2(shifts[i], 0.f), rotations[i])) {
+            if (Weapon* gun = addBossGun(BulletType_BossBulletDart, kShotPosition + Vec2(shifts[i], 0.f),
+                                         rotations[i])) {
                 gun->setBltSpeed(kDartSpeed);
                 gun->setBltLinearDamping(kDartDamping);
             }
@@ -168,7 +171,9 @@ void IronManBossAI::SelectAction(int tag) {
         case 1:
             runOnBoss(Sequence::create(MoveToMidRight(), CallFunc::create([this] {
                                            PlayArmatWithReady();
-                                           after(1.2f, [this] { shotsThenNext(10, 0.3f, &IronManBossAI::shootOneSword); });
+                                           after(1.2f, [this] {
+                                               shotsThenNext(10, 0.3f, &IronManBossAI::shootOneSword);
+                                           });
                                        })));
             break;
         case 2:
@@ -220,7 +225,9 @@ void IronManBossAI::SelectAction(int tag) {
         case 7:
             runOnBoss(Sequence::create(MoveToMidRight(), CallFunc::create([this] {
                                            PlayArmatWithReady();
-                                           after(1.2f, [this] { shotsThenNext(6, 2.f, &IronManBossAI::shootRandomExplosion); });
+                                           after(1.2f, [this] {
+                                               shotsThenNext(6, 2.f, &IronManBossAI::shootRandomExplosion);
+                                           });
                                        })));
             break;
     }

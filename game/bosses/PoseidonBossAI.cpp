@@ -57,8 +57,8 @@ void PoseidonBossAI::line() {
         1, 1.f,
         [this] {
             for (int i = 0; i < 6; ++i)
-                onBattleLayer(Bullet1OfBoss4::create(ResTag_Boss4BubbleSmall, i + 2.f), Vec2(100.f + 105.f * i, kLineY),
-                              getBossHurts());
+                onBattleLayer(Bullet1OfBoss4::create(ResTag_Boss4BubbleSmall, i + 2.f),
+                              Vec2(100.f + 105.f * i, kLineY), getBossHurts());
         },
         5.5f + 0.5f * rand0To1());
 }
@@ -94,7 +94,9 @@ void PoseidonBossAI::bubbles() {
         [this] {
             PauseDur(2.f);
             for (float delay : {0.f, 0.5f, 1.f})
-                after(delay, [this] { onBattleLayer(Bullet3OfBoss4::create(), bossWorldPoint(kRightHand), getBossHurts()); });
+                after(delay, [this] {
+                    onBattleLayer(Bullet3OfBoss4::create(), bossWorldPoint(kRightHand), getBossHurts());
+                });
         },
         0.5f + 0.5f * rand0To1());
 }
@@ -136,10 +138,11 @@ void PoseidonBossAI::triangleAt(float angle) {
     struct Shot {
         float turn, delay;
     };
-    const Shot shots[] = {{0.f, 0.0001f}, {-4.f, 0.1f}, {4.f, 0.1f}, {-10.f, 0.2f}, {0.f, 0.2f}, {10.f, 0.2f}};
+    const Shot shots[] = {{0.f, 0.0001f}, {-4.f, 0.1f}, {4.f, 0.1f},
+                          {-10.f, 0.2f},  {0.f, 0.2f},  {10.f, 0.2f}};
     for (const Shot& shot : shots) {
-        Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, kLeftHand + kTriangleFromLeftHand, angle + shot.turn,
-                                 1, 0.1f, shot.delay);
+        Weapon* gun = addBossGun(BulletType_EnemyBullet_Default, kLeftHand + kTriangleFromLeftHand,
+                                 angle + shot.turn, 1, 0.1f, shot.delay);
         styleShots(gun, ResTag_Boss4BubbleSmall, 0.5f, 500.f);
     }
 }

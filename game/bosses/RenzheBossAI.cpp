@@ -118,8 +118,8 @@ void RenzheBossAI::throwDart(int throwKind) {
     DartOfBoss3* dart = dart_.get();
     if (!dart) return;
     dart->setVisible(true);
-    const Vec2 t = GameData::getInstance()->getMainPlane() ? playerOrDefault()
-                                                          : Vec2(windowSize_.width * 0.5f, 100.f);
+    const Vec2 t =
+        GameData::getInstance()->getMainPlane() ? playerOrDefault() : Vec2(windowSize_.width * 0.5f, 100.f);
     const Vec2 p = dart->convertToWorldSpaceAR(Vec2());
     const Vec2 d = t - p;
     switch (throwKind) {
@@ -128,9 +128,11 @@ void RenzheBossAI::throwDart(int throwKind) {
             q = Vec2(-q.y, q.x);
             const float qLength = q.length();
             if (qLength > 0.f) q = q * (d.length() * 0.5f / qLength);
-            dart->runAction(Sequence::create(
-                EaseSineIn::create(BezierBy::create(0.6f, BezierConfig{Vec2(), Vec2(d.x - 450.f, 0.75f * d.y), d})),
-                DelayTime::create(0.5f), EaseSineIn::create(BezierBy::create(0.8f, BezierConfig{Vec2(), q, -d}))));
+            dart->runAction(
+                Sequence::create(EaseSineIn::create(BezierBy::create(
+                                     0.6f, BezierConfig{Vec2(), Vec2(d.x - 450.f, 0.75f * d.y), d})),
+                                 DelayTime::create(0.5f),
+                                 EaseSineIn::create(BezierBy::create(0.8f, BezierConfig{Vec2(), q, -d}))));
             break;
         }
         case 2: {
@@ -138,8 +140,8 @@ void RenzheBossAI::throwDart(int throwKind) {
             const float l = c.length();
             dart->runAction(CardinalSplineBy::create(
                 2.5f,
-                {Vec2(), Vec2(c.x - 0.27f * l, 0.45f * c.y), Vec2(c.x + 0.28f * l, c.y), Vec2(c.x - 0.27f * l, c.y),
-                 Vec2(c.x + 0.28f * l, 0.45f * c.y), Vec2()},
+                {Vec2(), Vec2(c.x - 0.27f * l, 0.45f * c.y), Vec2(c.x + 0.28f * l, c.y),
+                 Vec2(c.x - 0.27f * l, c.y), Vec2(c.x + 0.28f * l, 0.45f * c.y), Vec2()},
                 0.5f));
             break;
         }
@@ -157,7 +159,8 @@ void RenzheBossAI::summonDarts() {
     const float w = windowSize_.width, h = windowSize_.height;
     const struct {
         Vec2 from, to;
-    } flights[] = {{Vec2(150.f, h / 2), Vec2(1.2f * w, -150.f)}, {Vec2(w - 150.f, h / 2), Vec2(-0.2f * w, -150.f)}};
+    } flights[] = {{Vec2(150.f, h / 2), Vec2(1.2f * w, -150.f)},
+                   {Vec2(w - 150.f, h / 2), Vec2(-0.2f * w, -150.f)}};
     for (const auto& flight : flights) {
         DartOfBoss3* dart = DartOfBoss3::create();
         if (!dart) continue;
@@ -178,8 +181,9 @@ void RenzheBossAI::burst(int index) {
     const float offset = static_cast<float>(randomInt(-10, 10));
     for (int i = 0; i < burstBullets_; ++i) {
         const float fan = (i - (burstBullets_ - 1) * 0.5f) * 9.f * burstSide_;
-        styleShots(addBossGun(BulletType_EnemyBullet_Default, Vec2(), 180.f + offset + fan, 1, 0.1f, 0.08f * i),
-                   ResTag_Boss3SmallDart, 0.8f, burstSpeed_);
+        styleShots(
+            addBossGun(BulletType_EnemyBullet_Default, Vec2(), 180.f + offset + fan, 1, 0.1f, 0.08f * i),
+            ResTag_Boss3SmallDart, 0.8f, burstSpeed_);
     }
     if (index + 1 >= burstCount_) ResumeArmat();
 }
@@ -209,7 +213,8 @@ void RenzheBossAI::curse() {
             BaseBoss* boss = getBoss();
             if (event == "shoot" && boss) {
                 for (int i = 1; i <= 3; ++i) {
-                    if (ParticleSystem* p = EffectsManager::addParticle(effectassets::kBossDeathSwirl.at(i), boss, onBoss(Vec2()), false, 0.f, 0)) {
+                    if (ParticleSystem* p = EffectsManager::addParticle(
+                            effectassets::kBossDeathSwirl.at(i), boss, onBoss(Vec2()), false, 0.f, 0)) {
                         p->setScale(2.5f);
                         p->setTag(kCurseParticleTag);
                     }
@@ -217,7 +222,8 @@ void RenzheBossAI::curse() {
                 if (Armature* armature = getArmat()) armature->getAnimation()->pause();
                 after(0.7f, [this] { scatter(); });
             } else if (event == "end") {
-                if (boss) while (boss->getChildByTag(kCurseParticleTag)) boss->removeChildByTag(kCurseParticleTag);
+                if (boss)
+                    while (boss->getChildByTag(kCurseParticleTag)) boss->removeChildByTag(kCurseParticleTag);
                 NextAction();
             }
         },
@@ -229,8 +235,9 @@ void RenzheBossAI::SelectAction(int tag) {
         case 1:
         case 2:
         case 3:
-            runOnBoss(Sequence::create(MoveToMidRight(), CallFunc::create([this, tag] { readyAndThrow(tag); })),
-                      true);
+            runOnBoss(
+                Sequence::create(MoveToMidRight(), CallFunc::create([this, tag] { readyAndThrow(tag); })),
+                true);
             break;
         case 4:
             runOnBoss(MoveToMidRight(), true);

@@ -90,9 +90,10 @@ void YizhiBossAI::GunRotation() {
 void YizhiBossAI::shootOneAutoExposion() {
     GunRotation();
     if (!gun_) return;
-    Weapon* gun = withLook(addGunOn(gun_, BulletType_AutoExplosionOfYizhiBoss,
-                                    Vec2(gun_->getContentSize().width * 0.5f, kMuzzleBelow), 185.f, 1, 0.1f, 0.1f),
-                           kYizhiMissileFrame, 500.f, 2.5f);
+    Weapon* gun =
+        withLook(addGunOn(gun_, BulletType_AutoExplosionOfYizhiBoss,
+                          Vec2(gun_->getContentSize().width * 0.5f, kMuzzleBelow), 185.f, 1, 0.1f, 0.1f),
+                 kYizhiMissileFrame, 500.f, 2.5f);
     if (gun) gun->setBltParticleName(kYizhiMissileTail.name());
 }
 
@@ -114,8 +115,8 @@ void YizhiBossAI::shootOneAutoExposion(const std::string& bone, float angle, flo
         const float speed = 700.f - 100.f * time;
         body->setVelocity(Vec2(std::sin(rotation * kDegToRad), std::cos(rotation * kDegToRad)) * speed);
     }
-    EffectsManager::addParticle(kYizhiMissileTail.name(), bomb, Vec2(bomb->getContentSize().width * 0.5f, 5.f),
-                                false, 0.f, 0);
+    EffectsManager::addParticle(kYizhiMissileTail.name(), bomb,
+                                Vec2(bomb->getContentSize().width * 0.5f, 5.f), false, 0.f, 0);
     layer->addChild(bomb);
 }
 
@@ -130,8 +131,9 @@ void YizhiBossAI::shootOneSpiralMissile(const std::string& bone) {
 void YizhiBossAI::shootDanmu(const std::string& bone) {
     const float spin = rand0To1() < 0.5f ? 360.f : -360.f;
     for (int k = 0; k < 10; ++k) {
-        Weapon* gun = withLook(addGunOn(getArmat(), BulletType_SpeedDownAndUniform, bonePoint(bone), 18.f + 36.f * k, 4, 0.15f),
-                               kYizhiRingBullet, 1000.f, 1.f);
+        Weapon* gun = withLook(
+            addGunOn(getArmat(), BulletType_SpeedDownAndUniform, bonePoint(bone), 18.f + 36.f * k, 4, 0.15f),
+            kYizhiRingBullet, 1000.f, 1.f);
         if (!gun) continue;
         gun->setBltSelfRotate(360.f);
         gun->setBltLinearDamping(2.f);

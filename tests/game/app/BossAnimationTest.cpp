@@ -12,7 +12,7 @@ class BossAnimationTest : public GameFixture {};
 // outside 1 to 16 register none.
 TEST_F(BossAnimationTest, EachLevelRegistersItsBossArmature) {
     engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-    const char* const names[] = {"boss-nvpaoshou", "kaijia",       "boss-siyan", "boss-siling",
+    const char* const names[] = {"boss-nvpaoshou", "kaijia",       "boss-siyan",  "boss-siling",
                                  "boss-yizhi",     "renzheboss-2", "boss-haidao", "boss-meinv"};
     const auto registered = [&] {
         int n = 0;

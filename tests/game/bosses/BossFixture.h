@@ -33,7 +33,8 @@ protected:
             // Its guns would end the boss under test.
             player->setShootAble(false);
         }
-        for (const char* name : {msg::kBossAngry, msg::kBossAngryEnd, msg::kCurrentBossDead, msg::kStopAllBullet})
+        for (const char* name :
+             {msg::kBossAngry, msg::kBossAngryEnd, msg::kCurrentBossDead, msg::kStopAllBullet})
             engine::NotificationCenter::getInstance()->addObserver(
                 this, [this, name](void*) { posted_.push_back(name); }, name);
     }
@@ -56,7 +57,8 @@ protected:
         entry->health = health;
         entry->score = 500;
         entry->attack = 2.f;
-        BaseBoss* boss = dynamic_cast<BaseBoss*>(GameData::getInstance()->getPlaneFactory()->createEnemyPlane(entry));
+        BaseBoss* boss =
+            dynamic_cast<BaseBoss*>(GameData::getInstance()->getPlaneFactory()->createEnemyPlane(entry));
         if (!boss) return nullptr;
         boss->setPosition(engine::Vec2(360.f, 1400.f));
         UIController::getInstance()->getPhysicsLayer()->addChild(boss, -1000);

@@ -34,9 +34,9 @@ TEST_F(BossFrameTest, EveryBossTypeEntersWithItsWarningAndFights) {
         int bars;
         int level;
     } cases[] = {
-        {1001, "kaijia", 2, 1},        {1002, "kaijia", 2, 2},         {1003, "boss-siling", 2, 1},
-        {1006, "renzheboss-2", 2, 2},  {1007, "boss-meinv", 2, 1},     {1010, "boss-nvpaoshou", 1, 2},
-        {1011, "boss-siyan", 1, 1},    {1013, "boss-yizhi", 1, 1},     {1016, "boss-haidao", 1, 2},
+        {1001, "kaijia", 2, 1},       {1002, "kaijia", 2, 2},     {1003, "boss-siling", 2, 1},
+        {1006, "renzheboss-2", 2, 2}, {1007, "boss-meinv", 2, 1}, {1010, "boss-nvpaoshou", 1, 2},
+        {1011, "boss-siyan", 1, 1},   {1013, "boss-yizhi", 1, 1}, {1016, "boss-haidao", 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
