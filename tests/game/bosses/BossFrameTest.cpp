@@ -203,17 +203,24 @@ TEST_F(BossFrameTest, TimeOutStonesStartAfterTheLimitAndComeNoCloserThanAThirdOf
     }
 }
 
-// Without a player plane the attacks aim straight down or at the bottom of the screen, and the
-// dash goes to (360, 100).
-TEST_F(BossFrameTest, AttacksAimWithoutAPlayerPlane) {
+// The gun turns to the player: 270 minus the angle towards it, straight down (360) without one;
+// the dash goes to (360, 100) then.
+TEST_F(BossFrameTest, AttacksAimAtThePlayerOrStraightDown) {
     IronManBossAI* ai = dynamic_cast<IronManBossAI*>(fighting(1001)->getBossAI());
     ASSERT_TRUE(ai);
     MainPlane* player = GameData::getInstance()->getMainPlane();
     ASSERT_TRUE(player);
+    runAlone(ai, 1);
+    ai->getBoss()->stopAllActions();
+    const Vec2 gunPoint = ai->getBossMidPos() + Vec2(-100.f, 50.f);
+    player->setPosition(player->getParent()->convertToNodeSpace(gunPoint + Vec2(200.f, 0.f)));
+    EXPECT_NEAR(ai->aimGunAngle(), 270.f, 0.01f);
+    player->setPosition(player->getParent()->convertToNodeSpace(gunPoint + Vec2(0.f, -300.f)));
+    EXPECT_NEAR(ai->aimGunAngle(), 360.f, 0.01f);
+
     GameData::getInstance()->setMainPlane(nullptr);
     player->removeFromParent();
     EXPECT_NEAR(ai->aimGunAngle(), 360.f, 0.01f);
-    ai->getBoss()->stopAllActions();
     ai->getBoss()->runAction(ai->MoveToMainPl());
     stepSeconds(0.5f);
     EXPECT_NEAR(ai->getBossMidPos().x, 360.f, 2.f);
