@@ -25,6 +25,8 @@ void writeBossRecords(Writer& out, const std::vector<BossGrade>& records) {
         out.StartObject();
         out.Key("bossType");
         out.Int(record.bossType);
+        out.Key("seconds");
+        out.Double(record.seconds);
         out.Key("rating");
         out.Int(record.rating);
         out.EndObject();

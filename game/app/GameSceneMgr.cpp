@@ -5,6 +5,7 @@
 #include "game/app/GameFristScene.h"
 #include "game/app/LoadingLayer.h"
 #include "game/battle/PhysicsLayer.h"
+#include "game/bosses/BossFactory.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameRoleScene.h"
 #include "game/persistence/NewDataMgr.h"
@@ -26,6 +27,8 @@ void GameSceneMgr::changeScene(GameSceneType type) {
             director->replaceScene(GameRoleScene::createScene());
             break;
         case GameSceneType_Battle:
+            // The bosses sit above the plane factory that spawns them: they hand it their maker.
+            bossfactory::install();
             director->replaceScene(PhysicsLayer::createScene());
             NewDataMgr::getInstance()->setFirstEntryState(false);
             break;

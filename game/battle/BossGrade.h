@@ -12,4 +12,6 @@ enum BossRating {
 struct BossGrade {
     int bossType = 0;
     BossRating rating = BossRating_Good;
+    // The fight's length in counted seconds.
+    float seconds = 0.f;
 };

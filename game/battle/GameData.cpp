@@ -240,6 +240,6 @@ void GameData::finishWonLevel() {
 }
 
 void GameData::addBossRecord(int bossType, BossRating rating, float seconds) {
-    bossRecords_.push_back(BossGrade{bossType, rating});
+    bossRecords_.push_back(BossGrade{bossType, rating, seconds});
     survivalTime_ = seconds;
 }

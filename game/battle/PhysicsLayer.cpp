@@ -207,6 +207,15 @@ void PhysicsLayer::initEdge() {
     addEdge(this, Size(win.width * 4.f, win.height * 3.f), UnitId_OuterEdge);
 }
 
+void PhysicsLayer::BossIn(Node* warning) {
+    addWarning(warning);
+}
+
+void PhysicsLayer::addWarning(Node* warning) {
+    NewAudio::getInstance()->playEffect(appassets::kBossInSound.name());
+    if (warning) addChild(warning);
+}
+
 void PhysicsLayer::ToBlack(float t) {
     // The durations are real seconds: the time scale of the moment is taken out of them.
     const float s = Director::getInstance()->getScheduler()->getTimeScale();

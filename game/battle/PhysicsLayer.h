@@ -52,6 +52,9 @@ public:
     void initEdge();
     // Darkens the background for t real seconds.
     void ToBlack(float t);
+    // The boss has made its entrance: its warning shows (the boss brings the warning's node).
+    void BossIn(engine::Node* warning);
+    void addWarning(engine::Node* warning);
 
 private:
     // The player plane of the selected role with its trail, on this layer; null while the planes

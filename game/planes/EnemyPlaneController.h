@@ -82,6 +82,7 @@ public:
     // A boss's angry phase holds the gift planes back.
     void pauseSendGiftPlane() { isGiftPaused_ = true; }
     void resumeSendGiftPlane() { isGiftPaused_ = false; }
+    bool isGiftPaused() const { return isGiftPaused_; }
     // Stops every timer of the runner.
     void endAllSend();
     void endLoop();

@@ -7,6 +7,9 @@ class MainPlane;
 // Makes the player plane and the enemy planes.
 class PlaneFactory {
 public:
+    // Builds the boss of a level entry (types 1001 to 1016); the bosses install it, from above.
+    using BossMaker = BasePlane* (*)(const LevelPlaneConfigData& entry);
+
     static constexpr float kStartBelowScreen = -80.f;
     static constexpr float kFlyInShare = 0.3f;
     static constexpr float kFlyInSeconds = 1.f;
@@ -20,8 +23,10 @@ public:
     // cannot be made.
     MainPlane* CreateMainPlane(int role, bool flyIn, bool withShootSound);
 
+    static void setBossMaker(BossMaker maker);
+
     // The enemy of a level entry, registered with the battle's enemies; null for a type that
-    // makes no plane (bosses are not in the game yet).
+    // makes no plane.
     BasePlane* createEnemyPlane(const LevelPlaneConfigData* entry);
     // An enemy made from its type alone, its health and score grown from the EnemyPlanetype
     // table with x and k: the gift planes. It never fires and flies no trajectory.

@@ -66,7 +66,13 @@ EnemyPlane* createOrdinaryEnemy(const LevelPlaneConfigData& entry) {
     return plane;
 }
 
+PlaneFactory::BossMaker bossMaker = nullptr;
+
 }  // namespace
+
+void PlaneFactory::setBossMaker(BossMaker maker) {
+    bossMaker = maker;
+}
 
 BasePlane* PlaneFactory::createEnemyPlane(const LevelPlaneConfigData* entry) {
     if (!entry) return nullptr;
@@ -74,7 +80,11 @@ BasePlane* PlaneFactory::createEnemyPlane(const LevelPlaneConfigData* entry) {
     if (entry->name < kEnemyTypeLimit) {
         plane = createOrdinaryEnemy(*entry);
     } else if (assetnames::isBossType(entry->name)) {
-        engine::log("boss %d: the bosses are not in the game yet", entry->name);
+        if (bossMaker) {
+            plane = bossMaker(*entry);
+        } else {
+            engine::logWarning("boss %d: no boss maker is installed; the level has no boss", entry->name);
+        }
     } else {
         engine::logWarning("plane type %d makes no plane", entry->name);
     }

@@ -98,14 +98,15 @@ TEST_F(EnemyPlaneControllerTest, WavesFollowEachOtherOnceTheLastOneIsGone) {
     EXPECT_EQ(after.enemiesKilled, before.enemiesKilled);
 }
 
-// A level without waves, or whose last wave makes no plane (a boss type or an unknown type),
-// is won as soon as the start delay is over.
+// A level without waves, or whose waves make no plane (an unknown type), is won as soon as the
+// start delay is over.
 TEST_F(EnemyPlaneControllerTest, WavesThatMakeNoPlaneEndTheLevel) {
-    PlaneEntry boss;
-    boss.type = 1001;
     PlaneEntry unknown;
     unknown.type = 5000;
-    const std::vector<std::vector<std::vector<PlaneEntry>>> levels = {{}, {{boss}}, {{unknown}, {boss}}};
+    PlaneEntry beyondTheBosses;
+    beyondTheBosses.type = 1017;
+    const std::vector<std::vector<std::vector<PlaneEntry>>> levels = {
+        {}, {{unknown}}, {{unknown}, {beyondTheBosses}}};
     for (const auto& waves : levels) {
         SCOPED_TRACE(wavesJson(waves));
         playWaves(waves);

@@ -120,10 +120,9 @@ TEST_F(EnemyPlaneTest, TheTypeGivesTheSkinTheSizeAndTheRecord) {
     }
 }
 
-// Bosses are not built by this factory yet; unknown types and pictures that do not exist make no
-// plane, and nothing is listed as an enemy.
+// Unknown types and pictures that do not exist make no plane, and nothing is listed as an enemy.
 TEST_F(EnemyPlaneTest, TypesWithoutAPlaneMakeNone) {
-    for (int type : {1001, 1008, 1016, 1017, 5000, 999, 0}) {
+    for (int type : {1017, 5000, 999, 0}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(make(type), nullptr);
     }

@@ -173,6 +173,16 @@ void restLoop(RigKit& rig, float lift = 6.f) {
     rest.tracks["head"] = {eased(at(0)), eased(at(40, 0, 0, 4.f)), at(80)};
 }
 
+// A slow display loop for the level selection's figure: the arms raised, the body swaying.
+void showOff(RigKit& rig, const char* name, float armDegrees) {
+    ArmatureAnimation& a = rig.animation(name, 90, true);
+    a.tracks["armL"] = {eased(at(0, 0, 0, armDegrees)), eased(at(45, 0, 0, armDegrees * 0.4f)),
+                        at(90, 0, 0, armDegrees)};
+    a.tracks["armR"] = {eased(at(0, 0, 0, -armDegrees)), eased(at(45, 0, 0, -armDegrees * 0.4f)),
+                        at(90, 0, 0, -armDegrees)};
+    a.tracks["body"] = {eased(at(0)), eased(at(45, 0, 6.f, 2.f)), at(90)};
+}
+
 // A strike: the arms wind up, lash at `hit` (the "shoot" or "attack" event) and settle ("end").
 void strike(RigKit& rig, const char* name, int hit, int duration, const char* event, float armDegrees = 40.f,
             bool loop = false) {
@@ -318,6 +328,9 @@ void femaleGunner(Output& out) {
     sweep.tracks["body"] = {eased(at(0)), eased(at(30, 10.f, 0)), at(60)};
     swing(sweep, "Layer17", 25.f, 60);
     sweep.events = {{10, "start"}, {50, "stop"}};
+    // 3: a throw of the arms, 4: the pose of the level selection.
+    strike(rig, "throw", 15, 36, "shoot", 35.f);
+    showOff(rig, "pose", 30.f);
     rig.save(out, kDir + "boss-nvpaoshou/boss-nvpaoshou");
 }
 
@@ -345,6 +358,7 @@ void fourEyes(Output& out) {
     rig.extraFrame("siyan-.png", lid(20));
     restLoop(rig, 8.f);
     strike(rig, "shoot", 16, 40, "shoot", 20.f);
+    showOff(rig, "pose", 25.f);
     rig.save(out, kDir + "boss-siyan/boss-siyan");
 }
 
@@ -374,6 +388,7 @@ void yizhi(Output& out) {
     for (const char* e : eyes)
         pulse.tracks[e] = {at(0), eased(at(16, 0, 0, 0, 1.35f), "easeOut"), eased(at(40))};
     pulse.events = {{18, "shoot"}, {40, "end"}};
+    showOff(rig, "pose", 30.f);
     rig.save(out, kDir + "boss-yizhi/boss-yizhi");
 }
 
@@ -408,7 +423,26 @@ void pirate(Output& out) {
     alternate.tracks["gunR"] = {at(12), at(16, 0, 10.f), eased(at(24))};
     alternate.events = {{6, "shootL"}, {16, "shootR"}, {24, "end"}};
     strike(rig, "volley", 12, 36, "shoot", 30.f);
+    showOff(rig, "pose", 35.f);
     rig.save(out, kDir + "boss-haidao/boss-haidao");
+}
+
+// The trails the bosses' own shots carry: the pirate's barrage sparks, the eye boss's drops and
+// the Yizhi missiles' exhaust.
+void bossTrail(Output& out, const std::string& dir, const std::string& file, ParticleColor start,
+               ParticleColor finish, float startSize, float finishSize) {
+    savePng(out, dir + "dot.png", softDot(32));
+    ParticleEmitter e = burst(24, 0.35f, 20.f, start, finish, startSize, finishSize, "dot.png");
+    e.duration = -1.f;
+    e.angleVariance = 180.f;
+    e.emissionRate = 24 / 0.35f;
+    saveParticles(out, dir + file, e);
+}
+
+void bossParticles(Output& out) {
+    bossTrail(out, "particla/shuangqiang/", "test1.plist", {1.f, 0.8f, 0.3f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 16, 4);
+    bossTrail(out, "particla/eyes_bullet/", "test1.plist", {1.f, 0.4f, 0.9f, 1.f}, {0.6f, 0.1f, 0.8f, 0.f}, 22, 6);
+    bossTrail(out, "particla/MissileTail/", "penwei01.plist", {1.f, 0.9f, 0.5f, 1.f}, {1.f, 0.2f, 0.f, 0.f}, 20, 8);
 }
 
 }  // namespace
@@ -423,5 +457,6 @@ int main(int argc, char** argv) {
         fourEyes(out);
         yizhi(out);
         pirate(out);
+        bossParticles(out);
     });
 }
