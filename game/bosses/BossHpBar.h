@@ -34,6 +34,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    using engine::Sprite::init;
     bool init(BaseBoss* boss);
 
 private:

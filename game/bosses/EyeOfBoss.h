@@ -25,6 +25,7 @@ public:
     // Degrees the eye's guns point at, less 90.
     float getWpAngle() const { return aimAngle_; }
 
+    using engine::Sprite::init;
     bool init(const std::string& eyeFrame, const std::string& lidFrame, float aimAngle);
 
 private:

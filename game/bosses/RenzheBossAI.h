@@ -33,7 +33,6 @@ private:
     void burst(int index);
 
     engine::WeakRef<DartOfBoss3> dart_;  // a child of the boss
-    int bursts_ = 0;
     int burstSide_ = 1;
     int burstCount_ = 2;
     float burstSpeed_ = 400.f;
