@@ -14,6 +14,8 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/menus/BuyFuHuo.h"
+#include "game/menus/HelpFeqLayer.h"
 #include "game/planes/MainPlane.h"
 
 using engine::Vec2;
@@ -78,6 +80,11 @@ PilotView AutoPilot::look(const MainPlane& plane) {
 
 void AutoPilot::beforeFrame() {
     endTap();
+    if (answerWidgets()) {
+        lift();
+        lastSeen_.clear();
+        return;
+    }
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     if (!plane || !UIController::getInstance()->getPhysicsLayer() ||
         GameData::getInstance()->isGamePaused() || !plane->getTouchAble()) {
@@ -103,9 +110,36 @@ void AutoPilot::callForHelp() {
     if (button && button->isTouchEnabled() && button->isVisible()) tap(*button);
 }
 
-void AutoPilot::tap(const engine::ui::Button& button) {
-    const engine::Size size = button.getContentSize();
-    tapAt_ = button.convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
+bool AutoPilot::answerWidgets() {
+    GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
+    auto* guide = hud ? dynamic_cast<HelpFeqLayer*>(hud->getChildByName(HelpFeqLayer::kName)) : nullptr;
+    engine::Node* revive = hud ? hud->getChildByName(BuyFuHuo::kName) : nullptr;
+    engine::Node* widget = guide ? static_cast<engine::Node*>(guide) : revive;
+    if (!widget) {
+        widget_ = nullptr;
+        return false;
+    }
+    widgetFrames_ = widget == widget_ ? widgetFrames_ + 1 : 0;
+    widget_ = widget;
+    if (tapDown_ > 0) return true;
+    if (guide && widgetFrames_ == kReadFrames) {
+        // What the pointer points at, or anywhere when it points at nothing.
+        if (engine::Node* target = guide->getGuidedNode()) {
+            tap(*target);
+        } else {
+            tap(*guide);
+        }
+        // The next text of the same step is read again.
+        widgetFrames_ = -kTapFrames;
+    } else if (revive && widgetFrames_ == kDeclineReviveFrames) {
+        if (engine::Node* close = engine::ui::findNodeByName(revive, BuyFuHuo::kCloseButton)) tap(*close);
+    }
+    return true;
+}
+
+void AutoPilot::tap(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    tapAt_ = node.convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
     engine::Director::getInstance()->getEventDispatcher()->touchBegan(kTapFinger, tapAt_);
     tapDown_ = kTapFrames;
 }

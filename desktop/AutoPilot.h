@@ -31,6 +31,10 @@ public:
     // A tap lasts this long, and the next comes no sooner than this after it.
     static constexpr int kTapFrames = 4;
     static constexpr int kTapPause = 90;
+    // A tutorial step is read this long before its pointer is tapped; the revive offer is
+    // declined after 2 s, unless a scripted tap answers it first.
+    static constexpr int kReadFrames = 45;
+    static constexpr int kDeclineReviveFrames = 120;
 
     // Looks at the battle, moves the finger and taps; before each frame.
     void beforeFrame();
@@ -42,7 +46,9 @@ private:
     void lift();
     // A shield, else the skill, when the HUD has one to give.
     void callForHelp();
-    void tap(const engine::ui::Button& button);
+    // Answers a widget over the battle as a player would; true while one is up.
+    bool answerWidgets();
+    void tap(const engine::Node& node);
     void endTap();
 
     bool fingerDown_ = false;
@@ -51,6 +57,9 @@ private:
     int tapDown_ = 0;
     int tapWait_ = 0;
     engine::Vec2 tapAt_;
+    // The widget being looked at and for how many frames.
+    const engine::Node* widget_ = nullptr;
+    int widgetFrames_ = 0;
     // Where each unit was a frame ago, to tell how fast it goes, and where it is now (kept between
     // frames for its buckets). Looked up, never iterated.
     std::unordered_map<const engine::Node*, engine::Vec2> lastSeen_;

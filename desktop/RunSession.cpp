@@ -8,7 +8,7 @@
 #include "game/battle/UIController.h"
 #include "game/planes/MainPlane.h"
 
-RunSession::RunSession(Setup setup) : setup_(std::move(setup)), drags_(setup_.drags) {
+RunSession::RunSession(Setup setup) : setup_(std::move(setup)), scripted_(setup_.drags, setup_.taps) {
     if (setup_.playback) player_ = std::make_unique<ReplayPlayer>(*setup_.playback);
     if (!setup_.recordPath.empty()) recorder_ = std::make_unique<ReplayRecorder>(setup_.recordStart);
     if (setup_.autoplay) pilot_ = std::make_unique<AutoPilot>();
@@ -20,7 +20,7 @@ void RunSession::beforeFrame(std::uint64_t frame) {
     // Checks first: they describe the state the previous frames left.
     if (recorder_) recorder_->beforeFrame();
     if (player_) player_->beforeFrame();
-    drags_.beforeFrame(frame);
+    scripted_.beforeFrame(frame);
     if (setup_.god) {
         if (MainPlane* plane = GameData::getInstance()->getMainPlane()) plane->setInvincibleAbsolutely(1);
     }

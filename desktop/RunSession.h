@@ -13,11 +13,12 @@ class ReplayPlayer;
 class ReplayRecorder;
 
 // What a run does around the game's own frames, before each of them: the check values and input
-// of a replay being recorded or played back, the scripted drags, god mode and the bot.
+// of a replay being recorded or played back, the scripted drags and taps, god mode and the bot.
 class RunSession {
 public:
     struct Setup {
         std::vector<CommandLine::Drag> drags;
+        std::vector<CommandLine::Tap> taps;
         bool god = false;
         bool autoplay = false;
         // A scripted battle ends the run once its result is recorded.
@@ -37,10 +38,12 @@ public:
     // recording cannot be written or the playback differs.
     bool finish();
     bool playbackDiffers() const;
+    // The named tap whose node never showed, or "".
+    std::string unfoundTap() const { return scripted_.unfoundTap(); }
 
 private:
     Setup setup_;
-    ScriptedInput drags_;
+    ScriptedInput scripted_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<AutoPilot> pilot_;

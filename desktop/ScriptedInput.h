@@ -1,16 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "engine/base/Types.h"
 
-// Feeds the scripted drags of the command line to the engine, frame by frame.
+// Feeds the scripted drags and taps of the command line to the engine, frame by frame.
 class ScriptedInput {
 public:
-    explicit ScriptedInput(std::vector<CommandLine::Drag> drags) : drags_(std::move(drags)) {}
+    // The finger of the taps: past the drags' (one each, from 0) and the bot's.
+    static constexpr int kTapFinger = 11;
+
+    ScriptedInput(std::vector<CommandLine::Drag> drags, std::vector<CommandLine::Tap> taps)
+        : drags_(std::move(drags)), taps_(std::move(taps)) {}
     void beforeFrame(std::uint64_t frame);
 
+    // The first named tap that never found its node, as given ("ANCESTOR/NAME" or "NAME"), or
+    // "" when every tap ran or only waits for its frame.
+    std::string unfoundTap() const;
+
 private:
+    void runDrags(std::uint64_t frame);
+    void runTaps(std::uint64_t frame);
+
     std::vector<CommandLine::Drag> drags_;
+    std::vector<CommandLine::Tap> taps_;
+    std::size_t nextTap_ = 0;
+    bool tapDown_ = false;
+    engine::Vec2 tapAt_;
+    // The next tap's frame has come but its node has not shown yet.
+    bool waitingForNode_ = false;
 };

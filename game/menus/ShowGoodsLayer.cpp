@@ -1,0 +1,206 @@
+#include "game/menus/ShowGoodsLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/NodeSearch.h"
+#include "engine/ui/Text.h"
+#include "game/app/CProtocolManager.h"
+#include "game/app/GameSceneMgr.h"
+#include "game/app/MessageNames.h"
+#include "game/config/CsvMgr.h"
+#include "game/menus/CommonLayer.h"
+#include "game/menus/PauseLayer.h"
+#include "game/menus/ShownScreens.h"
+#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/NewDataMgr.h"
+
+using namespace engine;
+
+namespace {
+
+struct ModeGoods {
+    int goodsId;
+    const char* title;  // empty: the layout's own
+    int lineKind;       // 0: the pack's contents
+};
+const ModeGoods kModes[] = {
+    {901, "", 0},
+    {1001, "roleImg/ImgOverflowPack.png", 0},
+    {1101, "roleImg/ImgTyrantPack.png", 0},
+    {1201, "roleImg/ImgBuyGold.png", ShowGoodsLayer::Item_Gold},
+    {1301, "roleImg/ImgBuyShield.png", ShowGoodsLayer::Item_Shield},
+    {1401, "roleImg/ImgBuyDaZhao.png", ShowGoodsLayer::Item_DaZhao},
+};
+constexpr int kModeCount = static_cast<int>(sizeof kModes / sizeof kModes[0]);
+
+// Panel geometry: 100 per line on a base of 300, lines 90 apart from 190 below the top.
+constexpr float kPanelWidth = 600.f;
+constexpr float kBaseHeight = 300.f;
+constexpr float kHeightPerLine = 100.f;
+constexpr float kFirstLineBelowTop = 190.f;
+constexpr float kLineGap = 90.f;
+constexpr float kCentreX = 300.f;
+const Color3B kNameColour(97, 74, 37);
+const Color3B kAmountColour(121, 67, 7);
+constexpr const char* kLineFont = "Marker Felt";
+
+const ModeGoods& modeGoods(int mode) {
+    return kModes[mode >= 0 && mode < kModeCount ? mode : 0];
+}
+
+void place(Node* root, const char* name, const Vec2& at) {
+    if (Node* node = ui::findNodeByName(root, name)) node->setPosition(at);
+}
+
+ui::Text* lineText(const std::string& text, float size, const Color3B& colour) {
+    ui::Text* label = ui::Text::create(text, kLineFont, size);
+    if (label) label->setTextColor(Color4B(colour.r, colour.g, colour.b, 255));
+    return label;
+}
+
+}  // namespace
+
+void ShowGoodsLayer::setShowInfoType(int mode, int value) {
+    mode_ = mode >= 0 && mode < kModeCount ? mode : Mode_NewPack;
+    value_ = value;
+}
+
+void ShowGoodsLayer::onEnter() {
+    Layer::onEnter();
+    NotificationCenter::getInstance()->addObserver(
+        this,
+        [this](void* object) {
+            if (CProtocolManager::codeOf(object) == EProtocolID_GoodsInfoClose) removeFromParent();
+        },
+        msg::kToGoodsInfo);
+    if (root_) return;
+    setName(kName);
+    shownscreens::record(kName);
+    root_ = ui::LayoutLoader::load(kLayoutFile);
+    if (!root_) {
+        // Without its buttons the screen could never be closed; it goes once it has entered.
+        scheduleOnce([this](float) { closeLayer(); }, 0.f, "close");
+        return;
+    }
+    addChild(root_);
+    bindLayout();
+    goodsId_ = modeGoods(mode_).goodsId;
+    fillLines();
+    updateInerface();
+}
+
+void ShowGoodsLayer::onExit() {
+    NotificationCenter::getInstance()->removeAllObservers(this);
+    Layer::onExit();
+}
+
+void ShowGoodsLayer::bindLayout() {
+    CommonLayer::setButtonAction(
+        ui::findNodeByName<ui::Button>(root_, "ButtonClose"), [this] { closeLayer(); }, CommonLayer::kBackSound);
+    CommonLayer::setButtonAction(
+        ui::findNodeByName<ui::Button>(root_, "ButtonBuy"), [this] { buyGoods(); }, CommonLayer::kBackSound);
+}
+
+void ShowGoodsLayer::fillLines() {
+    lines_.clear();
+    const ModeGoods& goods = modeGoods(mode_);
+    if (goods.lineKind != 0) {
+        const csvBuyList_s* row = CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goods.goodsId);
+        if (!row) {
+            logWarning("goods %d: no row in the goods table; the goods screen shows nothing", goods.goodsId);
+            return;
+        }
+        addItemInfoToList(goods.lineKind, row->goodsNum, row->goodsName);
+        return;
+    }
+    logWarning("pack %d: the pack contents come with the goods system; no lines shown", goods.goodsId);
+}
+
+void ShowGoodsLayer::addItemInfoToList(int kind, int amount, const std::string& name) {
+    lines_.push_back({kind, amount, name});
+}
+
+std::string ShowGoodsLayer::getGoodsImgPathWithType(int kind) {
+    switch (kind) {
+        case Item_Gold:
+            return "ccsRes/resShopLayer/ImgGold1.png";
+        case Item_Shield:
+            return "ccsRes/resShopLayer/ImgHuDun1.png";
+        case Item_DaZhao:
+            return "ccsRes/resShopLayer/ImgDazhao.png";
+        case Item_Life:
+            return "ccsRes/resShopLayer/ImgLife1.png";
+        default:
+            return "";
+    }
+}
+
+std::string ShowGoodsLayer::getTitleImgPathWithType(int mode) {
+    return modeGoods(mode).title;
+}
+
+void ShowGoodsLayer::updateInerface() {
+    auto* panel = ui::findNodeByName<ui::Layout>(root_, "PanelShowGoods");
+    if (!panel) {
+        logWarning("%s has no node PanelShowGoods", kLayoutFile);
+        return;
+    }
+    const int n = static_cast<int>(lines_.size());
+    const float h = kHeightPerLine * n + kBaseHeight;
+    const Size visible = Director::getInstance()->getVisibleSize();
+    panel->setContentSize(Size(kPanelWidth, h));
+    panel->setPosition(Vec2(static_cast<int>(visible.width / 2), static_cast<int>(visible.height / 2 + h / 2)));
+
+    const std::string title = getTitleImgPathWithType(mode_);
+    if (!title.empty())
+        if (auto* image = ui::findNodeByName<ui::ImageView>(root_, "ImgInterfaceTitle")) image->loadTexture(title);
+    place(root_, "ImgTitleBg", Vec2(kCentreX, h));
+    place(root_, "ImgPack", Vec2(kCentreX, h + 50.f));
+    if (Node* pack = ui::findNodeByName(root_, "ImgPack")) pack->setVisible(mode_ <= Mode_TyrantPack);
+    place(root_, "ButtonBuy", Vec2(kCentreX, 120.f));
+
+    if (Node* priceBg = ui::findNodeByName(root_, "PanelPriceBg")) {
+        priceBg->setVisible(false);
+        const csvBuyList_s* row = CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId_);
+        if (row && row->price != 0.f) {
+            priceBg->setPosition(Vec2(kCentreX, h - 100.f));
+            priceBg->setVisible(true);
+            if (auto* price = ui::findNodeByName<ui::Text>(root_, "TextPrice"))
+                price->setString(std::to_string(static_cast<int>(row->price)));
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const ItemLine& line = lines_[i];
+        const float y = h - kFirstLineBelowTop - kLineGap * i;
+        if (Sprite* icon = Sprite::create(getGoodsImgPathWithType(line.kind))) {
+            icon->setPosition(Vec2(140.f, y));
+            panel->addChild(icon);
+        }
+        if (ui::Text* name = lineText(line.name, 38.f, kNameColour)) {
+            name->setPosition(Vec2(240.f, y));
+            panel->addChild(name);
+        }
+        if (ui::Text* amount = lineText("X" + std::to_string(line.amount), 36.f, kAmountColour)) {
+            amount->setAnchorPoint(Vec2(0.f, 0.5f));
+            amount->setPosition(Vec2(340.f, y));
+            panel->addChild(amount);
+        }
+    }
+}
+
+void ShowGoodsLayer::buyGoods() {
+    NewDataMgr::getInstance()->getGameBuySystem()->buyGoodsWithKey(goodsId_, 1, false);
+}
+
+void ShowGoodsLayer::closeLayer() {
+    if (GameSceneMgr::getInstance()->getCurScen() == GameSceneType_Battle)
+        PauseLayer::addToRunningScene(PauseLayer::ActivateTag_None);
+    removeFromParent();
+}
