@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ClockOption.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -216,6 +217,9 @@ const Option kOptions[] = {
      keepText<&CommandLine::record>},
     {"--replay", "FILE", "play a replay file back headless; exits with 3 when it differs", nullptr,
      keepText<&CommandLine::replay>},
+    {"--clock", "YYYY-MM-DD-hh-mm", "the local time the game sees (the daily tasks and the sign-in)",
+     "a local time as YYYY-MM-DD-hh-mm",
+     [](CommandLine& cl, const std::string& v) { return parseClockOption(v.c_str(), cl.clock); }},
     {"--help", nullptr, "this text", nullptr, setFlag<&CommandLine::help>},
 };
 
@@ -296,8 +300,8 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
     if (!replay.empty()) {
         // The replay file says how the run started, what it was given and the saved game it
         // began with (restored into a scratch folder).
-        if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || !taps.empty() || frames ||
-            !demo.empty() || !dataDir.empty()) {
+        if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || !taps.empty() ||
+            frames || !demo.empty() || !dataDir.empty() || !clock.empty()) {
             error = "--replay takes its start, input, length and saved game from the file";
             return false;
         }

@@ -53,6 +53,9 @@ struct CommandLine {
     // Writes the run's input and check values to a replay file, or plays one back headless.
     std::string record;
     std::string replay;
+    // --clock: the local time the game is given, as the app shell's time text; empty: the real
+    // clock.
+    std::string clock;
 
     // False (with `error` set) when the arguments do not parse. Numbers are plain decimals: no
     // blanks, signs (but a minus on drag coordinates), exponents, base prefixes, nan or inf.

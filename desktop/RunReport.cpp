@@ -12,6 +12,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/UIController.h"
 #include "game/menus/ShownScreens.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
 namespace {
@@ -92,6 +93,37 @@ void writeStore(Writer& out) {
     out.EndObject();
 }
 
+// The play counters and today's daily tasks; null when the run never loaded the store.
+void writeTasks(Writer& out) {
+    GameTaskSystem* tasks = NewDataMgr::getInstance()->getGameTaskSystem();
+    if (!tasks) {
+        out.Null();
+        return;
+    }
+    out.StartObject();
+    out.Key("counters");
+    out.StartArray();
+    for (int i = 0; i < GameProperty_Count; ++i) out.Int(tasks->getTaskPropertyWithKey(i));
+    out.EndArray();
+    out.Key("daily");
+    out.StartArray();
+    for (int id : tasks->getDayTaskList()) {
+        const csvGameTaskConfig_s* task = tasks->getGameTaskListWithID(id);
+        out.StartObject();
+        out.Key("id");
+        out.Int(id);
+        out.Key("progress");
+        out.Int(task ? task->curNum : 0);
+        out.Key("target");
+        out.Int(task ? task->targetNum : 0);
+        out.Key("state");
+        out.Int(task ? task->taskState : 0);
+        out.EndObject();
+    }
+    out.EndArray();
+    out.EndObject();
+}
+
 }  // namespace
 
 std::string runReportJson(std::uint64_t frames) {
@@ -108,6 +140,10 @@ std::string runReportJson(std::uint64_t frames) {
     out.EndObject();
     out.Key("store");
     writeStore(out);
+    out.Key("tasks");
+    writeTasks(out);
+    out.Key("signInDay");
+    out.Int(NewDataMgr::getInstance()->getSignInDay());
     out.Key("screensShown");
     out.StartArray();
     for (const std::string& name : shownscreens::all()) out.String(name.c_str(), name.size());

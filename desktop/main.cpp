@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     files->setResourceRoot(resources);
     files->setWritablePath(cl.dataDir.empty() ? defaultDataDir() : cl.dataDir);
     DesktopShell::install();
+    if (!cl.clock.empty()) DesktopShell::setFixedTime(cl.clock);
     startRandomSources(cl, replaying ? &replay : nullptr);
     // A recorded run has to be replayable frame by frame, so even a window keeps the fixed step.
     if (!cl.record.empty()) engine::Director::getInstance()->setFixedStep(true);

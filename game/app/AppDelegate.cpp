@@ -5,7 +5,7 @@
 #include "engine/core/View.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/config/DecryptUtil.h"
-#include "game/menus/ItemRewardTips.h"
+#include "game/menus/MenuHooks.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -26,7 +26,7 @@ void AppDelegate::initGLContextAttrs() {
 bool AppDelegate::applicationDidFinishLaunching() {
     // Pictures and level files are stored encrypted: the hook must be in place before the first read.
     DecryptUtil::installFileReadHook();
-    ItemRewardTips::installAsRewardTips();
+    installMenuHooks();
 
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(View::create(kViewTitle, Size(kDesignWidth, kDesignHeight)));

@@ -6,8 +6,8 @@
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 
 using namespace engine;
 
@@ -52,12 +52,12 @@ int CalculateRating::scoreOf(BossRating rating) {
 }
 
 void CalculateRating::SurvivalTimeRecord() {
-    TaskCounters* tasks = NewDataMgr::getInstance()->getGameTaskSystem();
+    GameTaskSystem* tasks = NewDataMgr::getInstance()->getGameTaskSystem();
     if (!tasks) return;
     const int seconds = static_cast<int>(elapsed_);
-    const int fastest = tasks->getTaskPropertyWithKey(TaskCounters::kFastestBossFight);
+    const int fastest = tasks->getTaskPropertyWithKey(GameProperty_FastestBossFight);
     if (fastest == 0 || fastest > seconds)
-        tasks->setTaskPropertyWithKey(TaskCounters::kFastestBossFight, seconds);
+        tasks->setTaskPropertyWithKey(GameProperty_FastestBossFight, seconds);
 }
 
 void CalculateRating::showRating() {

@@ -3,8 +3,8 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/RollingBg.h"
 #include "game/battle/UIController.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 
 void FlyDistance::onEnter() {
     Node::onEnter();
@@ -20,7 +20,7 @@ void FlyDistance::refreshDis(float) {
     const bool changed = distance != distance_;
     distance_ = distance;
     if (changed)
-        if (TaskCounters* counters = NewDataMgr::getInstance()->getGameTaskSystem())
-            counters->setTaskPropertyWithKey(TaskCounters::kFlyDistance, distance_);
+        if (GameTaskSystem* counters = NewDataMgr::getInstance()->getGameTaskSystem())
+            counters->setTaskPropertyWithKey(GameProperty_FlyDistance, distance_);
     if (GameMainLayer* hud = layers->getMainUILayer()) hud->updataGamedistance(distance_);
 }

@@ -14,6 +14,7 @@
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
 #include "game/battle/GameData.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/GoodsID.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -66,12 +67,16 @@ void GameMainLayer::onEnter() {
     const int lives = store->getGoodsNumWithID(GoodsID_Life);
     if (lives < kMinLivesAtStart) store->addGoodsNumWithID(GoodsID_Life, kMinLivesAtStart - lives, true);
     if (!root_) initInterface();
+    // Counters change often in battle; they are written when it ends.
+    if (GameTaskSystem* tasks = store->getGameTaskSystem()) tasks->holdCounterSaves(true);
     NotificationCenter::getInstance()->addObserver(
         this, [this](void* object) { onMessageEvent(CProtocolManager::codeOf(object)); }, msg::kToMainLayer);
 }
 
 void GameMainLayer::onExit() {
     NotificationCenter::getInstance()->removeAllObservers(this);
+    if (GameTaskSystem* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
+        tasks->holdCounterSaves(false);
     Layer::onExit();
 }
 
@@ -100,8 +105,8 @@ void GameMainLayer::initInterface() {
     bindButtons();
 
     NewDataMgr* store = NewDataMgr::getInstance();
-    shields_ = store->getGoodsNumWithID(GoodsID_HuDun);
-    skills_ = store->getGoodsNumWithID(GoodsID_DaZhao);
+    shields_ = storeShieldsSeen_ = store->getGoodsNumWithID(GoodsID_HuDun);
+    skills_ = storeSkillsSeen_ = store->getGoodsNumWithID(GoodsID_DaZhao);
     updateGoodsNum();
     updataGamedistance(0);
     updateUIGold(0);
@@ -174,6 +179,7 @@ void GameMainLayer::updataGamedistance(int distance) {
 }
 
 void GameMainLayer::setUserItemNumWhenGameEnd(bool won) {
+    takeGoodsBoughtInBattle();
     NewDataMgr* store = NewDataMgr::getInstance();
     const int storedShields = store->getGoodsNumWithID(GoodsID_HuDun);
     const int storedSkills = store->getGoodsNumWithID(GoodsID_DaZhao);
@@ -185,4 +191,14 @@ void GameMainLayer::setUserItemNumWhenGameEnd(bool won) {
     if (shieldsUsed_ > 0)
         store->addGoodsNumWithID(GoodsID_HuDun, -std::min(shieldsUsed_, storedShields), true);
     if (skillsUsed_ > 0) store->addGoodsNumWithID(GoodsID_DaZhao, -std::min(skillsUsed_, storedSkills), true);
+}
+
+void GameMainLayer::takeGoodsBoughtInBattle() {
+    NewDataMgr* store = NewDataMgr::getInstance();
+    const int shields = store->getGoodsNumWithID(GoodsID_HuDun);
+    const int skills = store->getGoodsNumWithID(GoodsID_DaZhao);
+    shields_ += shields - storeShieldsSeen_;
+    skills_ += skills - storeSkillsSeen_;
+    storeShieldsSeen_ = shields;
+    storeSkillsSeen_ = skills;
 }

@@ -24,11 +24,6 @@ public:
     static constexpr int kLifeIcons = 4;
     static constexpr float kSkillCooldown = 5.f;
     static constexpr float kPauseDelay = 0.15f;
-    // Large pack, bought in battle.
-    static constexpr int kPackShields = 12;
-    static constexpr int kPackSkills = 12;
-    static constexpr int kBoughtSkills = 3;
-    static constexpr int kBoughtShields = 3;
 
     static GameMainLayer* create() { return engine::createAndInit<GameMainLayer>(); }
     void onEnter() override;
@@ -56,7 +51,8 @@ public:
     void updateUIGold(int added);
     void updataGamedistance(int distance);
     // Settles the store's shields and skill charges: a win keeps the battle's counts, anything
-    // else only takes away what was used, never below zero.
+    // else only takes away what was used, never below zero. Goods bought during the battle are
+    // kept either way.
     void setUserItemNumWhenGameEnd(bool won);
 
     // ---- what the buttons start ----
@@ -109,6 +105,9 @@ private:
     // Pauses the battle where the goods information screen would offer the goods.
     void offerGoods(int goodsKind);
     void showAddEffect(engine::ui::Widget* button);
+    // Adds to the battle's counts the shields and skill charges the store gained since it last
+    // looked: what was bought during the battle, whatever the goods held.
+    void takeGoodsBoughtInBattle();
     // A tutorial step that hands a button to the player.
     void unlockGuidedButton(engine::ui::Button* button);
 
@@ -118,6 +117,9 @@ private:
     int skills_ = 0;
     int shieldsUsed_ = 0;
     int skillsUsed_ = 0;
+    // The store's counts when the HUD last took them in.
+    int storeShieldsSeen_ = 0;
+    int storeSkillsSeen_ = 0;
 
     // Layout nodes, children of root_.
     engine::ui::Button* buttonMenu_ = nullptr;

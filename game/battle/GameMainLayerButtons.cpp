@@ -228,12 +228,11 @@ void GameMainLayer::onMessageEvent(int code) {
     struct Goods {
         int code;
         PauseLayer::ActivateTag fires;
-        int shields, skills;
     };
     static const Goods kGoods[] = {
-        {EProtocolID_PackBought, PauseLayer::ActivateTag_Shield, kPackShields, kPackSkills},
-        {EProtocolID_SkillsBought, PauseLayer::ActivateTag_Skill, 0, kBoughtSkills},
-        {EProtocolID_ShieldsBought, PauseLayer::ActivateTag_Shield, kBoughtShields, 0},
+        {EProtocolID_PackBought, PauseLayer::ActivateTag_Shield},
+        {EProtocolID_SkillsBought, PauseLayer::ActivateTag_Skill},
+        {EProtocolID_ShieldsBought, PauseLayer::ActivateTag_Shield},
     };
     const Goods* goods = nullptr;
     for (const Goods& g : kGoods)
@@ -246,7 +245,7 @@ void GameMainLayer::onMessageEvent(int code) {
     GameData::getInstance()->GamePause();
     if (code == EProtocolID_PackBought) NewDataMgr::getInstance()->setTyrantPackBuyState(true);
     PauseLayer::addToRunningScene(goods->fires);
-    shields_ += goods->shields;
-    skills_ += goods->skills;
+    // The battle counts what the store was given, so that a win keeps every bought item.
+    takeGoodsBoughtInBattle();
     updateGoodsNum();
 }

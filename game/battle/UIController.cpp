@@ -15,8 +15,8 @@
 #include "game/effects/EffectsManager.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/GameGradeMsg.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 
 UIController* UIController::getInstance() {
     static UIController instance;
@@ -50,7 +50,7 @@ void UIController::ShowResultLayer(bool win) {
     resultPending_ = false;
     NewDataMgr* store = NewDataMgr::getInstance();
     GameData* data = GameData::getInstance();
-    TaskCounters* tasks = store->getGameTaskSystem();
+    GameTaskSystem* tasks = store->getGameTaskSystem();
     const int level = store->getCurLevel();
 
     lastResult_ = BattleResult();
@@ -64,7 +64,7 @@ void UIController::ShowResultLayer(bool win) {
     lastResult_.stats = data->getStats();
 
     if (win) {
-        if (tasks) tasks->addTaskPropertyWithKey(TaskCounters::kLevelsWon, 1);
+        if (tasks) tasks->addTaskPropertyWithKey(GameProperty_LevelsWon, 1);
         const int gold = data->getGoldNum();
         const GameGradeMsg* grades = store->getGameGradeMsg();
         lastResult_.goldBonus = grades ? grades->getRewardGoldWithLv(static_cast<float>(gold)) : 0;

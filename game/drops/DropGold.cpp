@@ -9,8 +9,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/drops/BaseBuff.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/planes/MainPlane.h"
 
 using namespace engine;
@@ -41,11 +41,11 @@ constexpr const char* kMagnetStartKey = "startMagnet";
 int powerUpCounter(UnitId id) {
     switch (id) {
         case UnitId_RedWeapon:
-            return 5;
+            return GameProperty_RedPowerUps;
         case UnitId_BlueWeapon:
-            return 6;
+            return GameProperty_BluePowerUps;
         case UnitId_YellowWeapon:
-            return 7;
+            return GameProperty_YellowPowerUps;
         default:
             return -1;
     }
@@ -173,7 +173,7 @@ void DropGold::DoSomethingBeforeDead() {
 void DropGold::StatictisNum() {
     const int counter = powerUpCounter(getMyId());
     if (counter < 0) return;
-    if (TaskCounters* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
+    if (GameTaskSystem* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
         tasks->addTaskPropertyWithKey(counter, 1);
 }
 

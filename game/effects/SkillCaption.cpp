@@ -1,8 +1,8 @@
 #include "game/effects/SkillCaption.h"
 
 #include "game/battle/GameData.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/planes/MainPlane.h"
 
 SpecialSkillTips* SpecialSkillTips::create(int role) {
@@ -22,8 +22,8 @@ void SpecialSkillTips::onEnter() {
 }
 
 void SpecialSkillTips::StartSpecialSkill(int) {
-    if (TaskCounters* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
-        tasks->addTaskPropertyWithKey(TaskCounters::kSkillsUsed, 1);
+    if (GameTaskSystem* tasks = NewDataMgr::getInstance()->getGameTaskSystem())
+        tasks->addTaskPropertyWithKey(GameProperty_SkillsUsed, 1);
     if (MainPlane* plane = GameData::getInstance()->getMainPlane()) plane->PlayDaZhao();
 }
 

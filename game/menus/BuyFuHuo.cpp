@@ -18,7 +18,7 @@
 #include "game/menus/CommonLayer.h"
 #include "game/menus/PauseLayer.h"
 #include "game/menus/ShownScreens.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/EnemyPlaneController.h"
 

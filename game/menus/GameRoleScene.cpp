@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
@@ -12,6 +13,8 @@
 #include "game/app/NewAudio.h"
 #include "game/app/SoundFiles.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/persistence/GameBuySystem.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -43,10 +46,26 @@ void GameRoleScene::onEnter() {
     Layer::onEnter();
     NewDataMgr::getInstance()->initGameData();
     GameInterfaceMgr::getInstance()->setParentNode(getParent());
+    queueDailyScreens();
     initInterface();
     touchListener_ = bindTouchHandlers(true);
     bindKeyHandlers();
     NewAudio::getInstance()->playBgMusicForce(sounds::kMenuMusic);
+}
+
+void GameRoleScene::queueDailyScreens() {
+    NewDataMgr* store = NewDataMgr::getInstance();
+    GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
+    const GameBuySystem* goods = store->getGameBuySystem();
+    if (goods && goods->vipGiftDue()) {
+        screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_VipPresenting, false, nullptr);
+        logWarning("the VIP daily gift is due, but its screen is not built yet");
+    }
+    GameTaskSystem* tasks = store->getGameTaskSystem();
+    if (tasks && tasks->takeSignInOffer()) {
+        screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_SignIn, false, nullptr);
+        logWarning("today's sign-in is due, but its screen is not built yet");
+    }
 }
 
 void GameRoleScene::initInterface() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void initInterface();
+    // Queues the daily sign-in and the VIP gift when they are due.
+    void queueDailyScreens();
     void addText(const std::string& text, float size, const engine::Vec2& position);
     void playButtonPro();
 

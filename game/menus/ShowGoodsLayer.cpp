@@ -13,11 +13,14 @@
 #include "game/app/CProtocolManager.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/MessageNames.h"
+#include "game/battle/GameMainLayer.h"
+#include "game/battle/UIController.h"
 #include "game/config/CsvMgr.h"
+#include "game/menus/BuyFuHuo.h"
 #include "game/menus/CommonLayer.h"
 #include "game/menus/PauseLayer.h"
 #include "game/menus/ShownScreens.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -119,7 +122,20 @@ void ShowGoodsLayer::fillLines() {
         addItemInfoToList(goods.lineKind, row->goodsNum, row->goodsName);
         return;
     }
-    logWarning("pack %d: the pack contents come with the goods system; no lines shown", goods.goodsId);
+    const GameBuySystem* buying = NewDataMgr::getInstance()->getGameBuySystem();
+    const PackGoodsInfo* pack = buying ? buying->getPackGoodsInfoWithKey(goods.goodsId) : nullptr;
+    if (!pack) {
+        logWarning("pack %d: no pack contents; the goods screen shows nothing", goods.goodsId);
+        return;
+    }
+    const ItemLine parts[] = {
+        {Item_Gold, pack->gold, "金币"},
+        {Item_DaZhao, pack->dazhao, "必杀"},
+        {Item_Shield, pack->hudun, "护盾"},
+        {Item_Life, pack->life, "生命"},
+    };
+    for (const ItemLine& part : parts)
+        if (part.amount != 0) addItemInfoToList(part.kind, part.amount, part.name);
 }
 
 void ShowGoodsLayer::addItemInfoToList(int kind, int amount, const std::string& name) {
@@ -200,7 +216,10 @@ void ShowGoodsLayer::buyGoods() {
 }
 
 void ShowGoodsLayer::closeLayer() {
-    if (GameSceneMgr::getInstance()->getCurScen() == GameSceneType_Battle)
+    // Under a revive offer the battle has no plane to resume: the offer stays in charge.
+    GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
+    const bool reviveOffered = hud && hud->getChildByName(BuyFuHuo::kName);
+    if (GameSceneMgr::getInstance()->getCurScen() == GameSceneType_Battle && !reviveOffered)
         PauseLayer::addToRunningScene(PauseLayer::ActivateTag_None);
     removeFromParent();
 }

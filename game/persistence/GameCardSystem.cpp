@@ -5,7 +5,7 @@
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
 #include "game/config/CsvMgr.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/RewardTips.h"
 #include "game/persistence/SqlStatement.h"
@@ -68,20 +68,21 @@ int GameCardSystem::getCardPriceWithID(int cardId) const {
     return goods ? goods->goldPrice : 0;
 }
 
-void GameCardSystem::buyCardWithID(int cardId) {
+bool GameCardSystem::buyCardWithID(int cardId) {
     pendingCard_ = cardId;
     const csvCardAtkPConfig_s* card = getCardConfigWithId(cardId);
     int goodsId = card ? cardGoodsId(card->cardStar) : 0;
     if (!goodsId) {
         engine::logWarning("card %d is not for sale", cardId);
-        return;
+        return false;
     }
     // The screens only sell locked cards; paying again for an owned one would buy nothing.
     if (card->lockState == 1) {
         engine::logWarning("card %d is unlocked already; nothing to buy", cardId);
-        return;
+        return false;
     }
-    NewDataMgr::getInstance()->getGameBuySystem()->buyGoodsWithKey(goodsId, 1, false);
+    GameBuySystem* goods = NewDataMgr::getInstance()->getGameBuySystem();
+    return goods && goods->buyGoodsWithKey(goodsId, 1, false);
 }
 
 void GameCardSystem::setOptionCard(int type, int cardId) {

@@ -20,8 +20,9 @@ public:
     csvCardAtkPConfig_s* getCardConfigWithId(int cardId) const;
     // The gold price of a grade-2 or grade-3 card; 0 for any other.
     int getCardPriceWithID(int cardId) const;
-    // Asks the goods system for a locked card of grade 2 or 3.
-    void buyCardWithID(int cardId);
+    // Buys a locked card of grade 2 or 3 through the goods system. True when it was unlocked;
+    // false when the gold was short or the card is not for sale.
+    bool buyCardWithID(int cardId);
     // Selects a card for its type; the saved star of the type is left as it is.
     void setOptionCard(int type, int cardId);
     // Unlocks the pending card, marks it new and announces it.

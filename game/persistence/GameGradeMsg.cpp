@@ -8,10 +8,10 @@
 #include "game/app/MessageNames.h"
 #include "game/app/StatisticsHelp.h"
 #include "game/config/CsvMgr.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameBuySystem.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/SqlStatement.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/persistence/UpgradeLines.h"
 
 namespace {
@@ -72,19 +72,20 @@ csvBuyList_s GameGradeMsg::getObjectUpgradePriceWithType(int type) const {
     return *goods;
 }
 
-void GameGradeMsg::buyObjectGradeWithType(int type, bool free) {
+bool GameGradeMsg::buyObjectGradeWithType(int type, bool free) {
     pendingType_ = type;
     const GradeInfo* grade = getObjectGradeWithType(type);
     if (!grade) {
         engine::logWarning("there is no upgrade line %d to buy", type);
-        return;
+        return false;
     }
     // The screen disables the button at the top; a call past it would sell a grade no row prices.
     if (grade->curGrade >= grade->maxGrade) {
         engine::logWarning("upgrade line %d is at its top grade %d; nothing to buy", type, grade->maxGrade);
-        return;
+        return false;
     }
-    NewDataMgr::getInstance()->getGameBuySystem()->buyGoodsWithKey(nextGradeGoodsId(type), 1, free);
+    GameBuySystem* goods = NewDataMgr::getInstance()->getGameBuySystem();
+    return goods && goods->buyGoodsWithKey(nextGradeGoodsId(type), 1, free);
 }
 
 void GameGradeMsg::upgradeobjectWithType() {
@@ -119,8 +120,8 @@ void GameGradeMsg::onUpgradeGoodsGranted(int goodsId, bool free) {
         return;
     }
     NewDataMgr* store = NewDataMgr::getInstance();
-    if (TaskCounters* tasks = store->getGameTaskSystem())
-        tasks->addTaskPropertyWithKey(TaskCounters::kUpgradesBought, 1);
+    if (GameTaskSystem* tasks = store->getGameTaskSystem())
+        tasks->addTaskPropertyWithKey(GameProperty_UpgradesBought, 1);
     upgradeobjectWithType();
     if (!free) payGoldForGoods(goodsId);
     CProtocolManager::sendNotificationMsg(msg::kToTaskbar, EProtocolID_RefreshGold);

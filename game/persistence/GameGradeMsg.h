@@ -27,8 +27,10 @@ public:
     int getGradeWithType(int type) const;
     // A copy of the goods row that sells the next grade; a finished line shows its last row.
     csvBuyList_s getObjectUpgradePriceWithType(int type) const;
-    // Asks the goods system for the next grade; free skips the gold (the first upgrade is a gift).
-    void buyObjectGradeWithType(int type, bool free);
+    // Buys the next grade through the goods system; free skips the gold (the first upgrade is a
+    // gift). True when the grade was raised; false when the gold was short or there is no next
+    // grade to buy.
+    bool buyObjectGradeWithType(int type, bool free);
     // Raises the line of the purchase in progress by one and saves it.
     void upgradeobjectWithType();
     void setObjectGradeWithType(int type, int grade);

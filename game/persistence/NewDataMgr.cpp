@@ -12,14 +12,14 @@
 #include "game/app/TimeText.h"
 #include "game/config/CsvMgr.h"
 #include "game/config/LevelGrade.h"
+#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameCardSystem.h"
 #include "game/persistence/GameGradeMsg.h"
 #include "game/persistence/GameRoleSystem.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/SettingsKeys.h"
 #include "game/persistence/SqlStatement.h"
 #include "game/persistence/StoreDatabase.h"
-#include "game/persistence/TaskCounters.h"
 
 namespace {
 
@@ -105,22 +105,20 @@ void NewDataMgr::checkpointDatabase() {
 }
 
 void NewDataMgr::createMissingSystems() {
-    if (!taskSystem_) taskSystem_ = std::make_unique<TaskCounters>();
-    if (!buySystem_) buySystem_ = std::make_unique<GoodsPurchase>();
+    if (!taskSystem_) {
+        taskSystem_ = std::make_unique<GameTaskSystem>();
+        taskSystem_->initGameTask(db_.get());
+    }
+    if (!buySystem_) {
+        buySystem_ = std::make_unique<GameBuySystem>();
+        buySystem_->initBuyData();
+    }
     if (!roleSystem_) roleSystem_ = std::make_unique<GameRoleSystem>(db_.get());
     if (!gradeMsg_) {
         gradeMsg_ = std::make_unique<GameGradeMsg>(db_.get());
         gradeMsg_->initGradeInfo();
     }
     if (!cardSystem_) cardSystem_ = std::make_unique<GameCardSystem>(db_.get());
-}
-
-void NewDataMgr::setGameTaskSystem(std::unique_ptr<TaskCounters> system) {
-    taskSystem_ = std::move(system);
-}
-
-void NewDataMgr::setGameBuySystem(std::unique_ptr<GoodsPurchase> system) {
-    buySystem_ = std::move(system);
 }
 
 void NewDataMgr::initUserData(StoreConnection* db) {

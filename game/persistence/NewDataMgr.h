@@ -12,9 +12,9 @@
 class GameCardSystem;
 class GameGradeMsg;
 class GameRoleSystem;
-class GoodsPurchase;
+class GameBuySystem;
 class StoreConnection;
-class TaskCounters;
+class GameTaskSystem;
 
 // Everything the game remembers between runs: the counters, the selected role and cards, level
 // progress and star grades, the sign-in rewards and the one-shot flags, in "zuna.db" and the
@@ -93,6 +93,11 @@ public:
     void setVipDay(int days);
     int getSignInDay() const;
     void setSignInDay(int day);
+    // Day stamps of the current daily task list and of the last sign-in offer.
+    int getTaskDate() const;
+    void setTaskDate(int day);
+    int getSignInDate() const;
+    void setSignInDate(int day);
     bool getTyrantPackBuyState() const;
     void setTyrantPackBuyState(bool on);
     int getLevelStarGrade(int level) const;
@@ -123,14 +128,11 @@ public:
     std::string getXmlStringWithKey(const std::string& key) const;
 
     // The progression systems, null before the first initGameData.
-    TaskCounters* getGameTaskSystem() const { return taskSystem_.get(); }
-    GoodsPurchase* getGameBuySystem() const { return buySystem_.get(); }
+    GameTaskSystem* getGameTaskSystem() const { return taskSystem_.get(); }
+    GameBuySystem* getGameBuySystem() const { return buySystem_.get(); }
     GameRoleSystem* getGameRoleSystem() const { return roleSystem_.get(); }
     GameCardSystem* getGameCardSystem() const { return cardSystem_.get(); }
     GameGradeMsg* getGameGradeMsg() const { return gradeMsg_.get(); }
-    // Installs the task or goods system before the first initGameData, which then keeps it.
-    void setGameTaskSystem(std::unique_ptr<TaskCounters> system);
-    void setGameBuySystem(std::unique_ptr<GoodsPurchase> system);
 
     // The open database, or null.
     StoreConnection* getDatabase() const { return db_.get(); }
@@ -156,8 +158,8 @@ private:
     bool guideDaZhao_ = false;
     bool guideState_ = false;
     bool firstEntryState_ = true;
-    std::unique_ptr<TaskCounters> taskSystem_;
-    std::unique_ptr<GoodsPurchase> buySystem_;
+    std::unique_ptr<GameTaskSystem> taskSystem_;
+    std::unique_ptr<GameBuySystem> buySystem_;
     std::unique_ptr<GameRoleSystem> roleSystem_;
     std::unique_ptr<GameCardSystem> cardSystem_;
     std::unique_ptr<GameGradeMsg> gradeMsg_;

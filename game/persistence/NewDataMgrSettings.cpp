@@ -81,6 +81,20 @@ void NewDataMgr::setSignInDay(int day) {
     store()->setIntegerForKey(settings::kSignInDay, day);
 }
 
+int NewDataMgr::getTaskDate() const {
+    return store()->getIntegerForKey(settings::kTaskDate, 0, 0, kLastDayOfMonth);
+}
+void NewDataMgr::setTaskDate(int day) {
+    store()->setIntegerForKey(settings::kTaskDate, day);
+}
+
+int NewDataMgr::getSignInDate() const {
+    return store()->getIntegerForKey(settings::kSignInDate, 0, 0, kLastDayOfMonth);
+}
+void NewDataMgr::setSignInDate(int day) {
+    store()->setIntegerForKey(settings::kSignInDate, day);
+}
+
 bool NewDataMgr::getTyrantPackBuyState() const {
     return store()->getBoolForKey(settings::kTyrantPackBuyState, false);
 }

@@ -10,6 +10,11 @@
 // the default writes each tip to the log.
 class RewardTips {
 public:
+    // Amounts of the four counters; each kind is the counter's GoodsID.
+    static constexpr int kGold = 1;
+    static constexpr int kSkills = 2;
+    static constexpr int kShields = 3;
+    static constexpr int kLives = 4;
     static constexpr int kRoleUnlocked = 6;  // shown with the role's name
     static constexpr int kCardUnlocked = 7;  // shown with the card's grade
     static constexpr int kZOrder = 1000;

@@ -153,6 +153,13 @@ bool sqlEachRow(StoreConnection* db, const std::string& sql,
     return !statement.skipped() && reportFailure(statement);
 }
 
+bool sqlInTransaction(StoreConnection* db, const std::function<bool()>& work) {
+    if (!db || !sqlRun(db, "BEGIN IMMEDIATE")) return false;
+    if (work() && sqlRun(db, "COMMIT")) return true;
+    sqlRun(db, "ROLLBACK");
+    return false;
+}
+
 std::string sqlPlaceholderRows(int rows, int columns) {
     std::string row = "(";
     for (int c = 0; c < columns; ++c) row += c ? ", ?" : "?";

@@ -93,5 +93,10 @@ bool sqlRun(StoreConnection* db, const std::string& sql, const std::vector<int>&
 bool sqlEachRow(StoreConnection* db, const std::string& sql,
                 const std::function<void(const SqlStatement&)>& onRow);
 
+// Runs the writes of `work` as one transaction: committed when it returns true, rolled back
+// otherwise, so that a crash or a failure leaves either all of them or none. False when it was
+// rolled back or the database is not open.
+bool sqlInTransaction(StoreConnection* db, const std::function<bool()>& work);
+
 // "(?, ?, ?), (?, ?, ?)": the placeholders of a multi-row insert.
 std::string sqlPlaceholderRows(int rows, int columns);

@@ -14,8 +14,8 @@
 #include "game/config/DropList.h"
 #include "game/drops/DropsFactory.h"
 #include "game/effects/EffectsManager.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "game/planes/HpBar.h"
 #include "game/weapons/Weapon.h"
@@ -144,8 +144,8 @@ void BasePlane::DeathImpactOfDropReward() {
     getDropVec(dropList_);
     dropList_.clear();
     if (deadType_ != DeadType_Killed) return;
-    if (TaskCounters* counters = NewDataMgr::getInstance()->getGameTaskSystem())
-        counters->addTaskPropertyWithKey(TaskCounters::kPlanesShotDown, 1);
+    if (GameTaskSystem* counters = NewDataMgr::getInstance()->getGameTaskSystem())
+        counters->addTaskPropertyWithKey(GameProperty_PlanesShotDown, 1);
 }
 
 void BasePlane::PlayMusicWhenDead() {

@@ -16,8 +16,8 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "game/planes/PlaneProtect.h"
 #include "game/planes/PlaneSheets.h"
@@ -217,8 +217,8 @@ void MainPlane::DoSomethingBeforeDead() {
     data->setMainPlane(nullptr);
     GameMainLayer* layer = hud();
     if (layer) layer->consumeLife();
-    if (TaskCounters* counters = NewDataMgr::getInstance()->getGameTaskSystem())
-        counters->addTaskPropertyWithKey(TaskCounters::kDeaths, 1);
+    if (GameTaskSystem* counters = NewDataMgr::getInstance()->getGameTaskSystem())
+        counters->addTaskPropertyWithKey(GameProperty_Deaths, 1);
     CppCallJava::getInstance()->vibrate(kLifeVibration);
 
     PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
@@ -245,8 +245,8 @@ void MainPlane::AddProtect() {
     if (!shield_) return;
     shield_->setPosition(kShieldPosition);
     addChild(shield_, kShieldZ, kShieldTag);
-    if (TaskCounters* counters = NewDataMgr::getInstance()->getGameTaskSystem())
-        counters->addTaskPropertyWithKey(TaskCounters::kShieldsUsed, 1);
+    if (GameTaskSystem* counters = NewDataMgr::getInstance()->getGameTaskSystem())
+        counters->addTaskPropertyWithKey(GameProperty_ShieldsUsed, 1);
 }
 
 void MainPlane::startProtect() {

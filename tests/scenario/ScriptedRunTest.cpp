@@ -131,9 +131,10 @@ TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
 }
 
 TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
-    for (const char* options : {"--start menu", "--level 2", "--start battle --level 17",
-                                "--start battle --role 4", "--start battle --demo core", "--seed -1",
-                                "--seed 1.5", "--seed 4294967296", "--record r --demo core"}) {
+    for (const char* options :
+         {"--start menu", "--level 2", "--start battle --level 17", "--start battle --role 4",
+          "--start battle --demo core", "--seed -1", "--seed 1.5", "--seed 4294967296",
+          "--record r --demo core", "--clock", "--clock 2026-02-30-10-00", "--clock 2026-12-25"}) {
         EXPECT_EQ(zuna(options), 2) << options;
     }
     // Files for folders that do not exist are refused before the run, and no folder is made.
@@ -144,8 +145,9 @@ TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(path("no")));
     // A replay brings its start, input, length and saved game.
-    for (const char* options : {"r --autoplay", "r --god", "r --start battle", "r --frames 9", "r --record s",
-                                "r --seed 3", "r --data-dir d", "r --drag 1,1,2,2,0,5"}) {
+    for (const char* options :
+         {"r --autoplay", "r --god", "r --start battle", "r --frames 9", "r --record s", "r --seed 3",
+          "r --data-dir d", "r --drag 1,1,2,2,0,5", "r --clock 2026-12-25-10-00"}) {
         EXPECT_EQ(replay(options), 2) << options;
         EXPECT_NE(text("log.txt").find("--replay takes"), std::string::npos) << options;
     }
@@ -188,6 +190,45 @@ TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
     EXPECT_GT(fs::file_size(path("data/zuna.db")), 4096u);
     std::error_code ec;
     EXPECT_EQ(fs::exists(path("data/zuna.db-wal")) ? fs::file_size(path("data/zuna.db-wal"), ec) : 0u, 0u);
+}
+
+// The daily tasks follow the local time given: a second run the same day keeps the five and the
+// counters, a run the next day draws anew with the counters cleared.
+TEST_F(ScriptedRunTest, TheDailyTasksFollowTheGivenClock) {
+    struct Day {
+        const char* clock;
+        bool sameList;
+    };
+    std::vector<int> previous;
+    int previousShotDown = 0;
+    for (const Day& day :
+         {Day{"2026-12-25-10-00", false}, Day{"2026-12-25-23-59", true}, Day{"2026-12-26-00-01", false}}) {
+        SCOPED_TRACE(day.clock);
+        ASSERT_EQ(zuna(std::string("--start battle --level 1 --frames 900 --clock ") + day.clock +
+                       " --report " + path("r.json")),
+                  0);
+        const rapidjson::Document r = report("r.json");
+        ASSERT_TRUE(r["tasks"].IsObject());
+        const rapidjson::Value& counters = r["tasks"]["counters"];
+        ASSERT_EQ(counters.Size(), 23u);
+        std::vector<int> daily;
+        for (const rapidjson::Value& task : r["tasks"]["daily"].GetArray()) {
+            daily.push_back(task["id"].GetInt());
+            EXPECT_TRUE(task["state"].GetInt() == 0 || task["state"].GetInt() == 2);
+            EXPECT_GE(task["progress"].GetInt(), 0);
+            EXPECT_GT(task["target"].GetInt(), 0);
+        }
+        EXPECT_EQ(daily.size(), 5u);
+        EXPECT_EQ(std::set<int>(daily.begin(), daily.end()).size(), 5u);
+        if (!previous.empty()) EXPECT_EQ(daily == previous, day.sameList);
+        // Fifteen seconds shoot some planes down; the same day adds them to the morning's.
+        const int shotDown = counters[0].GetInt();
+        EXPECT_GT(shotDown, 0);
+        if (day.sameList) EXPECT_GT(shotDown, previousShotDown);
+        EXPECT_TRUE(r["signInDay"].IsInt());
+        previous = daily;
+        previousShotDown = shotDown;
+    }
 }
 
 // A folder where a saved file or a replay should be: the settings are kept aside and the game

@@ -65,7 +65,7 @@ TEST_F(BossRatingTest, ShowingTheRatingRecordsItOnce) {
     EXPECT_EQ(data->getBossRecords()[0].bossType, 1003);
     EXPECT_EQ(data->getBossRecords()[0].rating, BossRating_Perfect);
     EXPECT_FLOAT_EQ(data->getSurvivlaTime(), 8.f);
-    EXPECT_EQ(counters_[TaskCounters::kFastestBossFight], 8);
+    EXPECT_EQ(counter(GameProperty_FastestBossFight), 8);
 
     PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
     auto banners = [battle] {
@@ -85,8 +85,8 @@ TEST_F(BossRatingTest, OnlyAFasterFightReplacesTheFastestOne) {
         int kept, seconds, after;
     };
     for (const Case& c : {Case{0, 25, 25}, Case{12, 25, 12}, Case{25, 12, 12}}) {
-        counters_[TaskCounters::kFastestBossFight] = c.kept;
+        tasks()->setTaskPropertyWithKey(GameProperty_FastestBossFight, c.kept);
         clockAt(c.seconds)->SurvivalTimeRecord();
-        EXPECT_EQ(counters_[TaskCounters::kFastestBossFight], c.after) << c.kept << " " << c.seconds;
+        EXPECT_EQ(counter(GameProperty_FastestBossFight), c.after) << c.kept << " " << c.seconds;
     }
 }

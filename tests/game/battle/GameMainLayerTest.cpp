@@ -6,6 +6,7 @@
 #include "game/app/MessageNames.h"
 #include "game/menus/SettingLayer.h"
 #include "game/menus/ShowGoodsLayer.h"
+#include "game/persistence/GameBuySystem.h"
 #include "tests/game/support/HudFixture.h"
 
 using engine::ui::Widget;
@@ -157,22 +158,24 @@ TEST_F(GameMainLayerTest, TheShieldButtonDoesNothingWhileTheSkillRuns) {
     EXPECT_FALSE(paused());
 }
 
-// Goods bought in battle pause it and come back with a countdown that fires what was bought.
+// Goods bought in battle pause it and come back with a countdown that fires what was bought; the
+// battle counts exactly what the goods gave.
 TEST_F(GameMainLayerTest, GoodsBoughtInBattleAddTheirCountsBehindACountdown) {
     struct Case {
+        int goodsId;
         EProtocolID code;
         int shields, skills;
         int fires;
     };
     const Case cases[] = {
-        {EProtocolID_PackBought, 17, 17, PauseLayer::ActivateTag_Shield},
-        {EProtocolID_SkillsBought, 5, 8, PauseLayer::ActivateTag_Skill},
-        {EProtocolID_ShieldsBought, 8, 5, PauseLayer::ActivateTag_Shield},
+        {1101, EProtocolID_PackBought, 5 + 12, 5 + 12, PauseLayer::ActivateTag_Shield},
+        {1401, EProtocolID_SkillsBought, 5, 5 + 5, PauseLayer::ActivateTag_Skill},
+        {1301, EProtocolID_ShieldsBought, 5 + 5, 5, PauseLayer::ActivateTag_Shield},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.goodsId);
         enterWith(3, 5, 5);
-        CProtocolManager::sendNotificationMsg(msg::kToMainLayer, c.code);
+        ASSERT_TRUE(store()->getGameBuySystem()->buyGoodsWithKey(c.goodsId, 1, false));
         EXPECT_EQ(hud()->getShields(), c.shields);
         EXPECT_EQ(hud()->getSkills(), c.skills);
         EXPECT_EQ(hudText("AtlasLabelHudunNum"), std::to_string(c.shields));
@@ -184,6 +187,35 @@ TEST_F(GameMainLayerTest, GoodsBoughtInBattleAddTheirCountsBehindACountdown) {
         EXPECT_FALSE(paused());
         EXPECT_EQ(countdown(), nullptr);
         store()->setTyrantPackBuyState(false);
+    }
+}
+
+// Whatever is bought in battle outlives it: a win keeps the battle's counts, which hold every
+// bought item, and a loss only takes away what was used.
+TEST_F(GameMainLayerTest, ShieldsAndSkillsBoughtInBattleAreNeverLost) {
+    struct Case {
+        std::vector<int> goods;
+        bool won;
+        int shieldsUsed;
+        int shields, skills;
+    };
+    const Case cases[] = {
+        {{1301}, true, 0, 5 + 5, 5},       // five shields bought, then a win
+        {{1301}, true, 1, 5 + 5 - 1, 5},   // one of them raised
+        {{1301}, false, 1, 5 + 5 - 1, 5},  // and a loss
+        {{1001}, true, 0, 5 + 6, 5 + 6},   // the value pack tells the battle nothing
+        {{1401, 1302}, true, 0, 5 + 15, 5 + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.goods) + (c.won ? " won" : " lost"));
+        enterWith(3, 5, 5);
+        for (int goodsId : c.goods)
+            ASSERT_TRUE(store()->getGameBuySystem()->buyGoodsWithKey(goodsId, 1, false));
+        for (int i = 0; i < c.shieldsUsed; ++i) hud()->consumeHudun();
+        hud()->setUserItemNumWhenGameEnd(c.won);
+        EXPECT_EQ(stored(GoodsID_HuDun), c.shields);
+        EXPECT_EQ(stored(GoodsID_DaZhao), c.skills);
+        GameData::getInstance()->GameResume();
     }
 }
 

@@ -37,8 +37,8 @@ TEST_F(ResultTest, AWinBanksTheGoldWithItsBonusAndAdvancesTheLevels) {
     UIController::getInstance()->ShowResultLayer(true);
 
     EXPECT_EQ(storeGold(), goldBefore + 100 + 40);
-    EXPECT_EQ(counters_[TaskCounters::kLevelsWon], 1);
-    EXPECT_EQ(counterSaves_, 1);
+    EXPECT_EQ(counter(GameProperty_LevelsWon), 1);
+    EXPECT_EQ(savedCounter(GameProperty_LevelsWon), 1);
     EXPECT_TRUE(queued(GameInterfaceMgr::InterfaceTag_ResultSuccess));
     EXPECT_TRUE(store()->getLevelFinishState(1));
     EXPECT_EQ(store()->getCurMaxLevel(), 2);
@@ -64,11 +64,14 @@ TEST_F(ResultTest, WinningAnEarlierLevelKeepsTheFurthestLevel) {
 TEST_F(ResultTest, ALossBanksNothingAndReportsTheFailedLevel) {
     const int goldBefore = storeGold();
     playBattle(3, 3, 250, 0.f);
+    // The battle's counters are written when it ends, not at every change.
+    tasks()->addTaskPropertyWithKey(GameProperty_Deaths, 1);
+    EXPECT_EQ(savedCounter(GameProperty_Deaths), 0);
     UIController::getInstance()->ShowResultLayer(false);
 
     EXPECT_EQ(storeGold(), goldBefore);
-    EXPECT_EQ(counters_[TaskCounters::kLevelsWon], 0);
-    EXPECT_EQ(counterSaves_, 1);
+    EXPECT_EQ(counter(GameProperty_LevelsWon), 0);
+    EXPECT_EQ(savedCounter(GameProperty_Deaths), 1);
     EXPECT_TRUE(queued(GameInterfaceMgr::InterfaceTag_ResultFail));
     EXPECT_FALSE(store()->getLevelFinishState(3));
     EXPECT_EQ(store()->getCurMaxLevel(), 3);
@@ -86,7 +89,7 @@ TEST_F(ResultTest, OneBattleRecordsOneResult) {
     UIController::getInstance()->ShowResultLayer(true);
     UIController::getInstance()->ShowResultLayer(false);
     EXPECT_EQ(storeGold(), goldBefore + 100);
-    EXPECT_EQ(counterSaves_, 1);
+    EXPECT_EQ(savedCounter(GameProperty_LevelsWon), 1);
     EXPECT_TRUE(UIController::getInstance()->getLastResult().won);
 
     step(1);

@@ -150,9 +150,9 @@ TEST_F(PickupTest, PowerUpsAreCountedForTheDailyTasksOnlyWhenCollected) {
     WpDrops* fallen = factory()->DropWithBlueWp(Vec2(360, 60));
     still(fallen)->getPhysicsBody()->setVelocity(Vec2(0, -1400));
     stepSeconds(1.5f);
-    EXPECT_EQ(counters_[5], 2);
-    EXPECT_EQ(counters_[6], 0);
-    EXPECT_EQ(counters_[7], 1);
+    EXPECT_EQ(counter(5), 2);
+    EXPECT_EQ(counter(6), 0);
+    EXPECT_EQ(counter(7), 1);
     EXPECT_TRUE(pickups().empty());
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // What the child reports after each call returns: the value it has just saved.
 struct Report {
-    enum Kind : int { Started, Gold, Grade } kind;
+    enum Kind : int { Started, Gold, Grade, Counter } kind;
     int value;
 };
 
@@ -36,6 +36,11 @@ constexpr int kSkillLine = 2;
         int grade = store->getGameGradeMsg()->getGradeWithType(kSkillLine) + 1;
         store->getGameGradeMsg()->setObjectGradeWithType(kSkillLine, grade);
         report(Report::Grade, grade);
+        // The task saves each delete their rows and write them anew.
+        GameTaskSystem* tasks = store->getGameTaskSystem();
+        tasks->addTaskPropertyWithKey(GameProperty_PlanesShotDown, 1);
+        report(Report::Counter, tasks->getTaskPropertyWithKey(GameProperty_PlanesShotDown));
+        tasks->saveDayTaskData();
     }
     _exit(0);
 }
@@ -79,6 +84,8 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
     std::mt19937 random(20240517);
     int savedGold = -1;  // unknown until a child has started
     int savedGrade = 0;
+    int savedCounter = 0;
+    bool listWritten = false;  // a child has started, so the first daily list was written
     int changesSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -102,9 +109,12 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
         for (const Report& r : readReports(fds[0])) {
             if (r.kind == Report::Grade)
                 savedGrade = r.value;
+            else if (r.kind == Report::Counter)
+                savedCounter = r.value;
             else
                 savedGold = r.value;
             changesSeen += r.kind != Report::Started;
+            listWritten = listWritten || r.kind == Report::Started;
         }
         close(fds[0]);
 
@@ -123,9 +133,22 @@ TEST_F(CrashSafetyTest, AKillAtAnyMomentLosesNothingThatHadReturned) {
         }
         EXPECT_TRUE(grade == savedGrade || grade == savedGrade + 1)
             << grade << " on disk, " << savedGrade << " returned";
+        // The old rows or the new ones, never none.
+        EXPECT_EQ(queryFile("SELECT count(*) FROM gamePro_Table"), 1);
+        int counter = queryFile("SELECT data0 FROM gamePro_Table");
+        EXPECT_TRUE(counter == savedCounter || counter == savedCounter + 1)
+            << counter << " on disk, " << savedCounter << " returned";
+        const int dailyRows = queryFile("SELECT count(*) FROM dayTask_Table");
+        // Only a kill before the first list was written leaves none.
+        if (listWritten) {
+            EXPECT_EQ(dailyRows, 5);
+        } else {
+            EXPECT_TRUE(dailyRows == 0 || dailyRows == 5) << dailyRows;
+        }
         // The next child goes on from what is on disk, the unreported change included.
         savedGold = gold;
         savedGrade = grade;
+        savedCounter = counter;
     }
     EXPECT_GT(changesSeen, kRounds) << "the kills should mostly land among the changes";
 

@@ -46,7 +46,7 @@ TEST_F(NewDataMgrTest, FirstStartSeedsEveryTableAndTheNewPlayer) {
     }
 
     const std::map<std::string, int> rows = {
-        {"userData_Table", 1}, {"gamePro_Table", 1},   {"TaskState_Table", 0}, {"dayTask_Table", 0},
+        {"userData_Table", 1}, {"gamePro_Table", 1},   {"TaskState_Table", 0}, {"dayTask_Table", 5},
         {"roleInfo_Table", 3}, {"gradeInfo_Table", 6}, {"cardInfo_Table", 9},  {"cardOption_Table", 3}};
     for (const auto& [table, count] : rows)
         EXPECT_EQ(queryFile("SELECT count(*) FROM " + table), count) << table;

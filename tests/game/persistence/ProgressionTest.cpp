@@ -2,7 +2,6 @@
 // the figures the battle reads.
 #include <set>
 
-#include "../app/ShellFixture.h"
 #include "StoreFixture.h"
 #include "engine/base/Random.h"
 #include "game/persistence/GameCardSystem.h"
@@ -15,15 +14,11 @@ class ProgressionTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        PlatformShell::install(std::make_unique<RecordingShell>(shellCalls_));
         store_ = start();
+        shellCalls_.clear();
         roles_ = store_->getGameRoleSystem();
         grades_ = store_->getGameGradeMsg();
         cards_ = store_->getGameCardSystem();
-    }
-    void TearDown() override {
-        PlatformShell::install(nullptr);
-        StoreTest::TearDown();
     }
 
     int gold() const { return store_->getGoodsNumWithID(GoodsID_Gold); }
@@ -31,7 +26,6 @@ protected:
         return CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId)->goldPrice;
     }
 
-    std::vector<std::string> shellCalls_;
     NewDataMgr* store_ = nullptr;
     GameRoleSystem* roles_ = nullptr;
     GameGradeMsg* grades_ = nullptr;
@@ -89,30 +83,39 @@ TEST_F(ProgressionTest, NextGradeIsPricedByItsGoodsRowAndAFinishedLineShowsItsLa
     EXPECT_EQ(grades_->getObjectGradeWithType(7), nullptr);
 }
 
-TEST_F(ProgressionTest, BuyingAGradeAsksTheGoodsSystemForTheNextRowButNotPastTheTop) {
+TEST_F(ProgressionTest, BuyingAGradeSellsTheNextRowButNotPastTheTopAndSaysWhetherItDid) {
+    store_->addGoodsNumWithID(GoodsID_Gold, 100000, true);
     grades_->setObjectGradeWithType(2, 4);
-    grades_->buyObjectGradeWithType(2, false);
-    grades_->buyObjectGradeWithType(4, true);
+    EXPECT_TRUE(grades_->buyObjectGradeWithType(2, false));  // goods 405: 9000 gold
+    EXPECT_EQ(gold(), 120000 - 9000);
+    EXPECT_TRUE(grades_->buyObjectGradeWithType(4, true));
+    EXPECT_EQ(gold(), 120000 - 9000);
     grades_->setObjectGradeWithType(1, 3);
-    grades_->buyObjectGradeWithType(1, false);
-    grades_->buyObjectGradeWithType(9, false);
+    EXPECT_FALSE(grades_->buyObjectGradeWithType(1, false));
+    EXPECT_FALSE(grades_->buyObjectGradeWithType(9, false));
 
-    EXPECT_EQ(purchases_, (std::vector<std::string>{"405 1 paid", "601 1 free"}));
+    EXPECT_EQ(grades_->getGradeWithType(2), 5);
+    EXPECT_EQ(grades_->getGradeWithType(4), 1);
     EXPECT_EQ(grades_->getGradeWithType(1), 3);
+
+    // Goods 410 costs 35000: with 34999 nothing moves.
+    grades_->setObjectGradeWithType(2, 9);
+    store_->addGoodsNumWithID(GoodsID_Gold, 34999 - gold(), true);
+    EXPECT_FALSE(grades_->buyObjectGradeWithType(2, false));
+    EXPECT_EQ(grades_->getGradeWithType(2), 9);
+    EXPECT_EQ(gold(), 34999);
 }
 
 TEST_F(ProgressionTest, AGrantedUpgradeRaisesTheLineCountsAndChargesUnlessFree) {
     grades_->buyObjectGradeWithType(1, true);
-    grades_->onUpgradeGoodsGranted(301, true);
     EXPECT_EQ(grades_->getGradeWithType(1), 1);
     EXPECT_EQ(gold(), 20000);
 
     grades_->buyObjectGradeWithType(1, false);
-    grades_->onUpgradeGoodsGranted(302, false);
     EXPECT_EQ(grades_->getGradeWithType(1), 2);
-    EXPECT_EQ(gold(), 20000 - goldPrice(302));
+    EXPECT_EQ(gold(), 20000 - 12000);
 
-    EXPECT_EQ(taskCounters_[TaskCounters::kUpgradesBought], 2);
+    EXPECT_EQ(store_->getGameTaskSystem()->getTaskPropertyWithKey(21), 2);
     EXPECT_EQ(messages_,
               (std::vector<std::string>{"to taskbar 3", "to upgrader 12", "to taskbar 3", "to upgrader 12"}));
     EXPECT_EQ(shellCalls_, (std::vector<std::string>{"onEvent|nvshen_1||", "onEvent|nvshen_2||"}));
@@ -137,21 +140,22 @@ TEST_F(ProgressionTest, CardPricesByGrade) {
     for (const auto& [card, price] : cases) EXPECT_EQ(cards_->getCardPriceWithID(card), price) << card;
 }
 
-TEST_F(ProgressionTest, BuyingACardAsksForItsGradesGoodsAndTheGrantUnlocksIt) {
-    cards_->buyCardWithID(1);  // grade 1: never sold
-    cards_->buyCardWithID(5);
-    EXPECT_EQ(purchases_, std::vector<std::string>{"201 1 paid"});
+TEST_F(ProgressionTest, BuyingACardChargesItsGradesGoodsUnlocksItAndSaysWhetherItDid) {
+    EXPECT_FALSE(cards_->buyCardWithID(1));  // grade 1: never sold
+    EXPECT_EQ(gold(), 20000);
+    EXPECT_TRUE(cards_->buyCardWithID(5));
     EXPECT_EQ(cards_->getPendingCard(), 5);
-
-    cards_->onCardGoodsGranted(201);
-    EXPECT_EQ(gold(), 20000 - goldPrice(201));
+    EXPECT_EQ(gold(), 20000 - 8000);
     EXPECT_EQ(cards_->getCardConfigWithId(5)->lockState, 1);
     EXPECT_EQ(cards_->getNewUnlockCard(), 5);
     EXPECT_EQ(tips_, std::vector<std::string>{"7 2"});
     EXPECT_EQ(messages_, (std::vector<std::string>{"to taskbar 3", "to cardInfo 13"}));
 
-    cards_->buyCardWithID(5);  // owned now
-    EXPECT_EQ(purchases_.size(), 1u);
+    EXPECT_FALSE(cards_->buyCardWithID(5));  // owned now
+    EXPECT_EQ(gold(), 20000 - 8000);
+    // A grade-3 card costs 20000.
+    EXPECT_FALSE(cards_->buyCardWithID(3));
+    EXPECT_EQ(cards_->getCardConfigWithId(3)->lockState, 0);
     EXPECT_EQ(restart()->getGameCardSystem()->getCardConfigWithId(5)->lockState, 1);
 }
 

@@ -16,10 +16,12 @@
 #include "engine/platform/UserDefault.h"
 #include "game/app/MessageNames.h"
 #include "game/config/CsvMgr.h"
-#include "game/persistence/GoodsPurchase.h"
+#include "game/persistence/GameBuySystem.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/persistence/RewardTips.h"
-#include "game/persistence/TaskCounters.h"
+#include "tests/game/app/ShellFixture.h"
+#include "tests/game/support/ShippedRecords.h"
 #include "tests/tools/TempDir.h"
 
 // Every tip as "kind value".
@@ -37,32 +39,23 @@ private:
     std::vector<std::string>& tips_;
 };
 
-// Every purchase asked for as "goods count free", granting nothing.
-class RecordingGoods : public GoodsPurchase {
+// The recording shell with a local time that a test can move on.
+class ClockShell : public RecordingShell {
 public:
-    explicit RecordingGoods(std::vector<std::string>& purchases) : purchases_(purchases) {}
-    bool buyGoodsWithKey(int goodsId, int count, bool free) override {
-        purchases_.push_back(std::to_string(goodsId) + " " + std::to_string(count) +
-                             (free ? " free" : " paid"));
+    ClockShell(std::vector<std::string>& calls, std::string& time) : RecordingShell(calls), time_(time) {}
+    bool currentTimeText(std::string& text) override {
+        RecordingShell::currentTimeText(text);
+        text = time_;
         return true;
     }
 
 private:
-    std::vector<std::string>& purchases_;
-};
-
-class RecordingTasks : public TaskCounters {
-public:
-    explicit RecordingTasks(std::map<int, int>& counters) : counters_(counters) {}
-    void addTaskPropertyWithKey(int counter, int delta) override { counters_[counter] += delta; }
-
-private:
-    std::map<int, int>& counters_;
+    std::string& time_;
 };
 
 // A store of its own for each test: a fresh writable folder (removed afterwards), the built Resources tree,
-// the shipped role and card records put back afterwards, and recordings of the tips, purchases, task
-// counters, screen messages and log lines the store produces.
+// the shipped role, card and task records put back afterwards, and recordings of the tips, screen
+// messages and log lines the store produces.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,8 +69,11 @@ protected:
         NewDataMgr::destroyInstance();
         keepShippedRecords();
         RewardTips::install(std::make_unique<RecordingTips>(tips_));
+        PlatformShell::install(std::make_unique<ClockShell>(shellCalls_, clock_));
         engine::setLogSink([this](engine::LogLevel, const std::string& line) { logLines_.push_back(line); });
-        for (const char* name : {msg::kToTaskbar, msg::kToRole, msg::kToCardInfo, msg::kToUpgrader}) {
+        for (const char* name : {msg::kToTaskbar, msg::kToRole, msg::kToCardInfo, msg::kToUpgrader,
+                                 msg::kToTask, msg::kToGoodsInfo, msg::kToMainLayer, msg::kToShop,
+                                 msg::kToLevelOption, msg::kToVip, msg::kToVipPresenting, msg::kToFuHuo}) {
             std::string recorded = name;
             engine::NotificationCenter::getInstance()->addObserver(
                 this,
@@ -95,18 +91,15 @@ protected:
         engine::UserDefault::destroyInstance();
         restoreShippedRecords();
         RewardTips::install(nullptr);
+        PlatformShell::install(nullptr);
         engine::setLogSink({});
         engine::clearLoggedWarnings();
         engine::FileUtils::getInstance()->setWritablePath(previousWritable_);
     }
 
-    // The main menu's start-up of the store, with recording task and goods systems.
+    // The main menu's start-up of the store.
     NewDataMgr* start() {
         NewDataMgr* store = NewDataMgr::getInstance();
-        if (!store->getGameBuySystem()) {
-            store->setGameTaskSystem(std::make_unique<RecordingTasks>(taskCounters_));
-            store->setGameBuySystem(std::make_unique<RecordingGoods>(purchases_));
-        }
         store->initGameData();
         return store;
     }
@@ -118,6 +111,9 @@ protected:
         restoreShippedRecords();
         return start();
     }
+
+    // The shell's local time from now on: the given day of May 2024.
+    void setToday(int day) { clock_ = "2024||5||" + std::to_string(day) + "||10||3||9"; }
 
     std::string databasePath() const { return dir_ + "/" + NewDataMgr::kDatabaseName; }
 
@@ -157,26 +153,15 @@ protected:
     TempDir folder_;
     std::string dir_;
     std::vector<std::string> tips_;
-    std::vector<std::string> purchases_;
+    std::vector<std::string> shellCalls_;
+    std::string clock_ = "2024||5||17||10||3||9";
     std::vector<std::string> messages_;
     std::vector<std::string> logLines_;
-    std::map<int, int> taskCounters_;
 
 private:
-    void keepShippedRecords() {
-        for (const auto& [id, role] : CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetAll())
-            shippedRoles_[id] = *role;
-        for (const auto& [id, card] : CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetAll())
-            shippedCards_[id] = *card;
-    }
-    void restoreShippedRecords() {
-        for (const auto& [id, role] : shippedRoles_)
-            *CsvMgr::GetInst()->GetCsvRoleUpgrade()->GetByID(id) = role;
-        for (const auto& [id, card] : shippedCards_)
-            *CsvMgr::GetInst()->GetCsvCardAtkPConfig()->GetByID(id) = card;
-    }
+    void keepShippedRecords() { shipped_ = std::make_unique<ShippedRecords>(); }
+    void restoreShippedRecords() { shipped_->restore(); }
 
     std::string previousWritable_;
-    std::map<int, csvRoleUpgrade_s> shippedRoles_;
-    std::map<int, csvCardAtkPConfig_s> shippedCards_;
+    std::unique_ptr<ShippedRecords> shipped_;
 };

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/ContactMasks.h"
-#include "game/persistence/TaskCounters.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "game/planes/HpBar.h"
 #include "tests/game/weapons/WeaponsFixture.h"
@@ -110,7 +110,7 @@ TEST_F(BasePlaneTest, AKillPaysScoreGoldAndCountsAPlaneShotDown) {
     plane->ChangeProperty(hit(-10));
     EXPECT_EQ(data->getScoreNum(), 120);
     EXPECT_EQ(data->getGoldNum(), 7);
-    EXPECT_EQ(counters_[TaskCounters::kPlanesShotDown], 1);
+    EXPECT_EQ(counter(GameProperty_PlanesShotDown), 1);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].kind, DropGoodsType_Gold5);
     EXPECT_EQ(drops[0].count, 3);
@@ -119,7 +119,7 @@ TEST_F(BasePlaneTest, AKillPaysScoreGoldAndCountsAPlaneShotDown) {
     notKilled->addDropItemToVec(8, 1);
     notKilled->DeathImpactOfDropReward();
     EXPECT_EQ(drops.size(), 2u);
-    EXPECT_EQ(counters_[TaskCounters::kPlanesShotDown], 1);
+    EXPECT_EQ(counter(GameProperty_PlanesShotDown), 1);
 }
 
 TEST_F(BasePlaneTest, TheHealthBarSitsOverThePictureAndFollowsTheHealth) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -23,31 +24,15 @@
 #include "game/battle/GameData.h"
 #include "game/config/DecryptUtil.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
-#include "game/persistence/TaskCounters.h"
 #include "game/planes/EnemyPlaneController.h"
 #include "tests/game/app/ShellFixture.h"
-
-// Play counters kept in a map, with the number of saves.
-class CountingTasks : public TaskCounters {
-public:
-    CountingTasks(std::map<int, int>& counters, int& saves) : counters_(counters), saves_(saves) {}
-    void addTaskPropertyWithKey(int counter, int delta) override { counters_[counter] += delta; }
-    int getTaskPropertyWithKey(int counter) const override {
-        auto it = counters_.find(counter);
-        return it == counters_.end() ? 0 : it->second;
-    }
-    void setTaskPropertyWithKey(int counter, int value) override { counters_[counter] = value; }
-    void saveGamePropertyData() override { ++saves_; }
-
-private:
-    std::map<int, int>& counters_;
-    int& saves_;
-};
+#include "tests/game/support/ShippedRecords.h"
 
 // The game as a fresh installation finds it, for each test: a writable folder of its own, the
 // built Resources tree behind the decrypting reader, the recording audio player and shell, a
-// clean engine stepped in fixed 1/60 s frames, and play counters that are kept in memory.
+// clean engine stepped in fixed 1/60 s frames.
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60.f;
@@ -64,6 +49,7 @@ protected:
         engine::UserDefault::destroyInstance();
         NewDataMgr::destroyInstance();
         NewAudio::destroyInstance();
+        shipped_ = std::make_unique<ShippedRecords>();
         audio_ = engine::NullAudioPlayer::install();
         PlatformShell::install(std::make_unique<RecordingShell>(shellCalls_));
         engine::setLogQuiet(true);
@@ -87,6 +73,7 @@ protected:
         NewDataMgr::destroyInstance();
         engine::UserDefault::destroyInstance();
         NewAudio::destroyInstance();
+        shipped_.reset();
         PlatformShell::install(nullptr);
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setReadHook({});
@@ -109,14 +96,29 @@ protected:
         input()->touchEnded(id, at);
     }
 
-    // The store as the main menu loads it, with play counters that are kept in memory.
+    // The store as the main menu loads it.
     NewDataMgr* store() {
         NewDataMgr* store = NewDataMgr::getInstance();
-        if (!store->getDatabase()) {
-            store->setGameTaskSystem(std::make_unique<CountingTasks>(counters_, counterSaves_));
-            store->initGameData();
-        }
+        if (!store->getDatabase()) store->initGameData();
         return store;
+    }
+    GameTaskSystem* tasks() { return store()->getGameTaskSystem(); }
+    int counter(int index) { return tasks()->getTaskPropertyWithKey(index); }
+    // A play counter as the database file holds it, -1 when it cannot be read.
+    int savedCounter(int index) const {
+        sqlite3* db = nullptr;
+        int value = -1;
+        const std::string path = dir_ + "/" + NewDataMgr::kDatabaseName;
+        const std::string sql = "SELECT data" + std::to_string(index) + " FROM gamePro_Table";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                value = sqlite3_column_int(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return value;
     }
 
     // The level's waves stay away, for tests of anything but the enemies.
@@ -133,9 +135,8 @@ protected:
     std::string dir_;
     engine::NullAudioPlayer* audio_ = nullptr;
     std::vector<std::string> shellCalls_;
-    std::map<int, int> counters_;
-    int counterSaves_ = 0;
 
 private:
     std::string previousWritable_;
+    std::unique_ptr<ShippedRecords> shipped_;
 };
