@@ -84,9 +84,10 @@ bool parseDrag(const std::string& text, CommandLine::Drag& d) {
            d.startFrame < d.endFrame;
 }
 
-// A node name of a layout: letters, digits and underscores.
+// A node name of a layout: letters, digits and underscores, not starting with a digit (so that
+// a point missing its frame is refused, not read as a name).
 bool isNodeName(const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
     for (char c : text)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
@@ -194,7 +195,7 @@ const Option kOptions[] = {
      "ANCESTOR) at frame F or the first later frame that shows one; taps\n"
      "run in the order given (may be given several times)",
      "X,Y,F with two decimal coordinates and a whole frame, or NAME,F or ANCESTOR/NAME,F with\n"
-     "names of letters, digits and underscores",
+     "names of letters, digits and underscores that start with a letter or underscore",
      [](CommandLine& cl, const std::string& v) {
          CommandLine::Tap t;
          if (!parseTap(v, t)) return false;

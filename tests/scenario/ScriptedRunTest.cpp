@@ -362,3 +362,19 @@ TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
     EXPECT_GT(scratchSeen, 0u);
     EXPECT_TRUE(scratchOf(run).empty());
 }
+
+// Taps by name reach the HUD's pack button and the goods screen it opens, in the order given;
+// the report lists the screen. A tap whose node never shows fails the run and names the node.
+TEST_F(ScriptedRunTest, NamedTapsFindTheirNodesAndAMissingOneFailsTheRun) {
+    ASSERT_EQ(zuna("--start battle --level 1 --frames 400 --tap ButtonPack,60 --tap ShowGoodsLayer/ButtonClose,0"
+                   " --report " + path("r.json")),
+              0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_TRUE(r["screensShown"].IsArray());
+    ASSERT_EQ(r["screensShown"].Size(), 1u);
+    EXPECT_STREQ(r["screensShown"][0].GetString(), "ShowGoodsLayer");
+
+    EXPECT_EQ(zuna("--start battle --level 1 --frames 60 --tap ButtonFuHuo,10"), 3);
+    EXPECT_NE(text("log.txt").find("ButtonFuHuo"), std::string::npos);
+}
