@@ -16,6 +16,7 @@
 #include "game/battle/UIController.h"
 #include "game/menus/BuyFuHuo.h"
 #include "game/menus/HelpFeqLayer.h"
+#include "game/menus/MenuAssets.h"
 #include "game/planes/MainPlane.h"
 
 using engine::Vec2;
@@ -132,7 +133,7 @@ bool AutoPilot::answerWidgets() {
         // The next text of the same step is read again.
         widgetFrames_ = -kTapFrames;
     } else if (revive && widgetFrames_ == kDeclineReviveFrames) {
-        if (engine::Node* close = engine::ui::findNodeByName(revive, BuyFuHuo::kCloseButton)) tap(*close);
+        if (engine::Node* close = engine::ui::findNodeByName(revive, menuassets::kReviveClose.name())) tap(*close);
     }
     return true;
 }

@@ -220,7 +220,7 @@ const Option kOptions[] = {
      keepText<&CommandLine::replay>},
     {"--clock", "YYYY-MM-DD-hh-mm", "the local time the game sees (the daily tasks and the sign-in)",
      "a local time as YYYY-MM-DD-hh-mm",
-     [](CommandLine& cl, const std::string& v) { return parseClockOption(v.c_str(), cl.clock); }},
+     [](CommandLine& cl, const std::string& v) { return parseClockOption(v, cl.clock); }},
     {"--help", nullptr, "this text", nullptr, setFlag<&CommandLine::help>},
 };
 

@@ -16,7 +16,8 @@ struct CommandLine {
     std::string demo;    // empty: the game
     std::string report;  // a JSON report written at exit
 
-    // --start battle: skip the splash and the menu and enter the battle of this level and role.
+    // --start battle: skip the splash, the menu and the loading screen and enter the battle of
+    // this level and role.
     bool startBattle = false;
     int level = 1;
     int role = 1;

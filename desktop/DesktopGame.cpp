@@ -15,6 +15,8 @@ bool DesktopGame::applicationDidFinishLaunching() {
     store->initGameData();
     store->setCurLevel(start_.level);
     store->setOptionRoleId(start_.role);
-    GameSceneMgr::getInstance()->changeScene(GameSceneType_Loading);
+    // Straight in: the battle loads its sheets on first use, and a scripted run's frames count
+    // from the battle's start.
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Battle);
     return true;
 }

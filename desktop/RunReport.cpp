@@ -134,6 +134,10 @@ std::string runReportJson(std::uint64_t frames) {
     out.Uint64(frames);
     out.Key("scene");
     out.Int(GameSceneMgr::getInstance()->getCurScen());
+    out.Key("scenesVisited");
+    out.StartArray();
+    for (GameSceneType scene : GameSceneMgr::getInstance()->getVisitedScenes()) out.Int(scene);
+    out.EndArray();
     out.Key("battle");
     out.StartObject();
     writeBattle(out);

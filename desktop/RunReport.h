@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The JSON report of a scripted run: frames run, the final scene, how the battle went, the
-// store's counters and the warnings logged. False (with a log line) when it cannot be written.
+// The JSON report of a scripted run: frames run, the final scene and the scenes shown on the way,
+// how the battle went, the store's counters and the warnings logged. False (with a log line) when it cannot be written.
 bool writeRunReport(const std::string& path, std::uint64_t frames);
 
 // The report's text.

@@ -9,7 +9,7 @@ packages=(
   libchipmunk-dev rapidjson-dev libstb-dev libtinyxml2-dev libsqlite3-dev sqlite3
   libvorbis-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   openjdk-17-jdk-headless
   fonts-wqy-microhei
   xvfb xauth

@@ -71,7 +71,7 @@ void play(benchmark::State& state, const BattleRun& run, Renderer* renderer) {
 }  // namespace
 
 void playBattle(benchmark::State& state, const BattleRun& run) {
-    if (state.range(0) == 0) {
+    if (run.drawArgument < 0 || state.range(run.drawArgument) == 0) {
         play(state, run, nullptr);
         return;
     }

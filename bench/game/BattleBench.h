@@ -15,6 +15,9 @@ struct BattleRun {
     int level = 1;
     int role = 1;
     int frames = 0;
+    // The benchmark argument that asks for drawing (non-zero: the software backend draws), or -1
+    // for a benchmark whose arguments mean something else and that never draws.
+    int drawArgument = 0;
     // Untimed, once the battle has run its first frame.
     std::function<void()> setUp;
     // Timed, every 60 frames: keep it cheap.

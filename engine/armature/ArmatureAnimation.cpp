@@ -1,5 +1,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 
+#include <cmath>
+
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 
@@ -67,7 +69,7 @@ void ArmatureAnimation::update(float dt) {
     const float duration = anim->duration;
     float from = frame_;
     float to = frame_ + dt * speed_ * armature_->getArmatureData().frameRate;
-    if (to < from) to = from;  // no playing backwards
+    if (to < from || !std::isfinite(to)) to = from;  // no playing backwards, nor to infinity
     // The playhead covers (from, to]; the first frame of a play or of a loop counts as well.
     bool fromInclusive = atStart_;
     atStart_ = false;
@@ -86,6 +88,9 @@ void ArmatureAnimation::update(float dt) {
         }
         pending_.push_back({nullptr, MovementEvent::LoopComplete});
         to -= duration;
+        // Whole loops more within one step (a broken file's tiny duration) are skipped, not
+        // each reported: they would stall the frame.
+        if (to >= duration) to = std::fmod(to, duration);
         from = 0.f;
         fromInclusive = true;
     }

@@ -43,6 +43,23 @@ BonePose restPoseOf(const JsonValue& bone) {
     return p;
 }
 
+// Frames a second beyond any animation's: a higher rate is a broken file.
+constexpr float kMostFrameRate = 1000.f;
+
+// More frames than any display animation has: a longer range is a broken file, which would stall
+// the game while it looked up every name.
+constexpr int kMostDisplayFrames = 1000;
+
+void limitFrames(BoneData& bone, const std::string& file) {
+    DisplayData& d = bone.display;
+    if (d.kind != DisplayData::Kind::Frames ||
+        static_cast<long long>(d.lastFrame) - d.firstFrame < kMostDisplayFrames)
+        return;
+    logWarning("armature %s: bone %s shows frames %d to %d; only the first %d are kept", file.c_str(),
+               bone.name.c_str(), d.firstFrame, d.lastFrame, kMostDisplayFrames);
+    d.lastFrame = d.firstFrame + kMostDisplayFrames - 1;
+}
+
 DisplayData displayOf(const JsonValue& bone) {
     DisplayData d;
     const JsonValue* v = jsonMember(bone, "display");
@@ -146,6 +163,7 @@ bool parseBones(const JsonValue& root, ArmatureData& out, const std::string& fil
         bone.z = jsonInt(b, "z");
         bone.rest = restPoseOf(b);
         bone.display = displayOf(b);
+        limitFrames(bone, file);
         out.bones.push_back(bone);
         parents.push_back(jsonString(b, "parent"));
     }
@@ -201,7 +219,11 @@ bool parseArmatureData(const std::string& text, const std::string& fileName, Arm
     ArmatureData data;
     data.name = jsonString(doc, "name", stemOf(fileName));
     data.frameRate = jsonFloat(doc, "frameRate", 60.f);
-    if (data.frameRate <= 0.f) data.frameRate = 60.f;
+    if (!(data.frameRate > 0.f && data.frameRate <= kMostFrameRate)) {
+        if (jsonMember(doc, "frameRate"))
+            logWarning("armature %s: a frame rate of %g; it plays at 60", fileName.c_str(), data.frameRate);
+        data.frameRate = 60.f;
+    }
     data.box = jsonRect(doc, "box");
     if (const JsonValue* sheets = jsonMember(doc, "spriteSheets"); sheets && sheets->IsArray())
         for (const JsonValue& s : sheets->GetArray())

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace engine {
 
@@ -163,6 +164,18 @@ inline float radiansToDegrees(float rad) { return rad * 180.f / kPi; }
 template <typename T>
 inline T clampValue(T v, T lo, T hi) {
     return v < lo ? lo : (v > hi ? hi : v);
+}
+// A number from outside data as an int, truncated: values beyond the int range stop at its
+// ends and NaN reads as 0, where a plain cast would be undefined.
+inline int saturatedInt(double v) {
+    if (v != v) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+// The leading decimal integer of a text (0 when there is none), saturated like saturatedInt.
+inline int saturatedIntFromText(const char* text) {
+    return saturatedInt(static_cast<double>(std::strtoll(text, nullptr, 10)));
 }
 
 }  // namespace engine

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+// More than any effect needs: a larger count is a broken file, and would ask for gigabytes.
+constexpr int kMostParticles = 10000;
+
 float number(const ValueMap& d, const char* key, float fallback = 0.f) {
     const Value& v = valueForKey(d, key);
     return v.isNull() ? fallback : v.asFloat();
@@ -85,11 +88,14 @@ void resolveTexture(ParticleConfig& c, const std::string& plistFile) {
 
 ParticleConfig particleConfigFromDictionary(const ValueMap& d, const std::string& plistFile) {
     ParticleConfig c;
-    c.totalParticles = static_cast<int>(number(d, "maxParticles"));
+    const int wanted = saturatedInt(number(d, "maxParticles"));
+    c.totalParticles = clampValue(wanted, 0, kMostParticles);
+    if (wanted > kMostParticles)
+        logWarning("particle file %s asks for %d particles; it gets %d", plistFile.c_str(), wanted, kMostParticles);
     for (const FloatKey& k : kFloatKeys) c.*k.field = number(d, k.key, k.fallback);
-    c.mode = static_cast<int>(number(d, "emitterType")) == 1 ? ParticleEmitterMode::Radius
+    c.mode = saturatedInt(number(d, "emitterType")) == 1 ? ParticleEmitterMode::Radius
                                                              : ParticleEmitterMode::Gravity;
-    int type = static_cast<int>(number(d, "positionType"));
+    int type = saturatedInt(number(d, "positionType"));
     c.positionType = type == 1 ? ParticlePositionType::Relative
                                : (type == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free);
     c.startColor = color(d, "startColor", Color4F(1, 1, 1, 1));

@@ -5,9 +5,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "engine/physics/ChipmunkSpace.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PoseSync.h"
+
+struct cpSpace;
 
 namespace engine {
 

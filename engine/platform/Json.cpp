@@ -28,7 +28,7 @@ float jsonFloat(const JsonValue& object, const char* key, float fallback) {
 int jsonInt(const JsonValue& object, const char* key, int fallback) {
     const JsonValue* v = jsonMember(object, key);
     if (!v || !v->IsNumber()) return fallback;
-    return v->IsInt() ? v->GetInt() : static_cast<int>(v->GetDouble());
+    return v->IsInt() ? v->GetInt() : saturatedInt(v->GetDouble());
 }
 
 bool jsonBool(const JsonValue& object, const char* key, bool fallback) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Types.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,7 @@ Value parseElement(const tinyxml2::XMLElement* e, int depth) {
     }
     if (!std::strcmp(name, "string") || !std::strcmp(name, "data") || !std::strcmp(name, "date"))
         return Value(std::string(text));
-    if (!std::strcmp(name, "integer")) return Value(std::atoi(text));
+    if (!std::strcmp(name, "integer")) return Value(saturatedIntFromText(text));
     if (!std::strcmp(name, "real")) return Value(std::strtod(text, nullptr));
     if (!std::strcmp(name, "true")) return Value(true);
     if (!std::strcmp(name, "false")) return Value(false);

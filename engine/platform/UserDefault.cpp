@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/Types.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {

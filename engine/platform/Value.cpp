@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/Types.h"
+
 namespace engine {
 
 Value::Value(ValueVector v) : type_(Type::Vector), vec_(std::make_shared<ValueVector>(std::move(v))) {}
@@ -21,8 +23,10 @@ int Value::asInt() const {
     switch (type_) {
         case Type::Bool: return b_ ? 1 : 0;
         case Type::Int: return i_;
-        case Type::Double: return static_cast<int>(d_);
-        case Type::String: return std::atoi(s_.c_str());
+        case Type::Double:
+            return saturatedInt(d_);
+        case Type::String:
+            return saturatedIntFromText(s_.c_str());
         default: return 0;
     }
 }

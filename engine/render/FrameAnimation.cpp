@@ -47,8 +47,10 @@ std::string frameNameForIndex(const std::string& pattern, int index) {
 std::vector<SpriteFrame*> collectFrames(const std::string& pattern, int first, int last) {
     std::vector<SpriteFrame*> frames;
     SpriteFrameCache* cache = SpriteFrameCache::getInstance();
-    for (int i = first; i <= last; ++i)
-        if (SpriteFrame* f = cache->getSpriteFrameByName(frameNameForIndex(pattern, i))) frames.push_back(f);
+    // Counted wider than int, so that a last frame of INT_MAX ends the loop.
+    for (long long i = first; i <= last; ++i)
+        if (SpriteFrame* f = cache->getSpriteFrameByName(frameNameForIndex(pattern, static_cast<int>(i))))
+            frames.push_back(f);
     return frames;
 }
 

@@ -80,6 +80,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     if (loadedFiles_.count(plist)) return true;
+    // Frames without a picture would mark the sheet as loaded, and it would never load again.
+    if (!texture) {
+        logWarning("sprite frames of %s: no texture", plist.c_str());
+        return false;
+    }
     ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(plist);
     const ValueMap& frames = valueForKey(dict, "frames").asValueMap();
     if (frames.empty()) {

@@ -18,6 +18,7 @@ public:
     // name with ".png". Returns false (and logs) when nothing could be loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    // False, and the sheet left unloaded so that it can be tried again, without a texture.
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const { return loadedFiles_.count(plist) != 0; }
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

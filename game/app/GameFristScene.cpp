@@ -6,49 +6,45 @@
 #include "engine/particles/ParticleCache.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
 
 using namespace engine;
+using namespace appassets;
 
 namespace {
 
-const char* const kAtlases[] = {"AnimMaoF1", "AnimMaoF2", "AnimNongm", "AnimXiong"};
-const char* const kTitleFrame = "FirstUIRes/spriteWidget1.png";
-const char* const kTitleStencil = "FirstUIRes/ImgLogo.png";
+const assets::Sheet* const kAtlases[] = {&kSplashMaoF1Sheet, &kSplashMaoF2Sheet, &kSplashNongmSheet,
+                                         &kSplashXiongSheet};
 
 struct AnimSpot {
-    const char* name;
+    const assets::Frame* frames;
     Vec2 position;
 };
 const AnimSpot kAnimSpots[] = {
-    {"AnimMF", {326, 564}},
-    {"Anim1Mf", {350, 532}},
-    {"AnimX", {384, 442}},
-    {"AnimNm", {460, 277}},
+    {&kSplashAnimMF, {326, 564}},
+    {&kSplashAnim1Mf, {350, 532}},
+    {&kSplashAnimX, {384, 442}},
+    {&kSplashAnimNm, {460, 277}},
 };
 constexpr int kAnimFrames = 15;
 constexpr float kAnimDelay = 0.1f;
 
 struct Emitter {
-    const char* file;
+    std::string file;
     Vec2 position;
     float rotation;
     int z;
 };
 const Emitter kEmitters[] = {
-    {"particla/FristParticla/huo.plist", {666, 254}, -35.f, 0},
-    {"particla/FristParticla/huo.plist", {45, 230}, 35.f, 0},
-    {"particla/FristParticla/test2yanjingyou.plist", {400, 999}, 0.f, 0},
-    {"particla/FristParticla/test2yanjingzuo.plist", {355, 999}, 0.f, 0},
-    {"particla/FristParticla/testlizi01.plist", {762, 284}, 0.f, 2},
-    {"particla/FristParticla/testlizi01.plist", {734, 32}, 0.f, 2},
-    {"particla/FristParticla/testlizi02.plist", {138, -21}, 0.f, 2},
-    {"particla/FristParticla/testlizi03.plist", {580, -33}, 0.f, 2},
-    {"particla/FristParticla/testlizi04.plist", {328, -31}, 0.f, 2},
+    {kSplashFire.name(), {666, 254}, -35.f, 0},   {kSplashFire.name(), {45, 230}, 35.f, 0},
+    {kSplashEyeRight.name(), {400, 999}, 0.f, 0}, {kSplashEyeLeft.name(), {355, 999}, 0.f, 0},
+    {kSplashSparks.at(1), {762, 284}, 0.f, 2},    {kSplashSparks.at(1), {734, 32}, 0.f, 2},
+    {kSplashSparks.at(2), {138, -21}, 0.f, 2},    {kSplashSparks.at(3), {580, -33}, 0.f, 2},
+    {kSplashSparks.at(4), {328, -31}, 0.f, 2},
 };
 
 // A picture at a position; null (the file reader has said why) when it is missing.
@@ -95,15 +91,12 @@ void GameFristScene::onEnter() {
 }
 
 void GameFristScene::loadAtlases() {
-    for (const char* atlas : kAtlases) {
-        const std::string stem = std::string("animation/FristInterfaceAnim/") + atlas;
-        if (Texture2D* texture = TextureCache::getInstance()->addImage(stem + ".png"))
-            SpriteFrameCache::getInstance()->addSpriteFramesWithFile(stem + ".plist", texture);
-    }
+    for (const assets::Sheet* atlas : kAtlases)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas->name());
 }
 
 void GameFristScene::initInterface() {
-    Sprite* background = Sprite::create("FirstUIRes/firstBg.jpg");
+    Sprite* background = Sprite::create(kSplashBackground.name());
     Size size = Director::getInstance()->getWinSize();
     if (background) {
         background->setAnchorPoint(Vec2(0, 0));
@@ -115,7 +108,7 @@ void GameFristScene::initInterface() {
     addTouchListener(background ? static_cast<Node*>(background) : this);
 
     if (Sprite* tips =
-            addPicture(this, "FirstUIRes/tips.png", Vec2(size.width * 0.5f, size.height * 0.25f), 10)) {
+            addPicture(this, kSplashTapTips.name(), Vec2(size.width * 0.5f, size.height * 0.25f), 10)) {
         tips->runAction(RepeatForever::create(Sequence::create(FadeIn::create(0.5f), FadeOut::create(0.5f))));
     }
     addTitle(size);
@@ -125,7 +118,7 @@ void GameFristScene::initInterface() {
 
 void GameFristScene::addLogo() {
     auto ready = [this] { setCouldTouch(); };
-    if (Sprite* logo = addPicture(this, "FirstUIRes/tesral_logo.jpg", Vec2(360, 640), 1000)) {
+    if (Sprite* logo = addPicture(this, kSplashStudioLogo.name(), Vec2(360, 640), 1000)) {
         logo->runAction(Sequence::create(DelayTime::create(kLogoShownSeconds),
                                          FadeOut::create(kLogoFadeSeconds), CallFunc::create(ready)));
     } else {
@@ -145,11 +138,11 @@ void GameFristScene::addTouchListener(Node* priorityNode) {
 
 void GameFristScene::addTitle(const Size& background) {
     const Vec2 titleAt(background.width * 0.5f, background.height * 0.88f);
-    Sprite* frame = addPicture(this, kTitleFrame, titleAt + Vec2(0, 17), 1);
+    Sprite* frame = addPicture(this, kSplashTitle.name(), titleAt + Vec2(0, 17), 1);
     if (frame) dropIn(frame);
 
     // The shining title: a glare sweeps across the title, clipped to the logo's shape.
-    Sprite* stencil = Sprite::create(kTitleStencil);
+    Sprite* stencil = Sprite::create(kSplashTitleStencil.name());
     if (!stencil || !frame) return;
     ClippingNode* shine = ClippingNode::create(stencil);
     shine->setAlphaThreshold(0.05f);
@@ -157,10 +150,10 @@ void GameFristScene::addTitle(const Size& background) {
     shine->setPosition(titleAt);
     addChild(shine, 5);
     dropIn(shine);
-    addPicture(shine, kTitleStencil, Vec2(0, 0), 1);
-    addPicture(shine, kTitleFrame, Vec2(0, 17), 4);
+    addPicture(shine, kSplashTitleStencil.name(), Vec2(0, 0), 1);
+    addPicture(shine, kSplashTitle.name(), Vec2(0, 17), 4);
     const float width = frame->getContentSize().width;
-    if (Sprite* glare = addPicture(shine, "FirstUIRes/Sptigeguang.png", Vec2(-width, -50), 5)) {
+    if (Sprite* glare = addPicture(shine, kSplashTitleGlare.name(), Vec2(-width, -50), 5)) {
         glare->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.5f),
                                                                 MoveTo::create(2.f, Vec2(width, 0)),
                                                                 MoveTo::create(0.01f, Vec2(-width, 0)))));
@@ -172,24 +165,24 @@ void GameFristScene::addCrew() {
     addChild(group, 1);
     group->runAction(RepeatForever::create(
         Sequence::create(MoveTo::create(1.2f, Vec2(0, -8)), MoveTo::create(1.5f, Vec2(0, 0)))));
-    addPicture(group, "FirstUIRes/imgNong.png", Vec2(360, 640), 2);
-    if (Sprite* left = addPicture(group, "FirstUIRes/ImgNongL.png", Vec2(474, 207), 0)) {
+    addPicture(group, kSplashCrew.name(), Vec2(360, 640), 2);
+    if (Sprite* left = addPicture(group, kSplashCrewLeft.name(), Vec2(474, 207), 0)) {
         left->setAnchorPoint(Vec2(0.2f, 0.1f));
         rock(left, 4.f);
     }
-    if (Sprite* right = addPicture(group, "FirstUIRes/ImgNongR.png", Vec2(192, 183), 0)) {
+    if (Sprite* right = addPicture(group, kSplashCrewRight.name(), Vec2(192, 183), 0)) {
         right->setAnchorPoint(Vec2(0.8f, 0.1f));
         rock(right, -4.f);
     }
     for (const AnimSpot& spot : kAnimSpots)
-        addAnimNode(spot.name, kAnimFrames, kAnimDelay, spot.position, group);
+        addAnimNode(spot.frames->prefix(), kAnimFrames, kAnimDelay, spot.position, group);
 }
 
 void GameFristScene::addAnimNode(const std::string& name, int frameCount, float delay, const Vec2& position,
                                  Node* parent) {
     Animation* animation =
         createFrameAnimation(name + "%d.png", 1, frameCount, delay, Animation::kLoopForever);
-    Sprite* sprite = Sprite::create("weapon.png");
+    Sprite* sprite = Sprite::create(kSplashAnimHolder.name());
     if (!sprite) return;
     sprite->setPosition(position);
     parent->addChild(sprite, 50);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (Frist): see docs/glossary.md.
+
 #include <string>
 
 #include "engine/events/EventListener.h"

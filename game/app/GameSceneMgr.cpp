@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "game/app/GameFristScene.h"
+#include "game/app/LoadingLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameRoleScene.h"
@@ -30,12 +31,13 @@ void GameSceneMgr::changeScene(GameSceneType type) {
             break;
         case GameSceneType_Loading:
             GameInterfaceMgr::getInstance()->closeAllInterface();
-            // There is no loading scene yet: the battle's pictures load when they are first
-            // used, so the battle starts straight away and is recorded as the current scene.
-            changeScene(GameSceneType_Battle);
-            return;
-        default:
+            director->replaceScene(LoadingLayer::createScene());
             break;
+        default:
+            // Nothing is shown for these.
+            setCurScen(type);
+            return;
     }
+    visited_.push_back(type);
     setCurScen(type);
 }

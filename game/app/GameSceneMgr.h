@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The game's scenes. Values outside the table are accepted and recorded, and show nothing.
 enum GameSceneType : int {
     GameSceneType_Frist = 0,  // the splash
@@ -22,9 +24,12 @@ public:
     // Restores normal speed, replaces the running scene at once (the swap happens at the start of
     // the next frame) and records the type.
     void changeScene(GameSceneType type);
+    // Every scene shown since the process started, in order (types without a scene are left out).
+    const std::vector<GameSceneType>& getVisitedScenes() const { return visited_; }
 
 private:
     GameSceneMgr() = default;
 
     GameSceneType curScen_ = GameSceneType_None;
+    std::vector<GameSceneType> visited_;
 };

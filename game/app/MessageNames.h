@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (FuHuo, MainPl): see docs/glossary.md.
+
 // The names of the game's messages, exactly as they are posted (case, spaces and the tab count).
 namespace msg {
 

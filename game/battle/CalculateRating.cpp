@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
@@ -16,16 +17,16 @@ namespace {
 const char* const kTimerKey = "CalculateRating";
 
 struct RatingLook {
-    const char* letter;
-    const char* word;
+    const assets::Picture* letter;
+    const assets::Picture* word;
     int score;
 };
 // By rating, best first.
 const RatingLook kLooks[] = {
-    {"Rating/rating_doubles.png", "Rating/perfect.png", 20000},
-    {"Rating/rating_s.png", "Rating/cool.png", 15000},
-    {"Rating/rating_a.png", "Rating/great.png", 10000},
-    {"Rating/rating_b.png", "Rating/good.png", 7000},
+    {&battleassets::kRatingDoubleS, &battleassets::kRatingPerfect, 20000},
+    {&battleassets::kRatingS, &battleassets::kRatingCool, 15000},
+    {&battleassets::kRatingA, &battleassets::kRatingGreat, 10000},
+    {&battleassets::kRatingB, &battleassets::kRatingGood, 7000},
 };
 
 }  // namespace
@@ -73,14 +74,14 @@ void CalculateRating::showRating() {
 
 void CalculateRating::showBanner(BossRating rating) {
     PhysicsLayer* layer = UIController::getInstance()->getPhysicsLayer();
-    Sprite* banner = Sprite::create("Rating/ratingBg.png");
+    Sprite* banner = Sprite::create(battleassets::kRatingBanner.name());
     if (!layer || !banner) return;
     const Size win = Director::getInstance()->getWinSize();
     const float y = win.height * 0.65f;
     banner->setPosition(Vec2(-win.width * 0.5f, y));
     layer->addChild(banner);
     const Size b = banner->getContentSize();
-    if (Sprite* letter = Sprite::create(kLooks[rating].letter)) {
+    if (Sprite* letter = Sprite::create(kLooks[rating].letter->name())) {
         letter->setPosition(Vec2(b.width * 0.75f, b.height * 0.65f));
         letter->setOpacity(0);
         banner->addChild(letter);
@@ -89,7 +90,7 @@ void CalculateRating::showBanner(BossRating rating) {
                              ScaleBy::create(0.2f, 0.5f)),
             Sequence::create(DelayTime::create(1.5f), FadeIn::create(0.2f))));
     }
-    if (Sprite* word = Sprite::create(kLooks[rating].word)) {
+    if (Sprite* word = Sprite::create(kLooks[rating].word->name())) {
         word->setPosition(Vec2(b.width * 0.3f, b.height * 0.35f));
         banner->addChild(word);
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleAssets.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ void CloudLayer::onEnter() {
 
 void CloudLayer::addOneCloud() {
     nextGap_ = spawnGap_ * randomReal(0.8f, 1.2f);
-    Sprite* cloud = Sprite::create("Bg/cloud/cloud_" + std::to_string(randomInt(1, 5)) + ".png");
+    Sprite* cloud = Sprite::create(battleassets::kCloud.at(randomInt(1, battleassets::kCloudPictures)));
     if (!cloud) cloud = Sprite::create();  // the sky goes on without the picture
     cloud->setPosition(size_.width * (0.5f + 0.3f * (2.f * rand0To1() - 1.f)), 2.f * size_.height);
     clouds_.push_back(cloud);

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
 
@@ -18,7 +19,7 @@ bool CompleteGame::init(int role) {
 void CompleteGame::onEnter() {
     Layer::onEnter();
     const Size win = Director::getInstance()->getWinSize();
-    if (Sprite* background = Sprite::create("Effect/passSuccee/bg.png")) {
+    if (Sprite* background = Sprite::create(battleassets::kCompleteBackground.name())) {
         background->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f));
         background->setScale(2.f);
         addChild(background);

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/MessageNames.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameData.h"
 #include "game/effects/EffectsManager.h"
 #include "game/persistence/NewDataMgr.h"
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kPictures[] = {"Bg/bg1.jpg", "Bg/bg2.jpg", "Bg/bg3.jpg", "Bg/bg4.jpg"};
 // Levels past the last picture fly over this one again.
 constexpr int kPictureBeyondTheLast = 3;
 constexpr int kLevelsPerPicture = 4;
@@ -37,15 +37,15 @@ Sprite* groundCopy(Texture2D* texture) {
 
 std::string GameBg::pictureForLevel(int level) {
     int n = (level - 1) / kLevelsPerPicture + 1;  // truncates toward zero: level 0 is on the first
-    bool known = n >= 1 && n <= static_cast<int>(sizeof(kPictures) / sizeof(kPictures[0]));
-    return kPictures[(known ? n : kPictureBeyondTheLast) - 1];
+    bool known = n >= 1 && n <= battleassets::kGroundPictures;
+    return battleassets::kGround.at(known ? n : kPictureBeyondTheLast);
 }
 
 bool GameBg::init() {
     if (!Layer::init()) return false;
     size_ = Director::getInstance()->getWinSize();
     curSpeed_ = GameData::getInstance()->getUpdateSpeed();
-    texture_ = TextureCache::getInstance()->addImage(kPictures[0]);
+    texture_ = TextureCache::getInstance()->addImage(battleassets::kGround.at(1));
     curBgId_ = 1;
     return true;
 }
@@ -54,8 +54,9 @@ void GameBg::onEnter() {
     Layer::onEnter();
     addBgAndRolling();
     SwitchBg(NewDataMgr::getInstance()->getCurLevel());
-    if (ParticleSystem* fog = EffectsManager::addParticle(
-            kFogParticle, this, Vec2(size_.width * 0.5f, size_.height * 1.1f), false, 0.f, kFogZOrder))
+    if (ParticleSystem* fog = EffectsManager::addParticle(battleassets::kGroundFog.name(), this,
+                                                          Vec2(size_.width * 0.5f, size_.height * 1.1f),
+                                                          false, 0.f, kFogZOrder))
         fog->setPositionType(ParticlePositionType::Grouped);
     scheduleUpdate();
     schedule([this](float dt) { refreshSpeed(dt); }, "refreshSpeed");

@@ -15,7 +15,6 @@ class Texture2D;
 // frames, not seconds, so slow motion does not slow the ground.
 class GameBg : public engine::Layer {
 public:
-    static constexpr const char* kFogParticle = "particla/wu/wu.plist";
     static constexpr int kFogZOrder = 10;
 
     // The ground picture of a level: four levels to a picture, the tutorial (level 0) on the

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (SurvivlaTime, MainPl): see docs/glossary.md.
+
 #include <memory>
 #include <vector>
 

@@ -19,6 +19,7 @@
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
+using namespace battleassets;
 
 namespace {
 
@@ -55,7 +56,7 @@ void showNumber(ui::TextAtlas* label, const char* format, int n) {
 template <typename T>
 T* seek(Node* root, const std::string& name) {
     T* node = ui::findNodeByName<T>(root, name);
-    if (!node) logWarning("%s has no node %s", GameMainLayer::kLayoutFile, name.c_str());
+    if (!node) logWarning("%s has no node %s", kHudLayout.c_str(), name.c_str());
     return node;
 }
 
@@ -81,26 +82,26 @@ void GameMainLayer::onExit() {
 }
 
 void GameMainLayer::initInterface() {
-    root_ = ui::LayoutLoader::load(kLayoutFile);
+    root_ = ui::LayoutLoader::load(kHudLayout.name());
     if (!root_) return;
     addChild(root_);
 
-    buttonMenu_ = seek<ui::Button>(root_, "ButtonMenu");
-    buttonDaZhao_ = seek<ui::Button>(root_, "ButtonDaZhao");
-    buttonHuDun_ = seek<ui::Button>(root_, "ButtonHuDun");
-    buttonPack_ = seek<ui::Button>(root_, "ButtonPack");
-    lifeNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelLifeNum");
-    for (int i = 0; i < kLifeIcons; ++i) lifeIcons_[i] = seek<Node>(root_, "ImgLife" + std::to_string(i + 1));
-    dazhaoNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelDazhaoNum");
-    hudunNum_ = seek<ui::TextAtlas>(root_, "AtlasLabelHudunNum");
-    dazhaoAdd_ = seek<Node>(root_, "ImgDaZhaoAdd");
-    hudunAdd_ = seek<Node>(root_, "ImgHudunAdd");
-    dazhaoTipsFlash_ = seek<Node>(root_, "ImgDaZhaoTipsFlash");
-    hudunTipsFlash_ = seek<Node>(root_, "ImgHudunTipsFlash");
-    gold_ = seek<ui::TextAtlas>(root_, "AtlasLabelGold");
-    score_ = seek<ui::TextAtlas>(root_, "AtlasLabelScore");
-    distance_ = seek<ui::TextAtlas>(root_, "AtlasLabelDistance");
-    kmIcon_ = seek<Node>(root_, "SpriteKmIco");
+    buttonMenu_ = seek<ui::Button>(root_, kHudButtonMenu.name());
+    buttonDaZhao_ = seek<ui::Button>(root_, kHudButtonDaZhao.name());
+    buttonHuDun_ = seek<ui::Button>(root_, kHudButtonHuDun.name());
+    buttonPack_ = seek<ui::Button>(root_, kHudButtonPack.name());
+    lifeNum_ = seek<ui::TextAtlas>(root_, kHudLifeNum.name());
+    for (int i = 0; i < kLifeIcons; ++i) lifeIcons_[i] = seek<Node>(root_, kHudLifeIcon.at(i + 1));
+    dazhaoNum_ = seek<ui::TextAtlas>(root_, kHudDaZhaoNum.name());
+    hudunNum_ = seek<ui::TextAtlas>(root_, kHudHuDunNum.name());
+    dazhaoAdd_ = seek<Node>(root_, kHudDaZhaoAdd.name());
+    hudunAdd_ = seek<Node>(root_, kHudHuDunAdd.name());
+    dazhaoTipsFlash_ = seek<Node>(root_, kHudDaZhaoTipsFlash.name());
+    hudunTipsFlash_ = seek<Node>(root_, kHudHuDunTipsFlash.name());
+    gold_ = seek<ui::TextAtlas>(root_, kHudGold.name());
+    score_ = seek<ui::TextAtlas>(root_, kHudScore.name());
+    distance_ = seek<ui::TextAtlas>(root_, kHudDistance.name());
+    kmIcon_ = seek<Node>(root_, kHudKmIcon.name());
 
     bindButtons();
 
@@ -110,7 +111,7 @@ void GameMainLayer::initInterface() {
     updateGoodsNum();
     updataGamedistance(0);
     updateUIGold(0);
-    blinkForever(seek<Node>(root_, "ImgBtnGiftFlash"));
+    blinkForever(seek<Node>(root_, kHudGiftFlash.name()));
 }
 
 void GameMainLayer::changeLifeNum(int n) {

@@ -1,6 +1,9 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, HuDun, FuHuo, helpFeq, updata): see docs/glossary.md.
+
 #include "engine/scene/Layer.h"
+#include "game/battle/BattleAssets.h"
 
 namespace engine {
 namespace ui {
@@ -16,12 +19,11 @@ class Widget;
 // the store when the battle ends; lives are the store's own, changed at once.
 class GameMainLayer : public engine::Layer {
 public:
-    static constexpr const char* kLayoutFile = "ccsRes/GameMainLayer.csb";
     static constexpr const char* kPassSucceedNode = "NodePassSuccee";
     // Every battle starts with at least this many lives.
     static constexpr int kMinLivesAtStart = 2;
     // Up to this many lives show as icons; more show as one icon and a number.
-    static constexpr int kLifeIcons = 4;
+    static constexpr int kLifeIcons = battleassets::kHudLifeIcons;
     static constexpr float kSkillCooldown = 5.f;
     static constexpr float kPauseDelay = 0.15f;
 

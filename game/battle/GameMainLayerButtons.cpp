@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/StatisticsHelp.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
-#include "game/effects/SkillCaption.h"
+#include "game/effects/SpecialSkillTips.h"
 #include "game/menus/BuyFuHuo.h"
 #include "game/menus/CommonLayer.h"
 #include "game/menus/HelpFeqLayer.h"
@@ -26,7 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr Color3B kGuideLockedTint(47, 47, 47);
-constexpr const char* kCooldownPicture = "ccsRes/resTaskLayer/renwu5.png";
 constexpr Color3B kCooldownTint(47, 47, 47);
 constexpr uint8_t kCooldownOpacity = 150;
 constexpr float kCooldownScale = 0.91f;
@@ -127,7 +127,7 @@ void GameMainLayer::startDaZhaoSD() {
         setDaZhaoState(true);
         return;
     }
-    Sprite* disc = Sprite::create(kCooldownPicture);
+    Sprite* disc = Sprite::create(battleassets::kHudCooldown.name());
     if (!disc) {
         setDaZhaoState(true);
         return;
@@ -180,7 +180,7 @@ void GameMainLayer::showAddSkillEffect() {
 
 void GameMainLayer::showAddEffect(ui::Widget* button) {
     if (!button) return;
-    Sprite* back = Sprite::create("Image/add_bg.png");
+    Sprite* back = Sprite::create(battleassets::kHudAddBackground.name());
     if (!back) return;
     const Size size = button->getContentSize();
     back->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -189,7 +189,7 @@ void GameMainLayer::showAddEffect(ui::Widget* button) {
     button->addChild(back);
     back->runAction(Sequence::create(FadeIn::create(0.2f), DelayTime::create(0.2f), FadeOut::create(0.4f),
                                      DelayTime::create(0.4f), RemoveSelf::create()));
-    if (Sprite* plusOne = Sprite::create("Image/add_one.png")) {
+    if (Sprite* plusOne = Sprite::create(battleassets::kHudAddOne.name())) {
         const Size backSize = back->getContentSize();
         plusOne->setPosition(Vec2(backSize.width * 0.5f, backSize.height * 0.5f));
         plusOne->setScale(1.3f);

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/NodeSearch.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameMainLayer.h"
 
 using namespace engine;
@@ -10,21 +11,20 @@ using namespace engine;
 namespace {
 
 struct Word {
-    const char* file;
+    int picture;  // of battleassets::kPassWord
     float x;
     const char* name;
 };
 // In the order they light up.
 const Word kWords[] = {
-    {"Effect/passSuccee/zhandou4.png", -250, "yuanNode"},
-    {"Effect/passSuccee/zhandou3.png", -100, "zhenNode"},
-    {"Effect/passSuccee/zhandou1.png", 50, "chenNode"},
-    {"Effect/passSuccee/zhandou2.png", 200, "gongNode"},
+    {4, -250, "yuanNode"},
+    {3, -100, "zhenNode"},
+    {1, 50, "chenNode"},
+    {2, 200, "gongNode"},
 };
-constexpr const char* kStroke = "Effect/passSuccee/guang2.png";
 constexpr float kStrokeTravel = 600.f;
 
-Sprite* addHiddenPicture(Node* parent, const char* file, const Vec2& position) {
+Sprite* addHiddenPicture(Node* parent, const std::string& file, const Vec2& position) {
     Sprite* picture = Sprite::create(file);
     if (!picture) return nullptr;
     picture->setPosition(position);
@@ -45,7 +45,7 @@ void GameMainLayer::playPassSucceed() {
 
     float delay = 0.1f;
     for (const Word& word : kWords) {
-        Sprite* picture = addHiddenPicture(group, word.file, Vec2(word.x, 0));
+        Sprite* picture = addHiddenPicture(group, battleassets::kPassWord.at(word.picture), Vec2(word.x, 0));
         if (!picture) continue;
         picture->setName(word.name);
         picture->setScale(1.4f);
@@ -55,12 +55,12 @@ void GameMainLayer::playPassSucceed() {
         delay += 0.1f;
     }
 
-    if (Sprite* first = addHiddenPicture(group, kStroke, Vec2(-300, 55))) {
+    if (Sprite* first = addHiddenPicture(group, battleassets::kPassStroke.name(), Vec2(-300, 55))) {
         first->setScaleX(1.5f);
         first->runAction(Sequence::create(FadeIn::create(0.6f), MoveBy::create(0.5f, Vec2(kStrokeTravel, 0)),
                                           FadeOut::create(0.2f)));
     }
-    if (Sprite* second = addHiddenPicture(group, kStroke, Vec2(250, -55))) {
+    if (Sprite* second = addHiddenPicture(group, battleassets::kPassStroke.name(), Vec2(250, -55))) {
         second->setScaleX(1.5f);
         second->runAction(Sequence::create(
             FadeIn::create(0.6f), MoveBy::create(0.5f, Vec2(-kStrokeTravel, 0)), FadeOut::create(0.2f),
@@ -69,7 +69,7 @@ void GameMainLayer::playPassSucceed() {
 }
 
 void GameMainLayer::callFuncGuang1(Node* picture) {
-    Sprite* glow = Sprite::create("Effect/passSuccee/glow_0.png");
+    Sprite* glow = Sprite::create(battleassets::kPassGlow.name());
     if (!glow) return;
     const Size size = picture->getContentSize();
     glow->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/CompleteGame.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
@@ -47,7 +48,9 @@ void MenuLayer::TestMenus() {
 }
 
 void MenuLayer::addTestMenu(const std::string& text, const Vec2& position, std::function<void()> callback) {
-    ui::Button* item = ui::Button::create("menu/menuN.png", "menu/menuD.png", "menu/menuD.png");
+    ui::Button* item =
+        ui::Button::create(battleassets::kDebugMenuNormal.name(), battleassets::kDebugMenuDown.name(),
+                           battleassets::kDebugMenuDown.name());
     // From the left edge of the screen, so that the whole entry shows.
     item->setAnchorPoint(Vec2(0, 0.5f));
     item->setPosition(position);

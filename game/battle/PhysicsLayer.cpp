@@ -3,9 +3,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/app/AppAssets.h"
 #include "game/app/DrawSpriteUtil.h"
 #include "game/app/NewAudio.h"
-#include "game/app/SoundFiles.h"
 #include "game/battle/CloudLayer.h"
 #include "game/battle/ContactManager.h"
 #include "game/battle/FlyDistance.h"
@@ -120,7 +120,7 @@ void PhysicsLayer::onEnter() {
     addPlane();
     addEdgeBox();
     initEdge();
-    NewAudio::getInstance()->playBgMusicForce(sounds::kBattleMusic);
+    NewAudio::getInstance()->playBgMusicForce(appassets::kBattleMusic.name());
     addChild(FlyDistance::create());
     NewDataMgr* store = NewDataMgr::getInstance();
     const int level = store->getCurLevel();

@@ -1,24 +1,24 @@
 #include "game/config/AssetNames.h"
 
+#include "game/config/ConfigAssets.h"
+
 namespace assetnames {
 namespace {
 
+using namespace configassets;
+
 struct BossKind {
-    const char* levelPath;  // the armature the levels this boss ends register
-    const char* deathSound;
+    const assets::Armature* levelArmature;  // the armature the levels this boss ends register
+    const assets::Sound* deathSound;
     int firstLevel;  // stage 1; stage 2 comes eight levels later
 };
 
 // By plane type: 1001/1002, 1003/1004, ...
 const BossKind kBosses[] = {
-    {"animation/boss1/kaijia", "Music/Music_BossKuiJiaDead.ogg", 2},
-    {"animation/boss2/boss-siling", "Music/Music_BossKuLouDead.ogg", 4},
-    {"animation/boss3/renzheboss-2", "Music/Music_BossRenZheDead.ogg", 6},
-    {"animation/boss4/boss-meinv", "Music/Music_BossHaiShenDead.ogg", 8},
-    {"animation/boss-nvpaoshou/boss-nvpaoshou", "Music/Music_BossNvQiangDead.ogg", 1},
-    {"animation/boss-siyan/boss-siyan", "Music/Music_BossYanJingDead.ogg", 3},
-    {"animation/boss-yizhi/boss-yizhi", "Music/Music_BossYiZhiDead.ogg", 5},
-    {"animation/boss-haidao/boss-haidao", "Music/Music_BossShuangQiangDead.ogg", 7},
+    {&kBossKaiJia, &kBossKuiJiaDead, 2},     {&kBossSiLing, &kBossKuLouDead, 4},
+    {&kBossRenZhe, &kBossRenZheDead, 6},     {&kBossMeiNv, &kBossHaiShenDead, 8},
+    {&kBossNvPaoShou, &kBossNvQiangDead, 1}, {&kBossSiYan, &kBossYanJingDead, 3},
+    {&kBossYiZhi, &kBossYiZhiDead, 5},       {&kBossHaiDao, &kBossShuangQiangDead, 7},
 };
 constexpr int kBossKinds = sizeof kBosses / sizeof kBosses[0];
 
@@ -38,48 +38,24 @@ const BossKind* bossKindOfLevel(int level) {
 
 }  // namespace
 
-ArmatureFiles armatureFiles(const std::string& stem) {
-    return {stem + "0.png", stem + "0.plist", stem + ".ExportJson"};
-}
-
 bool isBossType(int planeType) {
     return planeType >= kFirstBossType && planeType <= kLastBossType;
 }
 
 bool isArmatureEnemyType(int planeType) {
-    switch (planeType) {
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 8:
-        case 9:
-        case 10:
-        case 15:
-        case 20:
-        case 21:
-        case 22:
-        case 23:
-        case 24:
-        case 25:
-        case 26:
-            return true;
-        default:
-            return false;
-    }
+    return kEnemyArmature.indices().contains(planeType);
 }
 
 std::string enemyArmaturePath(int planeType) {
-    std::string name = enemyArmatureName(planeType);
-    return "plane/armat/" + name + "/" + name;
+    return kEnemyArmature.at(planeType);
 }
 
 std::string enemyArmatureName(int planeType) {
-    return "plane_" + std::to_string(planeType);
+    return kEnemyArmature.armatureNameAt(planeType);
 }
 
 std::string enemyFrameName(int planeType) {
-    return "plane_" + std::to_string(planeType) + ".png";
+    return kEnemyFrame.at(planeType);
 }
 
 int bossTypeOfLevel(int level) {
@@ -91,16 +67,16 @@ int bossTypeOfLevel(int level) {
 
 std::string bossArmaturePathOfLevel(int level) {
     const BossKind* kind = bossKindOfLevel(level);
-    return kind ? kind->levelPath : "";
+    return kind ? kind->levelArmature->name() : "";
 }
 
 std::string bossDeathSound(int planeType) {
     const BossKind* kind = bossKind(planeType);
-    return kind ? kind->deathSound : "";
+    return kind ? kind->deathSound->name() : "";
 }
 
 std::string bulletFrameName(const std::string& index) {
-    return "bullet_" + index + ".png";
+    return kBulletFrame.with(index);
 }
 
 static_assert(kBossKinds * 2 == kLastBossType - kFirstBossType + 1, "two stages per boss");

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Where the pictures, armatures and sounds that plane types and levels stand for live.
+// Which of the catalogued pictures, armatures and sounds (ConfigAssets.h) a plane type or a level
+// stands for.
 namespace assetnames {
 
 // Boss plane types; odd types are the first stage of a boss, even types its second stage.
@@ -15,13 +16,6 @@ bool isBossType(int planeType);
 // Ordinary enemies below 1000 that wear a skeletal armature "plane_<type>" instead of the sprite
 // frame "plane_<type>.png".
 bool isArmatureEnemyType(int planeType);
-// The three files of an armature whose path stem is given.
-struct ArmatureFiles {
-    std::string picture;      // stem + "0.png"
-    std::string frames;       // stem + "0.plist"
-    std::string description;  // stem + ".ExportJson"
-};
-ArmatureFiles armatureFiles(const std::string& stem);
 
 // "plane/armat/plane_<n>/plane_<n>", the stem of the enemy's armature files.
 std::string enemyArmaturePath(int planeType);

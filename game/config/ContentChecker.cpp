@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/AssetNames.h"
 #include "game/config/BarrageList.h"
 #include "game/config/CsvMgr.h"
@@ -64,16 +65,6 @@ bool isDropItem(int id) {
     return id >= 5 && id <= 9;
 }
 
-// The pictures of a drop item: coin animations of eight frames, or a single picture.
-std::vector<std::string> dropPictures(int itemId) {
-    if (itemId == 8) return {"drop_item_shield.png"};
-    if (itemId == 9) return {"drop_item_skill.png"};
-    std::vector<std::string> frames;
-    for (int i = 1; i <= 8; ++i)
-        frames.push_back("gold_" + std::to_string(itemId - 4) + "_" + std::to_string(i) + ".png");
-    return frames;
-}
-
 }  // namespace
 
 ContentChecker::Report ContentChecker::run() {
@@ -94,6 +85,7 @@ ContentChecker::Report ContentChecker::run() {
         }
         checkLevel("the special stage", -1, barrages);
     }
+    if (checkAssets_) checkManifest();
     for (const auto& m : missing_) report_.missingAssets.push_back(m.first + " (needed by " + m.second + ")");
     return report_;
 }
@@ -268,9 +260,6 @@ void ContentChecker::checkDrops(const std::string& where, const std::string& dro
             if (!isDropItem(item.itemId)) problem(what + " has no drop kind (items are 5 to 9)");
             if (item.count <= 0) problem(what + " drops a count of " + std::to_string(item.count));
             if (item.chance <= 0.f || item.chance > 100.f) problem(what + " has a chance outside 0 to 100");
-            if (isDropItem(item.itemId)) {
-                for (const auto& picture : dropPictures(item.itemId)) needPicture(picture, what);
-            }
         }
     }
 }
@@ -286,7 +275,7 @@ void ContentChecker::needFile(const std::string& path, const std::string& user) 
 }
 
 void ContentChecker::needArmature(const std::string& stem, const std::string& user) {
-    const assetnames::ArmatureFiles files = assetnames::armatureFiles(stem);
+    const assets::ArmatureFiles files = assets::armatureFiles(stem);
     for (const std::string* file : {&files.picture, &files.frames, &files.description}) needFile(*file, user);
 }
 
@@ -302,7 +291,9 @@ void ContentChecker::indexResources() {
         frames_.insert(item.path().filename().string());
         if (item.path().extension() != ".plist") continue;
         engine::ValueMap atlas = engine::FileUtils::getInstance()->getValueMapFromFile(rel);
-        for (const auto& frame : engine::valueForKey(atlas, "frames").asValueMap())
+        for (const auto& frame : engine::valueForKey(atlas, "frames").asValueMap()) {
             frames_.insert(frame.first);
+            sheetFrames_[rel].insert(frame.first);
+        }
     }
 }

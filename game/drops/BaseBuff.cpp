@@ -1,10 +1,10 @@
 #include "game/drops/BaseBuff.h"
 
-#include "engine/base/Log.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/config/DataConfig.h"
 #include "game/drops/BuffManager.h"
+#include "game/effects/NewLightingLayer.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -14,21 +14,12 @@ namespace {
 constexpr const char* kCountdownKey = "CutDown";
 constexpr int kLightingCardType = 3;
 
-BaseBuff::LightingLayerMaker& lightingLayerMaker() {
-    static BaseBuff::LightingLayerMaker maker;
-    return maker;
-}
-
 // The links of a lightning buff; 0 for any other buff.
 int lightingLinks(const BuffId& id) {
     return id >= BuffId_Lighting1 && id <= BuffId_Lighting3 ? id - BuffId_Lighting1 + 1 : 0;
 }
 
 }  // namespace
-
-void BaseBuff::setLightingLayerMaker(LightingLayerMaker maker) {
-    lightingLayerMaker() = std::move(maker);
-}
 
 BaseBuff* BaseBuff::create(BuffManager* manager) {
     return createAndInit<BaseBuff>(manager);
@@ -56,12 +47,8 @@ void BaseBuff::addBUffById(const BuffId& id) {
         const int star = store->getOptionCardStar(kLightingCardType);
         const int hurts =
             DataConfig::getCardHurts(DropGoodsType_YellowWeapon, card % 3, star) / kLightingHurtsShare;
-        PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer();
-        const LightingLayerMaker& maker = lightingLayerMaker();
-        if (!maker)
-            log("no chain lightning for buff %d", id);
-        else if (Node* layer = battle ? maker(links, hurts) : nullptr)
-            battle->addChild(layer, kLightingLayerZ, kLightingLayerTag);
+        if (PhysicsLayer* battle = UIController::getInstance()->getPhysicsLayer())
+            battle->addChild(NewLightingLayer::create(links, hurts), kLightingLayerZ, kLightingLayerTag);
     }
     if (manager_) manager_->addBuff(this);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Node.h"
 #include "game/drops/BuffId.h"
 
@@ -20,13 +18,8 @@ public:
     // The lightning's damage is the yellow card's damage spread over this many strikes.
     static constexpr int kLightingHurtsShare = 24;
 
-    // Makes the chain-lightning layer of a number of links and a damage.
-    using LightingLayerMaker = std::function<engine::Node*(int links, int hurts)>;
-    // The chain lightning belongs to the skills; they install its maker. Without one a
-    // lightning buff runs its time with no effect, and says so in the log.
-    static void setLightingLayerMaker(LightingLayerMaker maker);
-
     static BaseBuff* create(BuffManager* manager);
+    using engine::Node::init;
     bool init(BuffManager* manager);
 
     // Starts the buff, unless the manager already runs one of this id.

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/app/MessageNames.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/ContactMasks.h"
@@ -17,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kCollectSound = "Music/Music_getGolds.ogg";
 // One collection in this many is heard: a shower of coins would be one long rattle.
 constexpr int kCollectSoundChance = 4;
 constexpr float kBodyRadius = 1.f;
@@ -155,7 +155,8 @@ void DropGold::DeathImpactOfDrops() {
 }
 
 void DropGold::PlayMusicWhenDead() {
-    if (randomInt(1, kCollectSoundChance) == 1) NewAudio::getInstance()->playEffect(kCollectSound);
+    if (randomInt(1, kCollectSoundChance) == 1)
+        NewAudio::getInstance()->playEffect(appassets::kGetGoldsSound.name());
 }
 
 void DropGold::DoSomethingBeforeDead() {

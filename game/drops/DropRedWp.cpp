@@ -1,16 +1,17 @@
 #include "game/drops/DropRedWp.h"
 
 #include "game/drops/CardWeapons.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropsFactory.h"
 
 namespace {
-constexpr WpColour kRed{UnitId_RedWeapon, "redWp.png", DropGoodsType_RedWeapon, 1, 1};
+const WpColour kRed{UnitId_RedWeapon, &dropassets::kRedWpFrame, DropGoodsType_RedWeapon, 1, 1};
 }  // namespace
 
 DropRedWp::DropRedWp() : WpDrops(kRed) {}
 
 DropRedWp* DropRedWp::create() {
-    return make<DropRedWp>(DropsFactory::dropFrame(kRed.frame));
+    return make<DropRedWp>(DropsFactory::dropFrame(kRed.frame->name()));
 }
 
 void DropRedWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
@@ -19,10 +20,10 @@ void DropRedWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
             cardweapons::addFeibiao(plane, hurts);
             break;
         case 1:
-            cardweapons::addMissing("fire ring");
+            cardweapons::addFireCircle(plane, hurts);
             break;
         default:
-            cardweapons::addMissing("flower");
+            cardweapons::addFlower(plane, hurts);
             break;
     }
 }

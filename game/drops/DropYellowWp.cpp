@@ -1,11 +1,13 @@
 #include "game/drops/DropYellowWp.h"
 
 #include "game/drops/CardWeapons.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropsFactory.h"
 
 namespace {
 
-constexpr WpColour kYellow{UnitId_YellowWeapon, "yellowWp.png", DropGoodsType_YellowWeapon, 3, 2};
+const WpColour kYellow{UnitId_YellowWeapon, &dropassets::kYellowWpFrame, DropGoodsType_YellowWeapon, 3,
+                       2};
 constexpr int kLightingCard = 1;
 
 // The lightning buff of each star, 1 to 5: more links and longer with more stars.
@@ -19,7 +21,7 @@ constexpr BuffStruct kLightingByStar[] = {
 DropYellowWp::DropYellowWp() : WpDrops(kYellow) {}
 
 DropYellowWp* DropYellowWp::create() {
-    return make<DropYellowWp>(DropsFactory::dropFrame(kYellow.frame));
+    return make<DropYellowWp>(DropsFactory::dropFrame(kYellow.frame->name()));
 }
 
 void DropYellowWp::onEnter() {
@@ -32,16 +34,16 @@ void DropYellowWp::addLighting(int star) {
     getReward().setBuff(kLightingByStar[star - 1]);
 }
 
-void DropYellowWp::addCardWeapon(MainPlane*, int k, int) {
+void DropYellowWp::addCardWeapon(MainPlane* plane, int k, int hurts) {
     switch (k) {
         case 0:
-            cardweapons::addMissing("fire dragon");
+            cardweapons::addDragon(plane, hurts);
             break;
         case kLightingCard:
             // Given as the pickup's buff.
             break;
         default:
-            cardweapons::addMissing("laser");
+            cardweapons::addLaser(plane, hurts);
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "game/app/FrameSheets.h"
 #include "game/battle/UIController.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropBlueWp.h"
 #include "game/drops/DropRedWp.h"
 #include "game/drops/DropYellowWp.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr float kCoinFrameTime = 0.1f;
-constexpr int kCoinFrames = 8;
 constexpr int kItemScore = 10;
 constexpr float kGold5Scale = 1.3f;
 constexpr float kGold10Scale = 1.6f;
@@ -29,16 +29,26 @@ constexpr float kSpreadY = 150.f;
 // The items of drop kinds 4 to 8.
 constexpr int kFirstItem = 5;
 
-const char* const kTagFrames[] = {
-    "DropGold1.png", "DropGold2.png",        "DropGold3.png",       "WpBuff1.png",    "redWp.png",
-    "yellowWp.png",  "blueWp.png",           "drop_item_super.png", "DropMagnet.png", "DropHp100.png",
-    "DropHp500.png", "drop_item_shield.png", "drop_item_skill.png"};
 constexpr int kFirstTag = 18;
+
+// The pictures of the tags from kFirstTag on.
+const std::vector<std::string>& tagFrames() {
+    using namespace dropassets;
+    static const std::vector<std::string> frames = [] {
+        std::vector<std::string> names = kGoldTagFrame.names();
+        for (const assets::Frame* frame :
+             {&kWpBuffFrame, &kRedWpFrame, &kYellowWpFrame, &kBlueWpFrame, &kSuperDropFrame, &kMagnetFrame,
+              &kHp100Frame, &kHp500Frame, &kShieldDropFrame, &kSkillDropFrame})
+            names.push_back(frame->name());
+        return names;
+    }();
+    return frames;
+}
 
 // Shows the item's picture on the pickup: one frame, or the looping coin spin.
 void dress(DropGold* drop, const DropItem& item) {
     if (item.frames <= 0) return;
-    if (Animate* spin = EffectsManager::getFramesAnimation(item.picture + "_", item.frames + 1,
+    if (Animate* spin = EffectsManager::getFramesAnimation(item.picture->prefix(), item.frames + 1,
                                                            kCoinFrameTime, 1, -1, false))
         drop->runAction(spin);
 }
@@ -65,17 +75,17 @@ DropGold* makeCoin(const DropItem& item, SpriteFrame* frame) {
 
 // The frame a pickup of the item shows first.
 std::string firstFrame(const DropItem& item) {
-    return item.frames > 0 ? item.picture + "_1.png" : item.picture;
+    return item.frames > 0 ? item.picture->at(1) : item.picture->name();
 }
 
 }  // namespace
 
 DropsFactory::DropsFactory()
-    : items_{{5, {DropItemType_Gold, 1, kItemScore, "gold_1", kCoinFrames}},
-             {6, {DropItemType_Gold, 5, kItemScore, "gold_2", kCoinFrames}},
-             {7, {DropItemType_Gold, 10, kItemScore, "gold_3", kCoinFrames}},
-             {8, {DropItemType_Shield, 1, kItemScore, "drop_item_shield.png", 0}},
-             {9, {DropItemType_Skill, 1, kItemScore, "drop_item_skill.png", 0}}} {}
+    : items_{{5, {DropItemType_Gold, 1, kItemScore, &dropassets::kCoin1Frame, dropassets::kCoinFrames}},
+             {6, {DropItemType_Gold, 5, kItemScore, &dropassets::kCoin5Frame, dropassets::kCoinFrames}},
+             {7, {DropItemType_Gold, 10, kItemScore, &dropassets::kCoin10Frame, dropassets::kCoinFrames}},
+             {8, {DropItemType_Shield, 1, kItemScore, &dropassets::kShieldDropFrame, 0}},
+             {9, {DropItemType_Skill, 1, kItemScore, &dropassets::kSkillDropFrame, 0}}} {}
 
 DropGoodsType DropsFactory::getGoodsTypeFromItemId(int itemId) {
     switch (itemId) {
@@ -94,14 +104,13 @@ DropGoodsType DropsFactory::getGoodsTypeFromItemId(int itemId) {
 
 std::string DropsFactory::getResByTag(int tag) {
     const int index = tag - kFirstTag;
-    if (index < 0 || index >= static_cast<int>(sizeof(kTagFrames) / sizeof(kTagFrames[0])))
-        return std::string();
-    return kTagFrames[index];
+    if (index < 0 || index >= static_cast<int>(tagFrames().size())) return std::string();
+    return tagFrames()[index];
 }
 
 SpriteFrame* DropsFactory::dropFrame(const std::string& frameName) {
     // Built once: a pickup is made for every coin of a shower.
-    static const std::vector<const char*> kSheets = {kDropSheet};
+    static const std::vector<const char*> kSheets = {dropassets::kDropSheet.c_str()};
     return framesheets::frameFromSheets(frameName, kSheets, "drop");
 }
 

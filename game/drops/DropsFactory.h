@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "game/drops/DropAssets.h"
 #include "game/drops/DropGoodsType.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct DropItem {
     DropItemType type;
     int value;
     int score;
-    std::string picture;
+    const assets::Frame* picture;  // a spin of frames 1 to `frames`, or one frame
     int frames;
 };
 
@@ -34,7 +35,6 @@ struct DropItem {
 class DropsFactory {
 public:
     static constexpr int kPickupZ = 1000;
-    static constexpr const char* kDropSheet = "Drops/DropResList.plist";
 
     DropsFactory();
     virtual ~DropsFactory() = default;

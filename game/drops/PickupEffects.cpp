@@ -5,6 +5,7 @@
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
+#include "game/drops/DropAssets.h"
 #include "game/effects/EffectsManager.h"
 #include "game/planes/MainPlane.h"
 
@@ -12,11 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kShieldPicture = "particla/getItemEffect/get_effect_shield.png";
-constexpr const char* kSkillPicture = "particla/getItemEffect/get_effect_skill.png";
-constexpr const char* kParticles[] = {
-    "particla/getItemEffect/test_White.plist", "particla/getItemEffect/test1.plist",
-    "particla/getItemEffect/test2.plist", "particla/getItemEffect/test3.plist"};
 constexpr int kEffectZ = 10;
 constexpr float kSwellTime = 0.15f;
 constexpr float kSwellScale = 1.6f;
@@ -28,12 +24,12 @@ namespace pickupeffects {
 
 void playerEffectGetShield() {
     if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->showAddShieldEffect();
-    playEffectGetUserItem(kShieldPicture);
+    playEffectGetUserItem(dropassets::kShieldPickupGlow.name());
 }
 
 void playerEffectGetSkill() {
     if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->showAddSkillEffect();
-    playEffectGetUserItem(kSkillPicture);
+    playEffectGetUserItem(dropassets::kSkillPickupGlow.name());
 }
 
 void playEffectGetUserItem(const std::string& picture) {
@@ -50,7 +46,8 @@ void playEffectGetUserItem(const std::string& picture) {
                              Spawn::create(ScaleTo::create(kFadeTime, 0.5f), FadeOut::create(kFadeTime)),
                              RemoveSelf::create()));
     }
-    for (const char* particles : kParticles)
+    EffectsManager::addParticle(dropassets::kPickupWhiteParticle.name(), effects, at, true, 0.f, kEffectZ);
+    for (const std::string& particles : dropassets::kPickupParticle.names())
         EffectsManager::addParticle(particles, effects, at, true, 0.f, kEffectZ);
 }
 

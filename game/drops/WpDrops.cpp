@@ -1,6 +1,7 @@
 #include "game/drops/WpDrops.h"
 
 #include "engine/actions/Actions.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
@@ -13,7 +14,7 @@
 using namespace engine;
 
 void WpDrops::PlayMusicWhenDead() {
-    NewAudio::getInstance()->playEffect(kCollectSound);
+    NewAudio::getInstance()->playEffect(appassets::kGetDropsSound.name());
 }
 
 void WpDrops::initMagnetDis() {

@@ -3,12 +3,17 @@
 #include "game/drops/DropGold.h"
 #include "game/drops/DropGoodsType.h"
 
+namespace assets {
+struct Frame;
+}
+
 class MainPlane;
 
 // A weapon power-up's colour: what it is, what it looks like and which selected card it uses.
 struct WpColour {
     UnitId id;
-    const char* frame;
+    // Held by its catalogue entry, not its text: the colours are made while the catalogue is.
+    const assets::Frame* frame;
     DropGoodsType kind;
     int cardType;
     // The effects layer's pickup flash.
@@ -21,7 +26,6 @@ class WpDrops : public DropGold {
 public:
     static constexpr float kMagnetDis = 150.f;
     static constexpr float kGiveDelay = 1.f;
-    static constexpr const char* kCollectSound = "Music/Music_getDrops.ogg";
 
     const WpColour& getColour() const { return colour_; }
 

@@ -1,6 +1,7 @@
 #include "game/effects/AttackContinuous.h"
 
 #include "engine/physics/PhysicsBody.h"
+#include "game/weapons/DamageTicks.h"
 
 using namespace engine;
 
@@ -21,32 +22,38 @@ AttackContinuous* AttackContinuous::createCircle(float radius, float lifetime, i
 AttackContinuous* AttackContinuous::make(const Size& box, float radius, float lifetime, int hurts,
                                          const contactmasks::UnitMasks& masks) {
     return createUnit<AttackContinuous>([&](AttackContinuous* area) {
-        area->box_ = box;
-        area->radius_ = radius;
-        area->lifetime_ = lifetime;
-        area->tickHurts_ = hurts;
-        area->masks_ = masks;
+        area->setShape(box, radius, lifetime, hurts, masks);
         return area->init();
     });
 }
 
+void AttackContinuous::setShape(const Size& box, float radius, float lifetime, int hurts,
+                                const contactmasks::UnitMasks& masks) {
+    box_ = box;
+    radius_ = radius;
+    lifetime_ = lifetime;
+    tickHurts_ = hurts;
+    masks_ = masks;
+}
+
 void AttackContinuous::initBody() {
     setMyId(UnitId_ScopeEffect);
-    rebuildBody();
-}
-
-void AttackContinuous::FuncAfterEnter() {
-    schedule([this](float) { rebuildBody(); }, kTick, "damageTick");
-    scheduleOnce([this](float) { DeathForce(); }, lifetime_, "lifetime");
-}
-
-void AttackContinuous::rebuildBody() {
-    PhysicsBody* body = radius_ > 0.f ? PhysicsBody::createCircle(radius_) : PhysicsBody::createBox(box_);
+    PhysicsBody* body = shapeBody();
     body->setGravityEnable(false);
     body->setRotationEnable(false);
     body->setMass(kAreaMass);
     contactmasks::applyMasks(body, masks_);
     setPhysicsBody(body);
+    // Nothing it touches changes it: its hurts stay what they were made.
     setIsInvincibleAbsolutely(1);
     setHurts(tickHurts_);
+}
+
+void AttackContinuous::FuncAfterEnter() {
+    damageticks::start(this, [this] { return shapeBody(); });
+    scheduleOnce([this](float) { DeathForce(); }, lifetime_, "lifetime");
+}
+
+PhysicsBody* AttackContinuous::shapeBody() const {
+    return radius_ > 0.f ? PhysicsBody::createCircle(radius_) : PhysicsBody::createBox(box_);
 }

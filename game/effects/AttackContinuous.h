@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/base/Types.h"
+
+namespace engine {
+class PhysicsBody;
+}
 #include "game/battle/ContactMasks.h"
 #include "game/battle/PhysicsUnit.h"
 
@@ -8,8 +12,6 @@
 // itself and deals its hurts every 0.1 s to every unit inside it, until its lifetime is over.
 class AttackContinuous : public PhysicsUnit {
 public:
-    static constexpr float kTick = 0.1f;
-
     static AttackContinuous* createBox(const engine::Size& size, float lifetime, int hurts,
                                        const contactmasks::UnitMasks& masks);
     static AttackContinuous* createCircle(float radius, float lifetime, int hurts,
@@ -18,11 +20,19 @@ public:
     void initBody() override;
     void FuncAfterEnter() override;
 
+protected:
+    void setShape(const engine::Size& box, float radius, float lifetime, int hurts,
+                  const contactmasks::UnitMasks& masks);
+    // The next bodies are circles of this radius.
+    void setRadius(float radius) { radius_ = radius; }
+    float getRadius() const { return radius_; }
+
 private:
     static AttackContinuous* make(const engine::Size& box, float radius, float lifetime, int hurts,
                                   const contactmasks::UnitMasks& masks);
-    // A new body is a new contact for everything inside it: that is the damage tick.
-    void rebuildBody();
+    // The body of the current shape; every tick's new body is a new contact for everything
+    // inside it.
+    engine::PhysicsBody* shapeBody() const;
 
     engine::Size box_;
     float radius_ = 0.f;  // a circle when above 0

@@ -90,7 +90,7 @@ void BaseExplosion::PlayParticle(int number, float delay, float scale, int z) {
     Node* holder = Node::create();
     holder->setScale(scale);
     addChild(holder, z);
-    const std::string file = "particla/BossExpl/test" + std::to_string(number) + ".plist";
+    const std::string file = effectassets::kExplosionParticle.at(number);
     holder->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([file](Node* node) {
                                            EffectsManager::addParticle(file, node, Vec2(), false, 0.f,
                                                                        kParticleZOrder);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
+#include "game/effects/EffectAssets.h"
 
 class BasePlane;
 class SingleExpl;
@@ -16,7 +17,7 @@ class BaseExplosion : public engine::Node {
 public:
     // The action that removes the plane.
     static constexpr int kRemovePlaneTag = 150929;
-    static constexpr int kParticleFiles = 9;
+    static constexpr int kParticleFiles = effectassets::kExplosionParticles;
 
     // When and how one of the kit's particle files plays.
     struct ParticleCue {

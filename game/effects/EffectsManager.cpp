@@ -8,9 +8,11 @@
 #include "engine/render/Animation.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/FrameSheets.h"
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/effects/EffectAssets.h"
 #include "game/effects/ParticleManager.h"
 #include "game/planes/MainPlane.h"
 
@@ -76,13 +78,13 @@ int stepsIn(float duration, float step) {
 }
 
 struct RewardFlash {
-    const char* big;
-    const char* small;
+    const assets::Picture* big;
+    const assets::Picture* small;
 };
-constexpr RewardFlash kRewardFlashes[] = {
-    {"Effect/getRewards/red1.png", "Effect/getRewards/red2.png"},
-    {"Effect/getRewards/yellow1.png", "Effect/getRewards/yellow2.png"},
-    {"Effect/getRewards/blue1.png", "Effect/getRewards/blue2.png"},
+const RewardFlash kRewardFlashes[] = {
+    {&effectassets::kRewardFlashRedBig, &effectassets::kRewardFlashRedSmall},
+    {&effectassets::kRewardFlashYellowBig, &effectassets::kRewardFlashYellowSmall},
+    {&effectassets::kRewardFlashBlueBig, &effectassets::kRewardFlashBlueSmall},
 };
 
 }  // namespace
@@ -146,14 +148,18 @@ void EffectsManager::displayDeathExplosion(const Vec2& position) {
     Node* layer = UIController::getInstance()->getPhysicsLayer();
     if (!layer) layer = this;
     playOnce(layer, layer->convertToNodeSpace(position),
-             getFramesAnimation(kDeathBlastFrames, kDeathBlastFrameTime, 1, true));
+             getFramesAnimation(effectassets::kDeathBlastFrame.prefix(), kDeathBlastFrameTime, 1, true));
 }
 
 void EffectsManager::displayLightingEff(Node* target) {
     if (!target) return;
+    // The battle may have started without the loading screen's sheets.
+    if (!framesheets::frameFromSheets(effectassets::kLightingFrame.at(0),
+                                      {effectassets::kLightingSheet.c_str()}, "hit spark"))
+        return;
     const Size& size = target->getContentSize();
     playOnce(target, Vec2(size.width * 0.5f, size.height * 0.5f),
-             getFramesAnimation(kLightingFrames, 3, 1.f / 72.f, 0, 1, true));
+             getFramesAnimation(effectassets::kLightingFrame.prefix(), 3, 1.f / 72.f, 0, 1, true));
 }
 
 void EffectsManager::playEffGetRewards(int colour) {
@@ -163,7 +169,7 @@ void EffectsManager::playEffGetRewards(int colour) {
     const Size& size = plane->getContentSize();
     const Vec2 at(size.width * 0.5f, size.height * 0.8f);
 
-    if (Sprite* big = Sprite::create(flash.big)) {
+    if (Sprite* big = Sprite::create(flash.big->name())) {
         big->setPosition(at);
         big->setOpacity(200);
         plane->addChild(big, 1);
@@ -172,7 +178,7 @@ void EffectsManager::playEffGetRewards(int colour) {
                                         RemoveSelf::create()));
         big->runAction(RepeatForever::create(RotateBy::create(0.5f, 30.f)));
     }
-    if (Sprite* small = Sprite::create(flash.small)) {
+    if (Sprite* small = Sprite::create(flash.small->name())) {
         small->setPosition(at);
         plane->addChild(small, -2);
         small->runAction(Sequence::create(ScaleTo::create(0.1f, 3.f),

@@ -15,9 +15,7 @@ class ParticleSystem;
 // death blast, hit sparks, the power-up flash and two kinds of shake).
 class EffectsManager : public engine::Layer {
 public:
-    static constexpr const char* kDeathBlastFrames = "PlaneDeadExpl_";
     static constexpr float kDeathBlastFrameTime = 1.f / 60.f;
-    static constexpr const char* kLightingFrames = "lightingEff_";
 
     static EffectsManager* create() { return engine::createAndInit<EffectsManager>(); }
 

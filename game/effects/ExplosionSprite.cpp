@@ -7,6 +7,7 @@
 #include "game/app/MessageNames.h"
 #include "game/battle/UIController.h"
 #include "game/effects/AttackContinuous.h"
+#include "game/effects/EffectAssets.h"
 #include "game/effects/EffectsManager.h"
 
 using namespace engine;
@@ -18,11 +19,9 @@ constexpr float kSwirlTime = 0.5f;
 
 void ExplosionSprite::onEnter() {
     Node::onEnter();
-    addFire("particla/BossDeadExpl/1/test0.plist");
+    addFire(effectassets::kBossDeathFire.name());
     runAction(callAfter(kSwirlTime, [this] {
-        addFire("particla/BossDeadExpl/2/test1.plist");
-        addFire("particla/BossDeadExpl/2/test2.plist");
-        addFire("particla/BossDeadExpl/2/test3.plist");
+        for (const std::string& file : effectassets::kBossDeathSwirl.names()) addFire(file);
     }));
     runAction(callAfter(kBurstTime, [this] { burst(); }));
     runAction(Sequence::create(DelayTime::create(kLifetime), RemoveSelf::create()));
@@ -30,7 +29,7 @@ void ExplosionSprite::onEnter() {
     runAction(RepeatForever::create(RotateBy::create(1.f + 0.3f * rand0To1(), 200.f * randMinus1To1())));
 }
 
-void ExplosionSprite::addFire(const char* file) {
+void ExplosionSprite::addFire(const std::string& file) {
     EffectsManager::addParticle(file, this, Vec2(), false, 0.f, kFireZOrder);
 }
 
@@ -43,5 +42,5 @@ void ExplosionSprite::burst() {
         clear->setPosition(window.width * 0.5f, window.height * 0.5f);
         effects->addChild(clear);
     }
-    addFire("particla/BossDeadExpl/3/test4.plist");
+    addFire(effectassets::kBossDeathBurst.name());
 }

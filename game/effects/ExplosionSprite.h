@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 // The fireball of a dying boss: fire gathers, swirls and bursts; at the burst the screen shakes
@@ -16,6 +18,6 @@ public:
     void onEnter() override;
 
 private:
-    void addFire(const char* file);
+    void addFire(const std::string& file);
     void burst();
 };

@@ -5,14 +5,15 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
+#include "game/effects/EffectAssets.h"
 #include "game/effects/EffectsManager.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kBangChance = 0.2f;
-constexpr int kBangSounds = 5;
 constexpr int kBurstZOrder = 100000;
 constexpr float kBurstScale = 1.5f;
 constexpr int kBlastZOrder = 100;
@@ -36,18 +37,18 @@ void SingleExpl::onEnter() {
 
 void SingleExpl::explode() {
     if (rand0To1() < kBangChance)
-        NewAudio::getInstance()->playEffect("Music/Music_PlDead" + std::to_string(randomInt(1, kBangSounds)) +
-                                            ".ogg");
+        NewAudio::getInstance()->playEffect(
+            appassets::kPlaneDeathSound.at(randomInt(1, appassets::kPlaneDeathSounds)));
     if (withParticle_) {
-        if (ParticleSystem* burst =
-                EffectsManager::addParticle(kBurstParticle, this, Vec2(), false, 0.f, kBurstZOrder))
+        if (ParticleSystem* burst = EffectsManager::addParticle(effectassets::kExplosionParticle.at(9), this,
+                                                                Vec2(), false, 0.f, kBurstZOrder))
             burst->setScale(kBurstScale);
     }
     Sprite* blast = Sprite::create();
     blast->setRotation(360.f * rand0To1());
     blast->setScale(kBlastScale);
     addChild(blast, kBlastZOrder);
-    Animate* frames = EffectsManager::getFramesAnimation(EffectsManager::kDeathBlastFrames,
+    Animate* frames = EffectsManager::getFramesAnimation(effectassets::kDeathBlastFrame.prefix(),
                                                          EffectsManager::kDeathBlastFrameTime, 1, true);
     if (!frames) {
         runAction(RemoveSelf::create());  // not at once: this may run inside the parent's enter hook

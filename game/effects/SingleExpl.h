@@ -6,11 +6,10 @@
 // bang, and with a burst of fire when asked), then removes itself.
 class SingleExpl : public engine::Sprite {
 public:
-    static constexpr const char* kBurstParticle = "particla/BossExpl/test9.plist";
-
     static SingleExpl* create(float delay, bool withParticle) {
         return engine::createAndInit<SingleExpl>(delay, withParticle);
     }
+    using engine::Sprite::init;
     bool init(float delay, bool withParticle);
 
     void onEnter() override;

@@ -1,7 +1,5 @@
 #include "game/menus/BuyFuHuo.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/events/NotificationCenter.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeSearch.h"
+#include "game/app/AppAssets.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
 #include "game/app/NewAudio.h"
@@ -16,6 +15,7 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
 #include "game/menus/CommonLayer.h"
+#include "game/menus/MenuAssets.h"
 #include "game/menus/PauseLayer.h"
 #include "game/menus/ShownScreens.h"
 #include "game/persistence/GameBuySystem.h"
@@ -41,7 +41,7 @@ void BuyFuHuo::onEnter() {
         this, [this](void* object) { onMessageEvent(CProtocolManager::codeOf(object)); }, msg::kToFuHuo);
     if (getChildrenCount() > 0) return;
     shownscreens::record(kName);
-    if (Node* root = ui::LayoutLoader::load(kLayoutFile)) {
+    if (Node* root = ui::LayoutLoader::load(menuassets::kReviveLayout.name())) {
         addChild(root);
         bindLayout(root);
     } else {
@@ -51,16 +51,16 @@ void BuyFuHuo::onEnter() {
     }
     if (Scene* scene = Director::getInstance()->getRunningScene())
         if (Node* stone = scene->getChildByTag(EnemyPlaneController::kFallingStoneTag)) stone->resume();
-    char voice[64];
-    std::snprintf(voice, sizeof voice, kDeathVoice, NewDataMgr::getInstance()->getOptionRoleId());
-    NewAudio::getInstance()->playEffect(voice);
+    NewAudio::getInstance()->playEffect(
+        appassets::kMainPlaneDeadVoice.at(NewDataMgr::getInstance()->getOptionRoleId()));
 }
 
 void BuyFuHuo::bindLayout(Node* root) {
     CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root, kReviveButton), [this] { buyFuhuo(); }, CommonLayer::kBackSound);
+        ui::findNodeByName<ui::Button>(root, menuassets::kReviveBuy.name()), [this] { buyFuhuo(); },
+        appassets::kButtonBackSound.name());
     CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root, kCloseButton),
+        ui::findNodeByName<ui::Button>(root, menuassets::kReviveClose.name()),
         [this] {
             // Kept alive to the end of its own handler.
             RefPtr<BuyFuHuo> self(this);
@@ -68,11 +68,11 @@ void BuyFuHuo::bindLayout(Node* root) {
             removeFromParent();
             buyFuhuoCancel();
         },
-        CommonLayer::kBackSound);
-    if (Node* flash = ui::findNodeByName(root, "ImgFuHuoFlash"))
+        appassets::kButtonBackSound.name());
+    if (Node* flash = ui::findNodeByName(root, menuassets::kReviveFlash.name()))
         flash->runAction(
             RepeatForever::create(Sequence::create(FadeOut::create(kFlashFade), FadeIn::create(kFlashFade))));
-    if (Node* eye = ui::findNodeByName(root, "ImgEge")) {
+    if (Node* eye = ui::findNodeByName(root, menuassets::kReviveGlint.name())) {
         eye->setVisible(false);
         eye->runAction(RepeatForever::create(Sequence::create(
             DelayTime::create(2.f), Show::create(), DelayTime::create(0.1f), Hide::create(), DelayTime::create(0.1f),

@@ -9,11 +9,7 @@ class GameMainLayer;
 class BuyFuHuo : public engine::Layer {
 public:
     static constexpr const char* kName = "BuyFuHuo";
-    static constexpr const char* kLayoutFile = "ccsRes/BuyHuHuoLayer.csb";
-    static constexpr const char* kReviveButton = "ButtonFuHuo";
-    static constexpr const char* kCloseButton = "Buttonclose";
     static constexpr int kReviveGoods = 1701;
-    static constexpr const char* kDeathVoice = "Music/Music_MainPlDeadVoice%d.ogg";
     enum ButtonTag { ButtonTag_FuHuo = 0, ButtonTag_Close = 1 };
 
     static BuyFuHuo* create() { return engine::createAndInit<BuyFuHuo>(); }

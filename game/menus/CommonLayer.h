@@ -13,8 +13,6 @@ class Widget;
 // sound while held, white again when released, and its action when released on it.
 class CommonLayer {
 public:
-    static constexpr const char* kBackSound = "Music/ButtonBack.ogg";
-
     // An empty sound plays nothing.
     static void setButtonAction(engine::ui::Widget* button, std::function<void()> action,
                                 const std::string& sound);

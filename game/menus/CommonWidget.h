@@ -9,7 +9,6 @@
 class CommonWidget : public engine::Layer {
 public:
     static constexpr const char* kName = "CommonWidget";
-    static constexpr const char* kLayoutFile = "ccsRes/GameWidgetLayer.csb";
     enum ButtonTag { ButtonTag_Close = 0, ButtonTag_Btn1 = 1, ButtonTag_Btn2 = 2 };
     using Callback = std::function<void()>;
 

@@ -8,10 +8,10 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/CppCallJava.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
-#include "game/app/SoundFiles.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameTaskSystem.h"
@@ -50,7 +50,7 @@ void GameRoleScene::onEnter() {
     initInterface();
     touchListener_ = bindTouchHandlers(true);
     bindKeyHandlers();
-    NewAudio::getInstance()->playBgMusicForce(sounds::kMenuMusic);
+    NewAudio::getInstance()->playBgMusicForce(appassets::kMenuMusic.name());
 }
 
 void GameRoleScene::queueDailyScreens() {
@@ -70,11 +70,11 @@ void GameRoleScene::queueDailyScreens() {
 
 void GameRoleScene::initInterface() {
     const Size win = Director::getInstance()->getWinSize();
-    if (Sprite* background = Sprite::create("FirstUIRes/firstBg.jpg")) {
+    if (Sprite* background = Sprite::create(appassets::kSplashBackground.name())) {
         background->setAnchorPoint(Vec2(0, 0));
         addChild(background);
     }
-    if (Sprite* title = Sprite::create("FirstUIRes/spriteWidget1.png")) {
+    if (Sprite* title = Sprite::create(appassets::kSplashTitle.name())) {
         title->setPosition(Vec2(win.width * 0.5f, win.height * 0.8f));
         addChild(title);
     }

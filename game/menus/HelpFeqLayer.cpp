@@ -16,6 +16,7 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/MenuAssets.h"
 #include "game/menus/ShownScreens.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -129,7 +130,7 @@ void HelpFeqLayer::onEnter() {
     Layer::onEnter();
     if (root_) return;
     shownscreens::record(kName);
-    root_ = ui::LayoutLoader::load(kLayoutFile);
+    root_ = ui::LayoutLoader::load(menuassets::kHelpLayout.name());
     if (!root_) {
         // Nothing to touch: the step goes at once, as if read.
         followUps_.clear();
@@ -146,13 +147,13 @@ void HelpFeqLayer::buildLayout(Node* root) {
     darkenAround(hole);
     addChild(root);
     if (auto* panel = dynamic_cast<ui::Widget*>(root)) panel->addClickEventListener([this](ui::Widget*) { onTouch(); });
-    if (Node* tips = ui::findNodeByName(root, "ImgTips")) tips->setVisible(pointing);
-    if (Node* touch = ui::findNodeByName(root, "TextTouchContinue")) touch->setVisible(!pointing);
+    if (Node* tips = ui::findNodeByName(root, menuassets::kHelpTips.name())) tips->setVisible(pointing);
+    if (Node* touch = ui::findNodeByName(root, menuassets::kHelpTouchContinue.name())) touch->setVisible(!pointing);
     if (pointing) pointAt(root, hole);
     if (type_ == HelpFeq_WeaponColours) {
-        if (Node* balls = ui::findNodeByName(root, "PanelBallTips")) balls->setVisible(true);
+        if (Node* balls = ui::findNodeByName(root, menuassets::kHelpWeaponTips.name())) balls->setVisible(true);
         for (int i = 1; i <= kWeaponTips; ++i)
-            if (Node* flash = ui::findNodeByName(root, "ImgFlash" + std::to_string(i)))
+            if (Node* flash = ui::findNodeByName(root, menuassets::kHelpWeaponFlash.at(i)))
                 flash->runAction(
                     RepeatForever::create(Sequence::create(FadeOut::create(kBlink), FadeIn::create(kBlink))));
     }
@@ -183,15 +184,15 @@ void HelpFeqLayer::darkenAround(const Rect& hole) {
 }
 
 void HelpFeqLayer::pointAt(Node* root, const Rect& target) {
-    Node* tips = ui::findNodeByName(root, "ImgTips");
+    Node* tips = ui::findNodeByName(root, menuassets::kHelpTips.name());
     if (!tips) return;
     const Size win = Director::getInstance()->getWinSize();
     const float half = tips->getContentSize().width * 0.5f;
     const float x = std::clamp(target.getMidX(), half, win.width - half);
     const float y = inverted_ ? target.getMinY() - kTipDistance : target.getMaxY() + kTipDistance;
     tips->setPosition(Vec2(x, y));
-    if (Node* text = ui::findNodeByName(root, "TextTips")) text->setPosition(Vec2(x, y));
-    if (Node* arrowNode = ui::findNodeByName(tips, "ImgArrow")) {
+    if (Node* text = ui::findNodeByName(root, menuassets::kHelpText.name())) text->setPosition(Vec2(x, y));
+    if (Node* arrowNode = ui::findNodeByName(tips, menuassets::kHelpArrow.name())) {
         const Size bubble = tips->getContentSize();
         // In the bubble's space: over the node, on the bubble's edge facing it.
         arrowAt_ = Vec2(target.getMidX() - x + bubble.width * 0.5f, inverted_ ? bubble.height + 50.f : -50.f);
@@ -201,7 +202,7 @@ void HelpFeqLayer::pointAt(Node* root, const Rect& target) {
 }
 
 void HelpFeqLayer::showText(int type) {
-    auto* text = ui::findNodeByName<ui::Text>(root_, "TextTips");
+    auto* text = ui::findNodeByName<ui::Text>(root_, menuassets::kHelpText.name());
     if (!text) return;
     const std::string key = textKeyOf(type);
     text->setVisible(!key.empty());

@@ -13,7 +13,6 @@
 class HelpFeqLayer : public engine::Layer {
 public:
     static constexpr const char* kName = "HelpFeqLayer";
-    static constexpr const char* kLayoutFile = "ccsRes/HelpFeqLayer.csb";
     static constexpr int kZOrder = 1200;
     enum HelpFeqType {
         HelpFeq_SignIn = 0,

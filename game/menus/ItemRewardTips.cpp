@@ -11,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/menus/MenuAssets.h"
 
 using namespace engine;
 
@@ -60,13 +61,13 @@ std::string OneItemRewardTips::iconOf(int kind) {
     switch (kind) {
         case Kind_Gold:
         case Kind_GoldBonus:
-            return "ccsRes/resShopLayer/ImgGold1.png";
+            return menuassets::kGoldIcon.name();
         case Kind_DaZhao:
-            return "ccsRes/resShopLayer/mfw37.png";
+            return menuassets::kSkillTipIcon.name();
         case Kind_HuDun:
-            return "ccsRes/resShopLayer/ImgHuDun1.png";
+            return menuassets::kShieldIcon.name();
         case Kind_Life:
-            return "ccsRes/resShopLayer/ImgLife1.png";
+            return menuassets::kLifeIcon.name();
         default:
             return "";
     }
@@ -83,9 +84,10 @@ OneItemRewardTips* OneItemRewardTips::create(int kind, int value, const std::str
 }
 
 bool OneItemRewardTips::initItemTips(int kind, int value, const std::string& text) {
-    Sprite* back = Sprite::create(kBackground);
+    const std::string& background = menuassets::kRewardTipBackground.name();
+    Sprite* back = Sprite::create(background);
     if (!back) {
-        logWarning("tips can not find the resource %s", kBackground);
+        logWarning("tips can not find the resource %s", background.c_str());
         return false;
     }
     setCascadeOpacityEnabled(true);

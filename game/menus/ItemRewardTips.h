@@ -26,7 +26,6 @@ public:
         Kind_Card = 7,
         Kind_AllLevelsPassed = 999,
     };
-    static constexpr const char* kBackground = "Image/item_reward_bg.png";
     static constexpr const char* kFont = "Marker Felt";
 
     // Null (and logged) when the kind's icon is missing from both the frame cache and the disk.

@@ -1,17 +1,19 @@
 #include "game/menus/PauseLayer.h"
 
-#include <cstdio>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/menus/MenuAssets.h"
 #include "game/planes/EnemyPlaneController.h"
 
 using namespace engine;
@@ -52,9 +54,8 @@ void PauseLayer::onEnter() {
 }
 
 void PauseLayer::showNumber() {
-    NewAudio::getInstance()->playEffect(kTickSound);
-    char file[64];
-    std::snprintf(file, sizeof file, kNumberPicture, number_);
+    NewAudio::getInstance()->playEffect(appassets::kButtonStartSound.name());
+    const std::string file = menuassets::kPauseNumber.at(number_);
     number_ = number_ > 1 ? number_ - 1 : kStartNumber;
     Sprite* picture = Sprite::create(file);
     if (!picture) return;

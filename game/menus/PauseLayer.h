@@ -16,8 +16,6 @@ public:
     static constexpr int kStartNumber = 3;
     static constexpr float kSeconds = 3.f;
     static constexpr int kSceneZ = 10000;
-    static constexpr const char* kNumberPicture = "Effect/pause/%d.png";
-    static constexpr const char* kTickSound = "Music/ButtonStart.ogg";
 
     static PauseLayer* create() { return engine::createAndInit<PauseLayer>(); }
     // A countdown of that type on the running scene.

@@ -4,6 +4,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeSearch.h"
+#include "game/app/AppAssets.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
 #include "game/app/StatisticsHelp.h"
@@ -11,6 +12,7 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
 #include "game/menus/CommonLayer.h"
+#include "game/menus/MenuAssets.h"
 #include "game/menus/PauseLayer.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr int kHudZ = 1;
 
 // A check box that shows a switch and flips it.
-void bindSwitch(Node* root, const char* name, bool on, void (NewAudio::*set)(bool)) {
+void bindSwitch(Node* root, const std::string& name, bool on, void (NewAudio::*set)(bool)) {
     auto* box = ui::findNodeByName<ui::CheckBox>(root, name);
     if (!box) return;
     box->setSelected(on);
@@ -42,7 +44,7 @@ void SettingLayer::showLayout(GameMainLayer* hud) {
 void SettingLayer::onEnter() {
     Layer::onEnter();
     if (getChildrenCount() > 0) return;
-    Node* root = ui::LayoutLoader::load(kLayoutFile);
+    Node* root = ui::LayoutLoader::load(menuassets::kSettingLayout.name());
     if (!root) {
         // Without its layout the settings could never be closed.
         closeLayer();
@@ -54,22 +56,24 @@ void SettingLayer::onEnter() {
 
 void SettingLayer::bindLayout(Node* root) {
     struct Binding {
-        const char* name;
+        const assets::LayoutNode* node;
         void (SettingLayer::*action)();
     };
     const Binding buttons[] = {
-        {"ButtonExitGame", &SettingLayer::exitGame},
-        {"ButtonClose", &SettingLayer::closeLayer},
-        {"ButtonContinue", &SettingLayer::closeLayer},
+        {&menuassets::kSettingExitGame, &SettingLayer::exitGame},
+        {&menuassets::kSettingClose, &SettingLayer::closeLayer},
+        {&menuassets::kSettingContinue, &SettingLayer::closeLayer},
     };
     for (const Binding& b : buttons) {
-        auto* button = ui::findNodeByName<ui::Button>(root, b.name);
+        auto* button = ui::findNodeByName<ui::Button>(root, b.node->name());
         CommonLayer::setButtonAction(
-            button, [this, action = b.action] { (this->*action)(); }, CommonLayer::kBackSound);
+            button, [this, action = b.action] { (this->*action)(); }, appassets::kButtonBackSound.name());
     }
     NewAudio* audio = NewAudio::getInstance();
-    bindSwitch(root, "CheckBoxMuice", audio->getMusicState(), &NewAudio::setMusicState);
-    bindSwitch(root, "CheckBoxSound", audio->getSoundEffState(), &NewAudio::setSoundEffState);
+    bindSwitch(root, menuassets::kSettingMusicSwitch.name(), audio->getMusicState(),
+               &NewAudio::setMusicState);
+    bindSwitch(root, menuassets::kSettingSoundSwitch.name(), audio->getSoundEffState(),
+               &NewAudio::setSoundEffState);
 }
 
 void SettingLayer::exitGame() {

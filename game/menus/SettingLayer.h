@@ -9,7 +9,6 @@ class GameMainLayer;
 class SettingLayer : public engine::Layer {
 public:
     static constexpr const char* kName = "SettingLayer";
-    static constexpr const char* kLayoutFile = "ccsRes/SettingLayer.csb";
     enum ButtonTag { ButtonTag_ExitGame = 0, ButtonTag_Close = 1 };
 
     static SettingLayer* create() { return engine::createAndInit<SettingLayer>(); }

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/Text.h"
+#include "game/app/AppAssets.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/app/MessageNames.h"
@@ -18,6 +19,7 @@
 #include "game/config/CsvMgr.h"
 #include "game/menus/BuyFuHuo.h"
 #include "game/menus/CommonLayer.h"
+#include "game/menus/MenuAssets.h"
 #include "game/menus/PauseLayer.h"
 #include "game/menus/ShownScreens.h"
 #include "game/persistence/GameBuySystem.h"
@@ -29,16 +31,16 @@ namespace {
 
 struct ModeGoods {
     int goodsId;
-    const char* title;  // empty: the layout's own
-    int lineKind;       // 0: the pack's contents
+    const assets::Picture* title;  // null: the layout's own
+    int lineKind;                  // 0: the pack's contents
 };
 const ModeGoods kModes[] = {
-    {901, "", 0},
-    {1001, "roleImg/ImgOverflowPack.png", 0},
-    {1101, "roleImg/ImgTyrantPack.png", 0},
-    {1201, "roleImg/ImgBuyGold.png", ShowGoodsLayer::Item_Gold},
-    {1301, "roleImg/ImgBuyShield.png", ShowGoodsLayer::Item_Shield},
-    {1401, "roleImg/ImgBuyDaZhao.png", ShowGoodsLayer::Item_DaZhao},
+    {901, nullptr, 0},
+    {1001, &menuassets::kOverflowPackTitle, 0},
+    {1101, &menuassets::kTyrantPackTitle, 0},
+    {1201, &menuassets::kBuyGoldTitle, ShowGoodsLayer::Item_Gold},
+    {1301, &menuassets::kBuyShieldTitle, ShowGoodsLayer::Item_Shield},
+    {1401, &menuassets::kBuySkillTitle, ShowGoodsLayer::Item_DaZhao},
 };
 constexpr int kModeCount = static_cast<int>(sizeof kModes / sizeof kModes[0]);
 
@@ -57,8 +59,8 @@ const ModeGoods& modeGoods(int mode) {
     return kModes[mode >= 0 && mode < kModeCount ? mode : 0];
 }
 
-void place(Node* root, const char* name, const Vec2& at) {
-    if (Node* node = ui::findNodeByName(root, name)) node->setPosition(at);
+void place(Node* root, const assets::LayoutNode& name, const Vec2& at) {
+    if (Node* node = ui::findNodeByName(root, name.name())) node->setPosition(at);
 }
 
 ui::Text* lineText(const std::string& text, float size, const Color3B& colour) {
@@ -85,7 +87,7 @@ void ShowGoodsLayer::onEnter() {
     if (root_) return;
     setName(kName);
     shownscreens::record(kName);
-    root_ = ui::LayoutLoader::load(kLayoutFile);
+    root_ = ui::LayoutLoader::load(menuassets::kGoodsLayout.name());
     if (!root_) {
         // Without its buttons the screen could never be closed; it goes once it has entered.
         scheduleOnce([this](float) { closeLayer(); }, 0.f, "close");
@@ -105,9 +107,11 @@ void ShowGoodsLayer::onExit() {
 
 void ShowGoodsLayer::bindLayout() {
     CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root_, "ButtonClose"), [this] { closeLayer(); }, CommonLayer::kBackSound);
+        ui::findNodeByName<ui::Button>(root_, menuassets::kGoodsClose.name()), [this] { closeLayer(); },
+        appassets::kButtonBackSound.name());
     CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root_, "ButtonBuy"), [this] { buyGoods(); }, CommonLayer::kBackSound);
+        ui::findNodeByName<ui::Button>(root_, menuassets::kGoodsBuy.name()), [this] { buyGoods(); },
+        appassets::kButtonBackSound.name());
 }
 
 void ShowGoodsLayer::fillLines() {
@@ -145,26 +149,27 @@ void ShowGoodsLayer::addItemInfoToList(int kind, int amount, const std::string& 
 std::string ShowGoodsLayer::getGoodsImgPathWithType(int kind) {
     switch (kind) {
         case Item_Gold:
-            return "ccsRes/resShopLayer/ImgGold1.png";
+            return menuassets::kGoldIcon.name();
         case Item_Shield:
-            return "ccsRes/resShopLayer/ImgHuDun1.png";
+            return menuassets::kShieldIcon.name();
         case Item_DaZhao:
-            return "ccsRes/resShopLayer/ImgDazhao.png";
+            return menuassets::kSkillIcon.name();
         case Item_Life:
-            return "ccsRes/resShopLayer/ImgLife1.png";
+            return menuassets::kLifeIcon.name();
         default:
             return "";
     }
 }
 
 std::string ShowGoodsLayer::getTitleImgPathWithType(int mode) {
-    return modeGoods(mode).title;
+    const assets::Picture* title = modeGoods(mode).title;
+    return title ? title->name() : "";
 }
 
 void ShowGoodsLayer::updateInerface() {
-    auto* panel = ui::findNodeByName<ui::Layout>(root_, "PanelShowGoods");
+    auto* panel = ui::findNodeByName<ui::Layout>(root_, menuassets::kGoodsPanel.name());
     if (!panel) {
-        logWarning("%s has no node PanelShowGoods", kLayoutFile);
+        logWarning("%s has no node %s", menuassets::kGoodsLayout.name().c_str(), menuassets::kGoodsPanel.name().c_str());
         return;
     }
     const int n = static_cast<int>(lines_.size());
@@ -175,19 +180,19 @@ void ShowGoodsLayer::updateInerface() {
 
     const std::string title = getTitleImgPathWithType(mode_);
     if (!title.empty())
-        if (auto* image = ui::findNodeByName<ui::ImageView>(root_, "ImgInterfaceTitle")) image->loadTexture(title);
-    place(root_, "ImgTitleBg", Vec2(kCentreX, h));
-    place(root_, "ImgPack", Vec2(kCentreX, h + 50.f));
-    if (Node* pack = ui::findNodeByName(root_, "ImgPack")) pack->setVisible(mode_ <= Mode_TyrantPack);
-    place(root_, "ButtonBuy", Vec2(kCentreX, 120.f));
+        if (auto* image = ui::findNodeByName<ui::ImageView>(root_, menuassets::kGoodsTitle.name())) image->loadTexture(title);
+    place(root_, menuassets::kGoodsTitleBg, Vec2(kCentreX, h));
+    place(root_, menuassets::kGoodsPack, Vec2(kCentreX, h + 50.f));
+    if (Node* pack = ui::findNodeByName(root_, menuassets::kGoodsPack.name())) pack->setVisible(mode_ <= Mode_TyrantPack);
+    place(root_, menuassets::kGoodsBuy, Vec2(kCentreX, 120.f));
 
-    if (Node* priceBg = ui::findNodeByName(root_, "PanelPriceBg")) {
+    if (Node* priceBg = ui::findNodeByName(root_, menuassets::kGoodsPriceBg.name())) {
         priceBg->setVisible(false);
         const csvBuyList_s* row = CsvMgr::GetInst()->GetCsvBuyList()->GetByID(goodsId_);
         if (row && row->price != 0.f) {
             priceBg->setPosition(Vec2(kCentreX, h - 100.f));
             priceBg->setVisible(true);
-            if (auto* price = ui::findNodeByName<ui::Text>(root_, "TextPrice"))
+            if (auto* price = ui::findNodeByName<ui::Text>(root_, menuassets::kGoodsPrice.name()))
                 price->setString(std::to_string(static_cast<int>(row->price)));
         }
     }

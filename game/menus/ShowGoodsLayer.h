@@ -12,7 +12,6 @@
 class ShowGoodsLayer : public engine::Layer {
 public:
     static constexpr const char* kName = "ShowGoodsLayer";
-    static constexpr const char* kLayoutFile = "ccsRes/ShowGoodsLayer.csb";
     enum Mode {
         Mode_NewPack = 0,
         Mode_OverflowPack = 1,

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, HuDun): see docs/glossary.md.
+
 // The four counters the store keeps, as other code names them when it spends or grants them.
 enum GoodsID {
     GoodsID_Gold = 1,

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, HuDun, HunDun): see docs/glossary.md.
+
 #include <map>
 #include <memory>
 #include <string>

@@ -6,8 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/platform/FileUtils.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
-#include "game/app/SoundFiles.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/battle/UIController.h"
@@ -149,7 +149,8 @@ void BasePlane::DeathImpactOfDropReward() {
 }
 
 void BasePlane::PlayMusicWhenDead() {
-    if (deadMusic_.empty()) deadMusic_ = sounds::planeDeathSound(randomInt(1, sounds::kPlaneDeathSounds));
+    if (deadMusic_.empty())
+        deadMusic_ = appassets::kPlaneDeathSound.at(randomInt(1, appassets::kPlaneDeathSounds));
     if (FileUtils::getInstance()->isFileExist(deadMusic_)) {
         NewAudio::getInstance()->playEffect(deadMusic_);
     } else {

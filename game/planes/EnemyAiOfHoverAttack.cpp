@@ -7,6 +7,7 @@
 #include "game/planes/EnemyPlane.h"
 #include "game/planes/MainPlane.h"
 #include "game/planes/PlaneArmature.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ void EnemyAiOfHoverAttack::aim() {
     }
     if (!targetCanMove()) return;
     if (!aimMarker_) {
-        aimMarker_ = Sprite::create(kAimPicture);
+        aimMarker_ = Sprite::create(planeassets::kHoverAim.name());
         aimMarker_->setName(kAimMarkerName);
         target_->addChild(aimMarker_);
     }

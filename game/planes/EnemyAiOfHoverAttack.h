@@ -12,7 +12,6 @@ class Sprite;
 // Higher aggression shortens every step.
 class EnemyAiOfHoverAttack : public PlaneAI {
 public:
-    static constexpr const char* kAimPicture = "Image/aim.png";
     static constexpr const char* kAimMarkerName = "aimMarker";
     static constexpr int kMarkerBlinks = 5;
     static constexpr float kMarkerAbovePlayer = 100.f;

@@ -13,11 +13,12 @@
 #include "game/battle/GameData.h"
 #include "game/config/BarrageList.h"
 #include "game/effects/EffectsManager.h"
-#include "game/effects/LargeEnemyExplosion.h"
 #include "game/effects/NorEnemyPlaneExpl.h"
+#include "game/effects/SpecialEnemyPlaneExpl.h"
 #include "game/planes/EnemySkins.h"
 #include "game/planes/PlaneAIFactory.h"
 #include "game/planes/PlaneArmature.h"
+#include "game/planes/PlaneAssets.h"
 #include "game/weapons/EditorWeaponFactory.h"
 
 using namespace engine;
@@ -163,9 +164,11 @@ void EnemyPlane::OtherDealWhenContact(const BasePro& other) {
     BasePlane::OtherDealWhenContact(other);
     if (isInvincible_ || randomInt(1, 10) > 4) return;
     const Vec2 sparks(0.f, -0.25f * getSkinSize().height);
-    if (ParticleSystem* first = EffectsManager::addParticle(kHitParticle1, this, sparks, true, 0.f, 0))
+    if (ParticleSystem* first =
+            EffectsManager::addParticle(planeassets::kEnemyHitParticle.at(1), this, sparks, true, 0.f, 0))
         first->setName("partc1");
-    if (ParticleSystem* second = EffectsManager::addParticle(kHitParticle2, this, sparks, true, 0.f, 0))
+    if (ParticleSystem* second =
+            EffectsManager::addParticle(planeassets::kEnemyHitParticle.at(2), this, sparks, true, 0.f, 0))
         second->setName("partc2");
     MoveBy* kick = MoveBy::create(kHitFlash, Vec2(0.f, kHitKick));
     runAction(Sequence::create(kick, kick->reverse()));

@@ -23,8 +23,6 @@ public:
     // The large enemies that may blow up in the long explosion.
     static constexpr int kFirstLargeArmature = 21;
     static constexpr int kLastLargeArmature = 26;
-    static constexpr const char* kHitParticle1 = "particla/NorPlContact/NorPlContact1.plist";
-    static constexpr const char* kHitParticle2 = "particla/NorPlContact/NorPlContact2.plist";
 
     // Null when the frame or the armature does not exist.
     static EnemyPlane* createWithPicture(const std::string& frameName, const std::string& trajectoryId);

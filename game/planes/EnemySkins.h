@@ -10,8 +10,6 @@ class SpriteFrame;
 // battle; a skin asked for before that is loaded here, so that no enemy goes without one.
 namespace enemyskins {
 
-constexpr const char* kEnemySheet = "plane/enemy/enemyPlane.plist";
-
 // The frame from the frame cache, the enemy sheet loaded first when it is not there yet. Null,
 // with a log line, when the sheet does not have it.
 engine::SpriteFrame* frameNamed(const std::string& frameName);

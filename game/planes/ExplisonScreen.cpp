@@ -4,22 +4,20 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/app/NewAudio.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
 #include "game/planes/MainPlane.h"
+#include "game/planes/PlaneAssets.h"
 #include "game/planes/PlaneProtect.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kMass = 100000.f;
-constexpr const char* kFuseSound = "Music/Music_SpeedOver.ogg";
-constexpr const char* kBlastSound = "Music/Boss1Shoot1.ogg";
-constexpr const char* kGlow = "particla/FullScreenExpl/FullScreenExpl.plist";
-constexpr const char* kBlast = "particla/FullScreenExpl/Exp1.plist";
 constexpr float kBlastInterval = 0.005f;
 }  // namespace
 
@@ -47,7 +45,7 @@ void ExplisonScreen::onEnter() {
         DeathForce();
         return;
     }
-    NewAudio::getInstance()->playEffect(kFuseSound);
+    NewAudio::getInstance()->playEffect(appassets::kSpeedOverSound.name());
     PlaneProtect::ClearScreen();
     scheduleOnce([this](float) { StartExp(); }, kFuse, "start");
 }
@@ -58,18 +56,18 @@ void ExplisonScreen::StartExp() {
     scheduleOnce([this](float) { DeathForce(); }, kDuration, "end");
     EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
     const Size win = Director::getInstance()->getWinSize();
-    EffectsManager::addParticle(kGlow, effects, Vec2(win.width * 0.5f, win.height * 0.5f), true, kDuration,
-                                0);
+    EffectsManager::addParticle(planeassets::kScreenBlastGlow.name(), effects,
+                                Vec2(win.width * 0.5f, win.height * 0.5f), true, kDuration, 0);
     playBlastSound();
     schedule(
         [effects, win](float) {
-            EffectsManager::addParticle(kBlast, effects,
+            EffectsManager::addParticle(planeassets::kScreenBlast.name(), effects,
                                         Vec2(win.width * rand0To1(), win.height * rand0To1()), true, 0.f, 0);
         },
         kBlastInterval, "blasts");
 }
 
 void ExplisonScreen::playBlastSound() {
-    NewAudio::getInstance()->playEffect(kBlastSound);
+    NewAudio::getInstance()->playEffect(appassets::kBoss1ShootSound.at(1));
     scheduleOnce([this](float) { playBlastSound(); }, randomReal(0.05f, 0.1f), "sound");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (Explison): see docs/glossary.md.
+
 #include "game/battle/PhysicsUnit.h"
 
 // The player's screen-clearing explosion: a body the size of the screen that destroys every

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ProgressTimer.h"
 #include "game/planes/BasePlane.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ HpBar* HpBar::create(BasePlane* plane) {
 }
 
 bool HpBar::init(BasePlane* plane) {
-    if (!initWithFile(kPicture)) return false;
+    if (!initWithFile(planeassets::kHpBar.name())) return false;
     plane_ = plane;
     return true;
 }
@@ -31,7 +32,7 @@ void HpBar::ShowHpBar() {
     setBlendFunc(kOpaque);
     setColor(Color3B::black());
     if (progress_) return;
-    Sprite* fill = Sprite::create(kPicture);
+    Sprite* fill = Sprite::create(planeassets::kHpBar.name());
     if (!fill) return;
     fill->setColor(Color3B::yellow());
     progress_ = ProgressTimer::create(fill);

@@ -11,7 +11,6 @@ class BasePlane;
 // a yellow bar in it that empties from the right.
 class HpBar : public engine::Sprite {
 public:
-    static constexpr const char* kPicture = "Image/HpBarBg1.png";
     static constexpr float kWidthShare = 0.6f;
 
     static HpBar* create(BasePlane* plane);
@@ -26,6 +25,7 @@ public:
     void setHpBarLengthScale(float k);
     void SetHpBarVisible(bool visible) { setVisible(visible); }
 
+    using engine::Sprite::init;
     bool init(BasePlane* plane);
 
 private:

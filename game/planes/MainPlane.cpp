@@ -19,6 +19,7 @@
 #include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/EnemyPlaneController.h"
+#include "game/planes/PlaneAssets.h"
 #include "game/planes/PlaneProtect.h"
 #include "game/planes/PlaneSheets.h"
 
@@ -31,10 +32,7 @@ constexpr float kBodyHeight = 50.f;
 constexpr float kMainPlaneMass = 100000.f;
 constexpr const char* kBodyTimer = "setBody";
 constexpr float kSkinSide = 100.f;
-constexpr int kSkinFrames = 8;
 constexpr float kSkinFrameTime = 0.1f;
-constexpr const char* kArrivalColumn = "particla/mainPlaneRestart/test1.plist";
-constexpr const char* kArrivalRing = "particla/mainPlaneRestart/test2.plist";
 constexpr int kArrivalZ = -10;
 constexpr float kRewardsDelay = 0.8f;
 constexpr const Vec2 kShieldPosition(5, 20);
@@ -47,14 +45,14 @@ GameMainLayer* hud() {
     return UIController::getInstance()->getMainUILayer();
 }
 
-const char* skinFramesOf(PlaneType role) {
+const assets::Frame* skinFramesOf(PlaneType role) {
     switch (role) {
         case 1:
-            return "Lead_wind_";
+            return &planeassets::kRole1Skin;
         case 2:
-            return "MainPl2_";
+            return &planeassets::kRole2Skin;
         case 3:
-            return "MainPl3_";
+            return &planeassets::kRole3Skin;
         default:
             return nullptr;
     }
@@ -95,9 +93,9 @@ void MainPlane::InitSkin() {
     skin_->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
     addChild(skin_);
     setSkinSize(Size(kSkinSide, kSkinSide));
-    if (const char* frames = skinFramesOf(planeType_))
-        if (Animate* idle =
-                EffectsManager::getFramesAnimation(frames, kSkinFrames, kSkinFrameTime, 0, -1, false))
+    if (const assets::Frame* frames = skinFramesOf(planeType_))
+        if (Animate* idle = EffectsManager::getFramesAnimation(frames->prefix(), planeassets::kRoleSkinFrames,
+                                                               kSkinFrameTime, 0, -1, false))
             skin_->runAction(idle);
 }
 
@@ -109,9 +107,9 @@ void MainPlane::onEnter() {
     BasePlane::onEnter();
     const Size content = getContentSize();
     if (needTrackParticle_) {
-        EffectsManager::addParticle(kArrivalColumn, this, Vec2(content.width * 0.5f, -220.f), true, 0.f,
-                                    kArrivalZ);
-        EffectsManager::addParticle(kArrivalRing, this,
+        EffectsManager::addParticle(planeassets::kArrivalColumn.name(), this,
+                                    Vec2(content.width * 0.5f, -220.f), true, 0.f, kArrivalZ);
+        EffectsManager::addParticle(planeassets::kArrivalRing.name(), this,
                                     Vec2(content.width * 0.5f, content.height * 0.5f - 30.f), true, 0.f,
                                     kArrivalZ);
     }

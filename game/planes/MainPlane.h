@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (DaZhao, FengHuang): see docs/glossary.md.
+
 #include <string>
 
 #include "game/drops/BuffManager.h"
@@ -34,6 +36,7 @@ public:
     static constexpr engine::Size kContentSize{10.f, 40.f};
 
     static MainPlane* create(PlaneType role);
+    using BasePlane::init;
     bool init(PlaneType role);
 
     // ---- the unit hooks ----

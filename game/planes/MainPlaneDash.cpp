@@ -4,14 +4,13 @@
 #include "game/battle/GameData.h"
 #include "game/effects/EffectsManager.h"
 #include "game/planes/MainPlane.h"
+#include "game/planes/PlaneAssets.h"
 #include "game/planes/SpeedUpProtect.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kChargeParticles[] = {"particla/recharge/test1.plist", "particla/recharge/test2.plist",
-                                            "particla/recharge/test3.plist"};
 constexpr float kChargeDelays[] = {0.f, 0.5f, 0.9f};
 constexpr float kChargeTime = 0.9f;
 constexpr float kShieldRaiseTime = 0.8f;
@@ -35,7 +34,7 @@ void MainPlane::addSpeedUpEffect(float duration) {
     }
     Node* charge = dashNodes_[1];
     for (int i = 0; i < 3; ++i) {
-        const char* file = kChargeParticles[i];
+        std::string file = planeassets::kDashCharge.at(i + 1);
         charge->runAction(callAfter(kChargeDelays[i], [charge, file] {
             EffectsManager::addParticle(file, charge, Vec2(), true, 0.f, 0);
         }));

@@ -1,6 +1,7 @@
 #include "game/planes/PlaneArmature.h"
 
 #include "game/planes/EnemyPlane.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
@@ -34,9 +35,9 @@ void PlaneArmature::StartShoot() {
 }
 
 void PlaneArmature::onFrameEvent(const std::string& event) {
-    if (event == kShootEvent) {
+    if (event == planeassets::kEnemyShootEvent.name()) {
         StartShoot();
-    } else if (event == kEndEvent) {
+    } else if (event == planeassets::kEnemyEndEvent.name()) {
         playRestAnimation();
     }
 }

@@ -14,8 +14,6 @@ public:
     static constexpr int kRestAnimation = 0;
     static constexpr int kShootAnimation = 1;
     static constexpr int kHackAnimation = 2;
-    static constexpr const char* kShootEvent = "shoot";
-    static constexpr const char* kEndEvent = "end";
 
     // Null for an armature that is not registered.
     static PlaneArmature* create(const std::string& name, EnemyPlane* plane);

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/GameData.h"
 #include "game/persistence/GameGradeMsg.h"
 #include "game/persistence/NewDataMgr.h"
@@ -21,7 +22,7 @@ constexpr int kWeaponLine = 1;
 const Vec2 kRole1SkinOffset(8, 0);
 
 std::string shootSoundOf(int role) {
-    return "Music/Music_shootAmmo" + std::to_string(role) + ".ogg";
+    return appassets::kShootSound.at(role);
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
 #include "game/planes/MainPlane.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
 namespace {
-constexpr const char* kSparkPicture = "Effect/contactEff/contactEff.png";
-constexpr const char* kSparkParticle = "particla/SpeedUpContact/SpeedUpContact.plist";
 constexpr float kSparkSpread = 80.f;
 }  // namespace
 
@@ -28,8 +27,8 @@ PlaneProtect* PlaneProtect::create() {
 
 void PlaneProtect::onEnter() {
     Sprite::onEnter();
-    if (Animate* turning =
-            EffectsManager::getFramesAnimation(kFrames, kFrameCount + 1, kFrameTime, 1, -1, false))
+    if (Animate* turning = EffectsManager::getFramesAnimation(planeassets::kShieldFrame.prefix(),
+                                                              kFrameCount + 1, kFrameTime, 1, -1, false))
         runAction(turning);
     runAction(Sequence::create(ScaleTo::create(0.1f, 2.4f), ScaleTo::create(0.1f, 2.f)));
 }
@@ -50,7 +49,8 @@ void PlaneProtect::ClearScreen() {
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     EffectsManager* effects = UIController::getInstance()->getEffectsLayer();
     if (!plane || !effects) return;
-    EffectsManager::addParticle(kClearParticle, effects, plane->convertToWorldSpaceAR(Vec2()), true, 0.f, 0);
+    EffectsManager::addParticle(planeassets::kShieldClearParticle.name(), effects,
+                                plane->convertToWorldSpaceAR(Vec2()), true, 0.f, 0);
 }
 
 void PlaneProtect::ContactEff(Node* node, float distance, const Vec2& point, float scale,
@@ -61,7 +61,7 @@ void PlaneProtect::ContactEff(Node* node, float distance, const Vec2& point, flo
     Vec2 direction = aim - node->convertToWorldSpaceAR(Vec2());
     const float length = direction.length();
     direction = length > 0.f ? direction * (1.f / length) : Vec2(0, 1);
-    Sprite* spark = Sprite::create(kSparkPicture);
+    Sprite* spark = Sprite::create(planeassets::kShieldSpark.name());
     if (!spark) return;
     const Size size = node->getContentSize();
     const Vec2 at = Vec2(size.width * 0.5f, size.height * 0.5f) + direction * distance + offset;
@@ -69,7 +69,7 @@ void PlaneProtect::ContactEff(Node* node, float distance, const Vec2& point, flo
     // Rotations are clockwise from straight up.
     spark->setRotation(std::atan2(direction.x, direction.y) * 180.f / kPi);
     node->addChild(spark, 0, kContactSparkTag);
-    EffectsManager::addParticle(kSparkParticle, node, at, true, 0.f, 0);
+    EffectsManager::addParticle(planeassets::kShieldSparkParticle.name(), node, at, true, 0.f, 0);
     spark->runAction(
         Sequence::create(ScaleTo::create(0.1f, scale * randomReal(0.8f, 1.2f)), RemoveSelf::create()));
 }

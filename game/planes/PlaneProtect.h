@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
+#include "game/planes/PlaneAssets.h"
 
 // The player plane's shield: a bubble that grows in with a bounce and turns for ever. When it
 // breaks, enemy bullets are told, the HUD pays one shield and a burst clears the screen.
 class PlaneProtect : public engine::Sprite {
 public:
-    static constexpr const char* kFrames = "ani_protect_";
-    static constexpr int kFrameCount = 12;
+    static constexpr int kFrameCount = planeassets::kShieldFrames;
     static constexpr float kFrameTime = 0.1f;
-    static constexpr const char* kClearParticle = "particla/SpeedUpOver/SpeedUpOver.plist";
     static constexpr int kContactSparkTag = 20150922;
 
     static PlaneProtect* create();

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "engine/render/SpriteFrameCache.h"
+#include "game/effects/EffectAssets.h"
+#include "game/planes/PlaneAssets.h"
 
 namespace planesheets {
 
 namespace {
 
-const char* const kRoleSheets[] = {"animation/MainPl1N/MainPl1.plist", "animation/MainPl2N/MainPl2.plist",
-                                   "animation/MainPl3N/MainPl3.plist"};
-const char* const kSharedSheets[] = {
-    "animation/PlaneProtect/PlaneProtect.plist",
-    "animation/SpeedUpProtect/ProtectTailFirst.plist",
-    "animation/SpeedUpProtect/ProtectTailSec.plist",
-    "animation/PlaneDeadExpl/PlaneDeadExpl.plist",
+const assets::Sheet* const kSharedSheets[] = {
+    &planeassets::kShieldSheet,
+    &planeassets::kDashTailFirstSheet,
+    &planeassets::kDashTailSecSheet,
+    &effectassets::kDeathBlastSheet,
 };
 
 void load(const std::string& sheet) {
@@ -25,8 +25,8 @@ void load(const std::string& sheet) {
 }  // namespace
 
 void loadForRole(int role) {
-    if (role >= 1 && role <= 3) load(kRoleSheets[role - 1]);
-    for (const char* sheet : kSharedSheets) load(sheet);
+    if (planeassets::kRoleSheet.indices().contains(role)) load(planeassets::kRoleSheet.at(role));
+    for (const assets::Sheet* sheet : kSharedSheets) load(sheet->name());
 }
 
 }  // namespace planesheets

@@ -6,16 +6,13 @@
 #include "engine/physics/PhysicsBody.h"
 #include "game/battle/ContactMasks.h"
 #include "game/effects/EffectsManager.h"
+#include "game/planes/PlaneAssets.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kMass = 10000000.f;
-constexpr const char* kCorePicture = "particla/addSpeed/Protect2.png";
-constexpr const char* kFlarePicture = "particla/addSpeed/Protect3.png";
-constexpr const char* kStreaks = "particla/addSpeed/addSpeed_1.plist";
-constexpr const char* kNoseSparks = "particla/addSpeed/addSpeed_2.plist";
 
 // Between two scales, for ever.
 void pulse(Node* node, float each, const Vec2& first, const Vec2& second) {
@@ -23,7 +20,7 @@ void pulse(Node* node, float each, const Vec2& first, const Vec2& second) {
                                                            ScaleTo::create(each, second.x, second.y))));
 }
 
-Sprite* addPulsing(Node* parent, const char* picture, const Vec2& at) {
+Sprite* addPulsing(Node* parent, const std::string& picture, const Vec2& at) {
     Sprite* sprite = Sprite::create(picture);
     if (!sprite) return nullptr;
     sprite->setPosition(at);
@@ -34,8 +31,8 @@ Sprite* addPulsing(Node* parent, const char* picture, const Vec2& at) {
 }  // namespace
 
 SpeedUpProtect* SpeedUpProtect::create() {
-    SpeedUpProtect* shield =
-        createUnit<SpeedUpProtect>([](SpeedUpProtect* unit) { return unit->initWithFile(kPicture); });
+    SpeedUpProtect* shield = createUnit<SpeedUpProtect>(
+        [](SpeedUpProtect* unit) { return unit->initWithFile(planeassets::kDashShield.name()); });
     if (!shield) return nullptr;
     shield->setInvincible(1);
     shield->setInvincibleAtEdge(1);
@@ -62,13 +59,15 @@ void SpeedUpProtect::initBody() {
 void SpeedUpProtect::onEnter() {
     PhysicsUnit::onEnter();
     const Size size = getContentSize();
-    if (Sprite* core = addPulsing(this, kCorePicture, Vec2(size.width * 0.5f, size.height * 0.63f - 10.f)))
+    if (Sprite* core = addPulsing(this, planeassets::kDashShieldCore.name(),
+                                  Vec2(size.width * 0.5f, size.height * 0.63f - 10.f)))
         pulse(core, 0.3f, Vec2(0.8f, 1.f), Vec2(1.1f, 1.f));
-    if (Sprite* flare = addPulsing(this, kFlarePicture, Vec2(size.width * 0.5f, size.height * 0.1f)))
+    if (Sprite* flare = addPulsing(this, planeassets::kDashShieldFlare.name(),
+                                   Vec2(size.width * 0.5f, size.height * 0.1f)))
         pulse(flare, 0.15f, Vec2(1.2f, 1.f), Vec2(0.8f, 0.8f));
     const Vec2 centre(size.width * 0.5f, size.height * 0.5f);
-    EffectsManager::addParticle(kStreaks, this, centre, false, 0.f, 0);
-    EffectsManager::addParticle(kNoseSparks, this, centre, false, 0.f, 0);
+    EffectsManager::addParticle(planeassets::kDashStreaks.name(), this, centre, false, 0.f, 0);
+    EffectsManager::addParticle(planeassets::kDashNoseSparks.name(), this, centre, false, 0.f, 0);
     setScale(0.2f);
     runAction(Sequence::create(ScaleTo::create(1.f, 1.1f, 1.f), CallFunc::create([this] {
                                    pulse(this, 0.3f, Vec2(0.85f, 0.9f), Vec2(1.1f, 1.f));
@@ -80,11 +79,12 @@ void SpeedUpProtect::addTail(Node* node) {
     Sprite* burst = Sprite::create();
     burst->setPosition(Vec2(-20, 30));
     node->addChild(burst);
-    if (Animate* frames =
-            EffectsManager::getFramesAnimation("ProtectTailFirst_", 16, 1.f / 15.f, 0, 1, false))
+    if (Animate* frames = EffectsManager::getFramesAnimation(planeassets::kDashTailFirst.prefix(), 16,
+                                                             1.f / 15.f, 0, 1, false))
         burst->runAction(RepeatForever::create(Sequence::create(frames, DelayTime::create(1.5f))));
     Sprite* flame = Sprite::create();
     node->addChild(flame);
-    if (Animate* frames = EffectsManager::getFramesAnimation("ProtectTailSec_", 8, 0.1f, 0, -1, false))
+    if (Animate* frames =
+            EffectsManager::getFramesAnimation(planeassets::kDashTailSec.prefix(), 8, 0.1f, 0, -1, false))
         flame->runAction(frames);
 }

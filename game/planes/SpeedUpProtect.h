@@ -6,7 +6,6 @@
 // enemy planes and bullets it touches, pulsing, with speed streaks.
 class SpeedUpProtect : public PhysicsUnit {
 public:
-    static constexpr const char* kPicture = "particla/addSpeed/Protect1.png";
     static constexpr int kHurts = -2010;
 
     static SpeedUpProtect* create();

@@ -42,15 +42,15 @@ Bullet* Bullet::create(const std::string& frameName) {
 }
 
 Bullet* Bullet::createWithPicture(const std::string& fileName) {
-    return createUnit<Bullet>([&fileName](Bullet* bullet) {
-        if (!bullet->initWithFile(fileName)) return false;
-        bullet->initBullet();
-        return true;
-    });
+    return createBulletFromFile<Bullet>(fileName);
 }
 
 SpriteFrame* Bullet::frameNamed(const std::string& frameName) {
     return bulletsheets::frameNamed(frameName);
+}
+
+void Bullet::standStill() {
+    if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(Vec2());
 }
 
 Vec2 Bullet::directionOf(float degrees) {

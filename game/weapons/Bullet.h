@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/battle/PhysicsUnit.h"
@@ -46,6 +47,8 @@ public:
     void FixAngleWithWeapon(Weapon* weapon);
     // Flies on at this speed, the way the body points now.
     void setBltFlySpeed(int speed);
+    // Stops the flight its gun gave it (the special bullets that move their own way).
+    void standStill();
     int getBltFlySpeed() const { return bltFlySpeed_; }
 
     // A bullet that can change turns into a pickup when the player's shield breaks.
@@ -70,6 +73,27 @@ protected:
         if (!frame) return nullptr;
         return createUnit<T>([frame](T* bullet) {
             if (!bullet->initWithSpriteFrame(frame)) return false;
+            bullet->initBullet();
+            return true;
+        });
+    }
+    // The same from an image file; setUp (when given) fills the subclass's own fields before
+    // initBullet runs.
+    template <typename T>
+    static T* createBulletFromFile(const std::string& fileName, const std::function<void(T*)>& setUp = nullptr) {
+        return createUnit<T>([&fileName, &setUp](T* bullet) {
+            if (!bullet->initWithFile(fileName)) return false;
+            if (setUp) setUp(bullet);
+            bullet->initBullet();
+            return true;
+        });
+    }
+    // The same with no picture of its own (the subclass adds its pictures as children).
+    template <typename T>
+    static T* createEmptyBullet(const std::function<void(T*)>& setUp = nullptr) {
+        return createUnit<T>([&setUp](T* bullet) {
+            if (!bullet->init()) return false;
+            if (setUp) setUp(bullet);
             bullet->initBullet();
             return true;
         });

@@ -4,11 +4,28 @@
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletToTarget.h"
+#include "game/weapons/BurstingBullets.h"
+#include "game/weapons/CrossBullet.h"
+#include "game/weapons/CurveBullets.h"
+#include "game/weapons/DartBullets.h"
+#include "game/weapons/EyeBossLasers.h"
+#include "game/weapons/FallingBullets.h"
+#include "game/weapons/HelixBullets.h"
+#include "game/weapons/HomingMissiles.h"
+#include "game/weapons/LaserBullets.h"
+#include "game/weapons/LobbedBullets.h"
+#include "game/weapons/ReboundBullets.h"
+#include "game/weapons/SpeedChangeBullets.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using contactmasks::UnitMasks;
 
 namespace {
+
+// The laser gun fires the narrower laser; the card's is level 2.
+constexpr int kGunLaserLevel = 1;
 
 // Makes the class of a kind from its picture.
 using Maker = Bullet* (*)(const std::string& frameName, Weapon* weapon);
@@ -21,20 +38,36 @@ Bullet* aimedAtEnemy(const std::string& frameName, Weapon*) {
     return BulletToTarget::create(frameName, true);
 }
 
-// Plain bullets with the masks of their family stand in for the special bullet classes until
-// those classes exist; they fly straight and die at their first hit.
-template <const UnitMasks& kMasks>
-Bullet* standIn(const std::string& frameName, Weapon*) {
-    Bullet* bullet = Bullet::create(frameName);
-    if (bullet) contactmasks::applyMasks(bullet->getPhysicsBody(), kMasks);
-    return bullet;
+// A class made from the picture alone.
+template <typename T>
+Bullet* fromPicture(const std::string& frameName, Weapon*) {
+    return T::create(frameName);
 }
-constexpr Maker playerStandIn = standIn<contactmasks::kPlayerBulletMasks>;
-constexpr Maker enemyStandIn = standIn<contactmasks::kEnemyBulletPushingMasks>;
-constexpr Maker bouncerStandIn = standIn<contactmasks::kEnemyBouncerMasks>;
-// The cross hits what the screen-clear explosion hits.
-constexpr Maker crossStandIn = standIn<contactmasks::kExplisonScreenMasks>;
 
+// A class that wears its own picture.
+template <typename T>
+Bullet* ownPicture(const std::string&, Weapon*) {
+    return T::create();
+}
+
+Bullet* gunLaser(const std::string&, Weapon*) {
+    return LaserBullet::create(kGunLaserLevel);
+}
+
+Bullet* cross(const std::string& frameName, Weapon* weapon) {
+    return CrossBullet::create(frameName, weapon);
+}
+
+template <BullDirection kSide>
+Bullet* sideCurve(const std::string& frameName, Weapon*) {
+    return CurveBullet2::create(frameName, kSide);
+}
+
+Bullet* reversing(const std::string&, Weapon* weapon) {
+    return BulletConvolution::create(weapon);
+}
+
+// Given: the tag the caller passes; Fixed: the kind's own tag; Own: the class picks its picture.
 enum class Picture { Given, Fixed, Own };
 
 // How the factory makes one kind: the class, the picture, and what it sets on top of the
@@ -43,7 +76,6 @@ struct Recipe {
     Maker make = nullptr;
     Picture picture = Picture::Given;
     ResTag fixedTag = ResTag_Orb31;
-    const char* ownFrame = nullptr;  // the picture a stand-in wears for its class's own
     const UnitMasks* masks = nullptr;
     UnitId myId = UnitId_None;
     UnitId belongTo = UnitId_None;
@@ -58,9 +90,7 @@ struct Recipe {
     Recipe fixed(ResTag tag) const {
         return with(&Recipe::picture, Picture::Fixed).with(&Recipe::fixedTag, tag);
     }
-    Recipe own(const char* frameName) const {
-        return with(&Recipe::picture, Picture::Own).with(&Recipe::ownFrame, frameName);
-    }
+    Recipe own() const { return with(&Recipe::picture, Picture::Own); }
     Recipe withMasks(const UnitMasks& m) const { return with(&Recipe::masks, &m); }
     Recipe id(int value) const { return with(&Recipe::myId, static_cast<UnitId>(value)); }
     Recipe side(UnitId value) const { return with(&Recipe::belongTo, value); }
@@ -89,42 +119,39 @@ const Recipe kRecipes[] = {
     /* 0 SelfBullet_Default */ Recipe(plain).withMasks(kPlayerAttack).id(0).z(-100),
     /* 1 */ Recipe(),
     /* 2 Bullet2Target */ Recipe(aimedAtEnemy).id(24),
-    /* 3 CreateDartBullet: DartBullet */ Recipe(playerStandIn).fixed(ResTag_CardSmallDart).scaled(2.f).id(20),
-    /* 4 CreateSmallDartBullet: DartBulletSmall */
-    Recipe(playerStandIn).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
-    /* 5 CreateLaserBullet: LaserBullet */
-    Recipe(playerStandIn).own("bullet_20.png").side(UnitId_YellowWeapon),
-    /* 6 SelfMissileForDis: MissileForDis */
-    Recipe(playerStandIn).own("bullet_16.png").side(UnitId_BlueWeapon),
-    /* 7 SelfCrossBullet: CrossBullet */ Recipe(crossStandIn).side(UnitId_BlueWeapon),
+    /* 3 CreateDartBullet */ Recipe(fromPicture<DartBullet>).fixed(ResTag_CardSmallDart).scaled(2.f).id(20),
+    /* 4 CreateSmallDartBullet */ Recipe(fromPicture<DartBulletSmall>).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
+    /* 5 CreateLaserBullet */ Recipe(gunLaser).own().side(UnitId_YellowWeapon),
+    /* 6 SelfMissileForDis */ Recipe(ownPicture<MissileForDis>).own().side(UnitId_BlueWeapon),
+    /* 7 SelfCrossBullet */ Recipe(cross).side(UnitId_BlueWeapon),
     /* 8 EnemyBullet_Default */ Recipe(plain).withMasks(kEnemyShot).id(36),
     /* 9 EnemyBullet_1 */ Recipe(plain).withMasks(kEnemyShot).id(1),
     /* 10 EnemyBulletGravity */ Recipe(plain).falling(0.001f, 250).withMasks(kEnemyShot).id(3),
-    /* 11 EnemyBulletFalling: FallingBullet */ Recipe(enemyStandIn).scaled(0.7f).id(7),
-    /* 12 EnemyBulletBezier: CurveBullet */ Recipe(enemyStandIn).id(8),
-    /* 13 EnemyBulletBezierLeft: CurveBullet2 */ Recipe(enemyStandIn).id(9),
-    /* 14 EnemyBulletBezierRight: CurveBullet2 */ Recipe(enemyStandIn).id(10),
-    /* 15 BossBulletRebound: ReboundBullect */
-    Recipe(bouncerStandIn).fixed(ResTag_Boss2Skull).id(5).side(UnitId_EnemySide),
-    /* 16 EnemyGrenade: GrenadeBullect */ Recipe(enemyStandIn).heavy(0.1f).withMasks(kEnemyShot).id(6),
-    /* 17 createHelixBullet: HelixBullet */ Recipe(enemyStandIn).id(15),
-    /* 18 createHelixExBullet: HelixBulletEx */ Recipe(enemyStandIn).id(16),
-    /* 19 EnemyBulletFallingEx: FallingBulletEX */ Recipe(enemyStandIn).id(17),
-    /* 20 EnemyFireworks: FireWorks */ Recipe(enemyStandIn).fixed(ResTag_Orb31Again).id(18),
-    /* 21 EnemyRebounce: EneRebounceBullet */ Recipe(bouncerStandIn).id(19),
-    /* 22 BossBulletDart: BossDart */ Recipe(enemyStandIn).fixed(ResTag_Boss1Dart).side(UnitId_EnemySide),
-    /* 23 BezierBulletOfBoss4: Bullet2OfBoss4 */ Recipe(enemyStandIn).own("boss4_shuipaoSmall.png"),
+    /* 11 EnemyBulletFalling */ Recipe(fromPicture<FallingBullet>).scaled(0.7f).id(7),
+    /* 12 EnemyBulletBezier */ Recipe(fromPicture<CurveBullet>).id(8),
+    /* 13 EnemyBulletBezierLeft */ Recipe(sideCurve<BullDirection_Left>).id(9),
+    /* 14 EnemyBulletBezierRight */ Recipe(sideCurve<BullDirection_Right>).id(10),
+    /* 15 BossBulletRebound */
+    Recipe(fromPicture<ReboundBullect>).fixed(ResTag_Boss2Skull).id(5).side(UnitId_EnemySide),
+    /* 16 EnemyGrenade */ Recipe(fromPicture<GrenadeBullect>).heavy(0.1f).withMasks(kEnemyShot).id(6),
+    /* 17 createHelixBullet */ Recipe(fromPicture<HelixBullet>).id(15),
+    /* 18 createHelixExBullet */ Recipe(fromPicture<HelixBulletEx>).id(16),
+    /* 19 EnemyBulletFallingEx */ Recipe(fromPicture<FallingBulletEX>).id(17),
+    /* 20 EnemyFireworks */ Recipe(fromPicture<FireWorks>).fixed(ResTag_Orb31Again).id(18),
+    /* 21 EnemyRebounce */ Recipe(fromPicture<EneRebounceBullet>).id(19),
+    /* 22 BossBulletDart */ Recipe(fromPicture<BossDart>).fixed(ResTag_Boss1Dart).side(UnitId_EnemySide),
+    /* 23 BezierBulletOfBoss4 */ Recipe(ownPicture<Bullet2OfBoss4>).own(),
     /* 24 BossBulletGravity */
     Recipe(plain).fixed(ResTag_Orb31).falling(0.001f, 300).withMasks(kEnemyShot).id(4),
-    /* 25 BulletConvolution */ Recipe(enemyStandIn).own("bullet_31.png"),
-    /* 26 BezierBulletOfEyeBoss */ Recipe(enemyStandIn),
-    /* 27 FallBulletOfEyeBoss */ Recipe(enemyStandIn),
-    /* 28 TelescopicLaserOfEnyBoss */ Recipe(enemyStandIn),
-    /* 29 AutoExplosionOfYizhiBoss */ Recipe(enemyStandIn),
-    /* 30 SpiralMissile */ Recipe(enemyStandIn),
-    /* 31 SpeedUpBulletOfYizhiBoss */ Recipe(enemyStandIn),
-    /* 32 ExplosionCyclotronOfYizhiBoss */ Recipe(enemyStandIn),
-    /* 33 SpeedDownAndUniform */ Recipe(enemyStandIn),
+    /* 25 */ Recipe(reversing).own(),
+    /* 26 */ Recipe(fromPicture<BezierBulletOfEyeBoss>),
+    /* 27 */ Recipe(fromPicture<FallBulletOfEyeBoss>),
+    /* 28 */ Recipe(fromPicture<TelescopicLaserOfEnyBoss>),
+    /* 29 */ Recipe(fromPicture<AutoExplosionOfYizhiBoss>),
+    /* 30 */ Recipe(fromPicture<SpiralMissile>),
+    /* 31 */ Recipe(fromPicture<SpeedUpBulletOfYizhiBoss>),
+    /* 32 */ Recipe(fromPicture<ExplosionCyclotronOfYizhiBoss>),
+    /* 33 */ Recipe(fromPicture<SpeedDownAndUniform>),
 };
 constexpr int kKinds = static_cast<int>(sizeof(kRecipes) / sizeof(kRecipes[0]));
 static_assert(kKinds == BulletType_SpeedDownAndUniform + 1, "one recipe per bullet kind");
@@ -134,7 +161,7 @@ std::string pictureOf(const Recipe& recipe, ResTag given) {
         case Picture::Fixed:
             return BulletFactory::getResByTag(recipe.fixedTag);
         case Picture::Own:
-            return recipe.ownFrame;
+            return std::string();
         case Picture::Given:
             break;
     }
@@ -160,40 +187,41 @@ Bullet* BulletFactory::createBullet(Weapon* weapon, const BulletType& type, cons
     const Recipe& recipe = kRecipes[type];
     if (!recipe.make) return nullptr;
     const std::string frameName = pictureOf(recipe, tag);
-    if (frameName.empty()) return nullptr;
+    if (frameName.empty() && recipe.picture != Picture::Own) return nullptr;
     Bullet* bullet = recipe.make(frameName, weapon);
     if (bullet) applyRecipe(recipe, bullet);
     return bullet;
 }
 
 std::string BulletFactory::getResByTag(const ResTag& tag) {
+    using namespace weaponassets;
     switch (tag) {
         case ResTag_Orb31:
         case ResTag_Orb31Again:
-            return "bullet_31.png";
+            return kOrbFrame.at(31);
         case ResTag_Orb32:
-            return "bullet_32.png";
+            return kOrbFrame.at(32);
         case ResTag_Orb33:
-            return "bullet_33.png";
+            return kOrbFrame.at(33);
         case ResTag_Orb34:
-            return "bullet_34.png";
+            return kOrbFrame.at(34);
         case ResTag_Boss1Dart:
-            return "boss1_dart.png";
+            return kBoss1DartFrame.name();
         case ResTag_Boss4BubbleBig:
-            return "boss4_shuipaoBig.png";
+            return kBoss4BigBubbleFrame.name();
         case ResTag_Boss4BubbleSmall:
-            return "boss4_shuipaoSmall.png";
+            return kBoss4SmallBubbleFrame.name();
         case ResTag_Boss2Skull:
-            return "boss2_kulou.png";
+            return kBoss2SkullFrame.name();
         case ResTag_Boss3BigDart:
-            return "boss3_bigDart.png";
+            return kBoss3BigDartFrame.name();
         case ResTag_Boss3SmallDart:
-            return "boss3_smallDart.png";
+            return kBoss3SmallDartFrame.name();
         case ResTag_CardSmallDart:
-            return "card_smallDart.png";
+            return kCardSmallDartFrame.name();
         case ResTag_CardBigDart:
-            return "carr_bigDart.png";
+            return kCardBigDartFrame.name();
         default:
-            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? "new_bullet_eye.png" : std::string();
+            return tag >= ResTag_Eye1 && tag <= ResTag_Eye5 ? kEyeFrame.name() : std::string();
     }
 }

@@ -47,6 +47,7 @@ public:
     virtual WeaponType getWeaponType() const { return weaponType_; }
     virtual void setWeaponType(WeaponType type) { weaponType_ = type; }
 
+    using engine::Node::init;
     bool init(engine::Node* parent);
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Names kept from the game's own vocabulary (ZhenFu, Blt, Wp): see docs/glossary.md.
+
 #include <string>
 
 #include "engine/base/Types.h"

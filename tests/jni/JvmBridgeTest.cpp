@@ -24,14 +24,9 @@
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-// The program holds the bridge, so the JVM treats "zuna" as a built-in library, whose load hook
-// carries the library's name and must ask for JNI 1.8 at least.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_zuna(JavaVM* vm, void* reserved) {
-    return JNI_OnLoad(vm, reserved) == JNI_ERR ? JNI_ERR : JNI_VERSION_1_8;
-}
 
 namespace {
 
@@ -65,17 +60,19 @@ protected:
             return;
         }
         std::string classPath = "-Djava.class.path=" ZUNA_JNI_TEST_CLASSPATH;
+        std::string libraryPath = "-Djava.library.path=" ZUNA_LIBRARY_DIR;
         JavaVMOption options[] = {
             {const_cast<char*>(classPath.c_str()), nullptr},
+            {const_cast<char*>(libraryPath.c_str()), nullptr},
             {const_cast<char*>("-Xcheck:jni"), nullptr},
             {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(collectVmOutput)},
         };
-        JavaVMInitArgs args{JNI_VERSION_1_8, 3, options, JNI_FALSE};
+        JavaVMInitArgs args{JNI_VERSION_1_8, 4, options, JNI_FALSE};
         JNIEnv* env = nullptr;
         ASSERT_EQ(create(&vm_, reinterpret_cast<void**>(&env), &args), JNI_OK);
 
-        // The first use of JavaCallCpp runs its System.loadLibrary("zuna"), which installs the
-        // bridge through the library's load hook.
+        // The first use of JavaCallCpp runs its System.loadLibrary("zuna"), which finds libzuna.so
+        // on the library path and installs the bridge through the library's load hook.
         jclass natives = env->FindClass(kNativesClass);
         ASSERT_NE(natives, nullptr);
         ASSERT_NE(env->GetStaticMethodID(natives, "exitGame", "()V"), nullptr);
@@ -122,8 +119,15 @@ protected:
 JavaVM* JvmBridgeTest::vm_ = nullptr;
 std::string JvmBridgeTest::skipReason_;
 
-TEST_F(JvmBridgeTest, DeviceIdFromJavaArrivesAsUtf8) {
+TEST_F(JvmBridgeTest, TheVmLoadedTheAndroidLibrary) {
+    // Only the library's load hook hands the bridge the VM.
     EXPECT_EQ(engine::jni::getJavaVM(), vm_);
+    Dl_info where{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&engine::jni::getJavaVM), &where), 0);
+    EXPECT_THAT(where.dli_fname, EndsWith("/libzuna.so"));
+}
+
+TEST_F(JvmBridgeTest, DeviceIdFromJavaArrivesAsUtf8) {
     // "设备-😀7" in UTF-16, written out so that the check does not rest on the bridge's own
     // conversion; the emoji is a surrogate pair, which JNI's modified UTF-8 would garble.
     const jchar units[] = {0x8BBE, 0x5907, u'-', 0xD83D, 0xDE00, u'7'};

@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/Image.h"
+#include "game/config/DecryptUtil.h"
+#include "game/persistence/GameCardSystem.h"
+#include "game/persistence/NewDataMgr.h"
 
 namespace {
 
@@ -32,8 +36,10 @@ protected:
     }
 
     // The program's exit status.
-    int zuna(const std::string& arguments) const {
-        return run("--headless --data-dir " + dir_ + "/data " + arguments);
+    int zuna(const std::string& arguments) const { return zunaIn(dir_ + "/data", arguments); }
+    // Headless with the saved game of another folder.
+    int zunaIn(const std::string& data, const std::string& arguments) const {
+        return run("--headless --data-dir " + data + " " + arguments);
     }
     // A replay brings its own saved game and runs headless by itself.
     int replay(const std::string& file) const { return run("--replay " + file); }
@@ -76,6 +82,24 @@ protected:
     }
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
+    // A saved game in the folder with the given cards selected (red, blue, yellow), as the card
+    // screen would leave it.
+    static void selectCards(const std::string& folder, const int (&cards)[3]) {
+        std::filesystem::create_directories(folder);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::string previous = files->getWritablePath();
+        files->setWritablePath(folder);
+        files->setResourceRoot(ZUNA_TEST_RESOURCES);
+        DecryptUtil::installFileReadHook();
+        NewDataMgr::getInstance()->initGameData();
+        for (int type = 1; type <= 3; ++type)
+            NewDataMgr::getInstance()->getGameCardSystem()->setOptionCard(type, cards[type - 1]);
+        NewDataMgr::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        files->setReadHook({});
+        files->setWritablePath(previous);
+    }
+
     std::string dir_;
 
 private:
@@ -111,6 +135,24 @@ TEST_F(ScriptedRunTest, TheGameStartsOnTheSplash) {
     EXPECT_TRUE(r["store"].IsNull());
 }
 
+// The road from the splash: a tap once the logo has faded opens the menu, a tap there the loading
+// screen, which opens the battle; the report lists the scenes in that order.
+TEST_F(ScriptedRunTest, TheRoadFromTheSplashGoesThroughTheLoadingScreen) {
+    const std::string taps = "--drag 360,640,360,640,130,131 --drag 360,640,360,640,200,201 ";
+    ASSERT_EQ(zuna(taps + "--frames 215 --report " + path("loading.json")), 0);
+    const rapidjson::Document loading = report("loading.json");
+    ASSERT_TRUE(loading.IsObject());
+    EXPECT_EQ(loading["scene"].GetInt(), 4);
+    ASSERT_EQ(zuna(taps + "--frames 500 --report " + path("battle.json")), 0);
+    const rapidjson::Document battle = report("battle.json");
+    ASSERT_TRUE(battle.IsObject());
+    EXPECT_EQ(battle["scene"].GetInt(), 3);
+    std::vector<int> visited;
+    for (const auto& scene : battle["scenesVisited"].GetArray()) visited.push_back(scene.GetInt());
+    EXPECT_EQ(visited, (std::vector<int>{0, 2, 4, 3}));
+    EXPECT_EQ(battle["warnings"].GetArray().Size(), 0u);
+}
+
 // Ten seconds of a battle entered straight from the command line, reported at the end; the
 // level and role were stored on the way in.
 TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
@@ -119,6 +161,11 @@ TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
     ASSERT_TRUE(r.IsObject());
     EXPECT_EQ(r["frames"].GetUint64(), 600u);
     EXPECT_EQ(r["scene"].GetInt(), 3);
+    // Straight in from the launch's splash, with no loading screen on the way.
+    ASSERT_TRUE(r["scenesVisited"].IsArray());
+    ASSERT_EQ(r["scenesVisited"].Size(), 2u);
+    EXPECT_EQ(r["scenesVisited"][0].GetInt(), 0);
+    EXPECT_EQ(r["scenesVisited"][1].GetInt(), 3);
     EXPECT_TRUE(r["battle"]["result"].IsNull());
     EXPECT_EQ(r["battle"]["level"].GetInt(), 3);
     // In 10 s the first waves have come and the guns have shot some of them down.
@@ -220,11 +267,15 @@ TEST_F(ScriptedRunTest, TheDailyTasksFollowTheGivenClock) {
         }
         EXPECT_EQ(daily.size(), 5u);
         EXPECT_EQ(std::set<int>(daily.begin(), daily.end()).size(), 5u);
-        if (!previous.empty()) EXPECT_EQ(daily == previous, day.sameList);
+        if (!previous.empty()) {
+            EXPECT_EQ(daily == previous, day.sameList);
+        }
         // Fifteen seconds shoot some planes down; the same day adds them to the morning's.
         const int shotDown = counters[0].GetInt();
         EXPECT_GT(shotDown, 0);
-        if (day.sameList) EXPECT_GT(shotDown, previousShotDown);
+        if (day.sameList) {
+            EXPECT_GT(shotDown, previousShotDown);
+        }
         EXPECT_TRUE(r["signInDay"].IsInt());
         previous = daily;
         previousShotDown = shotDown;
@@ -361,6 +412,26 @@ TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
     EXPECT_GT(scratchSeen, 0u);
     EXPECT_TRUE(scratchOf(run).empty());
+}
+
+// The bot flies the tutorial (the level without a boss) with each card of each colour selected:
+// the gift planes' power-ups of all three colours are collected and every one gives its weapon.
+TEST_F(ScriptedRunTest, EveryCardOfEveryColourGivesItsWeaponInABattle) {
+    // Cards by colour (red, blue, yellow) for k = card id mod 3 of 0, 1 and 2.
+    const int cardSets[3][3] = {{3, 6, 9}, {1, 4, 7}, {2, 5, 8}};
+    for (const auto& cards : cardSets) {
+        const std::string data = dir_ + "/data" + std::to_string(cards[0]);
+        selectCards(data, cards);
+        ASSERT_EQ(zunaIn(data, "--start battle --level 0 --autoplay --god --seed 7 --report " + path("r.json")),
+                  0);
+        const std::string log = text("log.txt");
+        EXPECT_EQ(log.find("not in the game yet"), std::string::npos) << log;
+        const rapidjson::Document r = report("r.json");
+        ASSERT_TRUE(r.IsObject());
+        EXPECT_GT(r["battle"]["dropsCollected"].GetInt(), 0);
+        for (const rapidjson::Value& warning : r["warnings"].GetArray())
+            EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+    }
 }
 
 // Taps by name reach the HUD's pack button and the goods screen it opens, in the order given;

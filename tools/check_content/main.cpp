@@ -1,5 +1,6 @@
 // zuna_check_content [--resources DIR] [--skip-assets]
-// Loads the built Resources tree the way the game does and lists everything the game would miss.
+// Loads the built Resources tree the way the game does and lists everything the game would miss:
+// what the tables and level files name, and every asset name the code registers (AssetManifest.h).
 // Exits with 1 when it found anything.
 #include <cstdio>
 #include <string>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     for (const auto& p : report.problems) std::printf("%s\n", p.c_str());
     for (const auto& m : report.missingAssets) std::printf("missing %s\n", m.c_str());
     std::size_t total = report.problems.size() + report.missingAssets.size();
-    std::printf("content check of %s: %zu data problems, %zu missing pictures and sounds\n",
-                resources.c_str(), report.problems.size(), report.missingAssets.size());
+    std::printf("content check of %s: %zu data problems, %zu missing assets\n", resources.c_str(),
+                report.problems.size(), report.missingAssets.size());
     return total == 0 ? 0 : 1;
 }

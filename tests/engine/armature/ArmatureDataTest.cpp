@@ -82,6 +82,20 @@ TEST_F(ArmatureDataTest, RejectsFilesThatAreNoUsableSkeleton) {
     EXPECT_EQ(named.name, "kaijia");  // the file's stem without a "name"
 }
 
+// A broken file must not stall the game looking up billions of frame names.
+TEST_F(ArmatureDataTest, AFrameRangeOfABoneIsCutToAThousandFrames) {
+    ArmatureData d;
+    ASSERT_TRUE(engine::parseArmatureData(
+        R"({"bones": [{"name": "fire", "display": {"frames": "fire_%d.png", "first": 5, "last": 2e12}},
+                      {"name": "smoke", "display": {"frames": "smoke_%d.png", "first": 1, "last": 1000}}]})",
+        "x.ExportJson", d));
+    EXPECT_EQ(d.bones[0].display.firstFrame, 5);
+    EXPECT_EQ(d.bones[0].display.lastFrame, 1004);
+    EXPECT_EQ(d.bones[1].display.lastFrame, 1000);
+    ASSERT_EQ(engine::loggedWarnings().size(), 1u);
+    EXPECT_NE(engine::loggedWarnings()[0].find("bone fire shows frames 5 to 2147483647"), std::string::npos);
+}
+
 TEST(SampleTrack, InterpolatesBetweenKeyframesAndHoldsOutside) {
     auto key = [](float frame, float x, KeyframeEasing e = KeyframeEasing::Linear) {
         Keyframe k;

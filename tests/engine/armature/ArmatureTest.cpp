@@ -122,6 +122,32 @@ TEST_F(ArmatureTest, PlaySpeedLoopingAndCompletion) {
     EXPECT_EQ(anim->getCurrentMovementIndex(), 1);
 }
 
+// A broken file's tiny looping animation at an absurd frame rate would have reported millions of
+// loops in one step: it plays at 60 frames a second and reports one loop a step.
+TEST_F(ArmatureTest, ABrokenFilesLoopsDoNotStallAStep) {
+    engine::clearLoggedWarnings();
+    auto data = std::make_shared<engine::ArmatureData>();
+    ASSERT_TRUE(engine::parseArmatureData(
+        R"({"frameRate": 6e40, "bones": [{"name": "body"}],
+            "animations": [{"name": "blink", "duration": 0.0001, "loop": true,
+                            "tracks": {"body": [{"frame": 0}]}}]})",
+        "broken.ExportJson", *data));
+    EXPECT_FLOAT_EQ(data->frameRate, 60.f);
+    ASSERT_EQ(engine::loggedWarnings().size(), 1u);
+    Armature* broken = Armature::createWithData(data);
+    ASSERT_NE(broken, nullptr);
+    scene()->addChild(broken);
+    int loops = 0;
+    broken->getAnimation()->setMovementEventCallback(
+        [&loops](Armature*, ArmatureAnimation::MovementEvent e, const std::string&) {
+            loops += e == ArmatureAnimation::MovementEvent::LoopComplete;
+        });
+    broken->getAnimation()->playWithIndex(0);
+    step(3);
+    EXPECT_EQ(loops, 3);
+    EXPECT_TRUE(broken->getAnimation()->isPlaying());
+}
+
 TEST_F(ArmatureTest, PauseResumeTimeScaleAndTheNodesPause) {
     anim->playWithIndex(0);
     step(10);

@@ -75,6 +75,18 @@ TEST_F(ParticleFileTest, ReadsTheEmitterKeys) {
     EXPECT_EQ(engine::loggedWarnings().size(), 1u);  // the missing texture
 }
 
+// A broken file asking for two billion particles must not make the game ask for gigabytes.
+TEST_F(ParticleFileTest, AHugeParticleCountIsCutWithALogLine) {
+    res.write("fx/huge.plist", plist("<key>maxParticles</key><integer>2000000000</integer>" +
+                                     real("particleLifespan", 1) + real("emitterType", 3e20f)));
+    engine::ParticleConfig c;
+    ASSERT_TRUE(engine::loadParticleConfig("fx/huge.plist", c));
+    EXPECT_EQ(c.totalParticles, 10000);
+    EXPECT_EQ(c.mode, engine::ParticleEmitterMode::Gravity);
+    ASSERT_EQ(engine::loggedWarnings().size(), 1u);
+    EXPECT_NE(engine::loggedWarnings()[0].find("fx/huge.plist asks for 2000000000 particles"), std::string::npos);
+}
+
 TEST_F(ParticleFileTest, UnreadableFilesGiveNoSystemAndOneLogLineEach) {
     engine::ParticleCache* cache = engine::ParticleCache::getInstance();
     for (const char* file : {"fx/none.plist", "fx/broken.plist", "fx/empty.plist"}) {

@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/UserDefault.h"
 
 using namespace engine;
@@ -95,6 +96,31 @@ TEST_F(FilesTest, PlistDictionariesParse) {
     EXPECT_EQ(valueForKey(m, "a").asValueVector().size(), 2u);
     write("res/bad.plist", "<plist><dict><key>x");
     EXPECT_TRUE(files()->getValueMapFromFile("bad.plist").empty());
+}
+
+// Numbers from a file that an int cannot hold read as the nearest end of the int range (NaN as 0)
+// wherever the engine reads an int: plists, our JSON formats and the settings store.
+TEST_F(FilesTest, NumbersBeyondTheIntRangeReadAsItsEnds) {
+    write("res/n.plist",
+          "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>big</key><integer>99999999999</integer>"
+          "<key>low</key><string>-99999999999</string><key>real</key><real>1e300</real></dict></plist>");
+    ValueMap m = files()->getValueMapFromFile("n.plist");
+    EXPECT_EQ(valueForKey(m, "big").asInt(), 2147483647);
+    EXPECT_EQ(valueForKey(m, "low").asInt(), -2147483647 - 1);
+    EXPECT_EQ(valueForKey(m, "real").asInt(), 2147483647);
+
+    rapidjson::Document json;
+    ASSERT_TRUE(parseJson(R"({"big": 1.5e43, "low": -3e9, "fine": 12.9})", json, "n.json"));
+    EXPECT_EQ(jsonInt(json, "big"), 2147483647);
+    EXPECT_EQ(jsonInt(json, "low"), -2147483647 - 1);
+    EXPECT_EQ(jsonInt(json, "fine"), 12);
+
+    FileUtils::createDirectories(dir_ + "/data");
+    write("data/UserDefault.json", R"({"big": 1e300, "nan": "nan", "level_1": 3})");
+    UserDefault* ud = UserDefault::getInstance();
+    EXPECT_EQ(ud->getIntegerForKey("big"), 2147483647);
+    EXPECT_EQ(ud->getIntegerForKey("nan", 5), 5);  // not a number at all: the default
+    EXPECT_EQ(ud->getIntegerForKey("level_1"), 3);
 }
 
 TEST_F(FilesTest, SettingsSurviveARestartAndEveryWriteIsComplete) {

@@ -33,25 +33,25 @@ TEST_F(NewAudioTest, TheStoredSwitchesReadTrueOnAFreshInstallationAndFollowTheSe
 
 TEST_F(NewAudioTest, AMenuEnteredTwiceKeepsItsMusicGoing) {
     audio()->setMusicState(true);
-    audio()->playBgMusicForce(sounds::kMenuMusic);
-    audio()->playBgMusicForce(sounds::kMenuMusic);
-    EXPECT_EQ(played(AudioRequest::Kind::PlayMusic), std::vector<std::string>{sounds::kMenuMusic});
+    audio()->playBgMusicForce("Music/Music_Bg.ogg");
+    audio()->playBgMusicForce("Music/Music_Bg.ogg");
+    EXPECT_EQ(played(AudioRequest::Kind::PlayMusic), std::vector<std::string>{"Music/Music_Bg.ogg"});
     EXPECT_TRUE(audio_->requests().back().loop);
 }
 
 TEST_F(NewAudioTest, MusicOffForgetsNewTracksAndMusicOnRestartsTheLastOneStartedWhileOn) {
-    audio()->playBgMusicForce(sounds::kMenuMusic);  // before the splash switched music on
+    audio()->playBgMusicForce("Music/Music_Bg.ogg");  // before the splash switched music on
     EXPECT_TRUE(played(AudioRequest::Kind::PlayMusic).empty());
 
     audio()->setMusicState(true);
-    audio()->playBgMusicForce(sounds::kMenuMusic);
+    audio()->playBgMusicForce("Music/Music_Bg.ogg");
     audio()->setMusicState(false);
     EXPECT_EQ(audio_->currentMusic(), "");
-    audio()->playBgMusicForce(sounds::kBattleMusic);
+    audio()->playBgMusicForce("Music/Music_Bg_Play.ogg");
     audio()->setMusicState(true);
     EXPECT_EQ(played(AudioRequest::Kind::PlayMusic),
-              (std::vector<std::string>{sounds::kMenuMusic, sounds::kMenuMusic}));
-    EXPECT_EQ(audio_->currentMusic(), sounds::kMenuMusic);
+              (std::vector<std::string>{"Music/Music_Bg.ogg", "Music/Music_Bg.ogg"}));
+    EXPECT_EQ(audio_->currentMusic(), "Music/Music_Bg.ogg");
 }
 
 // A role voice cuts off every effect still remembered; other effects cut off nothing.
@@ -94,7 +94,7 @@ TEST_F(NewAudioTest, PreloadsEveryEffectInOrderButNotTheMusicAndEveryFileExists)
     EXPECT_EQ(preloaded.size(), 49u);
     EXPECT_EQ(preloaded.front(), "Music/Music_BossIn.ogg");
     EXPECT_EQ(preloaded.back(), "Music/Music_buyCard.ogg");
-    for (const char* music : {sounds::kMenuMusic, sounds::kBattleMusic}) {
+    for (const char* music : {"Music/Music_Bg.ogg", "Music/Music_Bg_Play.ogg"}) {
         EXPECT_EQ(std::count(preloaded.begin(), preloaded.end(), music), 0);
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(music));
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/app/GameFristScene.h"
+#include "game/app/LoadingLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/menus/GameRoleScene.h"
 #include "tests/game/support/GameFixture.h"
@@ -39,9 +40,8 @@ TEST_F(SceneSwitchTest, EachTypeShowsItsSceneResetsTheTimeScaleAndIsRecorded) {
          [](auto*, auto* s) { return sceneHolds<PhysicsLayer>(s); }},
         {GameSceneType_None, GameSceneType_None, [](auto* before, auto* after) { return before == after; }},
         {GameSceneType_Role, GameSceneType_Role, [](auto*, auto* s) { return sceneHolds<GameRoleScene>(s); }},
-        // Until there is a loading scene, loading goes straight into the battle.
-        {GameSceneType_Loading, GameSceneType_Battle,
-         [](auto*, auto* s) { return sceneHolds<PhysicsLayer>(s); }},
+        {GameSceneType_Loading, GameSceneType_Loading,
+         [](auto*, auto* s) { return sceneHolds<LoadingLayer>(s); }},
         {9, 9, [](auto* before, auto* after) { return before == after; }},
     };
     for (const Case& c : cases) {
@@ -56,14 +56,29 @@ TEST_F(SceneSwitchTest, EachTypeShowsItsSceneResetsTheTimeScaleAndIsRecorded) {
     }
 }
 
-TEST_F(SceneSwitchTest, EnteringABattleEndsTheFirstEntryAndLoadingClosesTheQueuedScreens) {
+TEST_F(SceneSwitchTest, LoadingClosesTheQueuedScreensAndOnlyTheBattleEndsTheFirstEntry) {
     NewDataMgr* data = store();
     GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_ResultFail, false,
                                                         nullptr);
     ASSERT_TRUE(data->getFirstEntryState());
     GameSceneMgr::getInstance()->changeScene(GameSceneType_Loading);
-    EXPECT_FALSE(data->getFirstEntryState());
     EXPECT_EQ(GameInterfaceMgr::getInstance()->getCurInterfaceNum(), 0);
+    EXPECT_TRUE(data->getFirstEntryState());
+    GameSceneMgr::getInstance()->changeScene(GameSceneType_Battle);
+    EXPECT_FALSE(data->getFirstEntryState());
+}
+
+// The report's road: every scene shown, in order, and nothing for the types without a scene.
+TEST_F(SceneSwitchTest, TheVisitedScenesListEveryShownSceneInOrder) {
+    store();
+    GameSceneMgr* scenes = GameSceneMgr::getInstance();
+    const std::size_t before = scenes->getVisitedScenes().size();
+    for (int type : {2, 1, 4, 3, 9, 2}) scenes->changeScene(static_cast<GameSceneType>(type));
+    const std::vector<GameSceneType>& visited = scenes->getVisitedScenes();
+    ASSERT_EQ(visited.size(), before + 4);
+    EXPECT_EQ(std::vector<GameSceneType>(visited.end() - 4, visited.end()),
+              (std::vector<GameSceneType>{GameSceneType_Role, GameSceneType_Loading, GameSceneType_Battle,
+                                          GameSceneType_Role}));
 }
 
 TEST_F(SceneSwitchTest, ABattleLeftInSlowMotionLeavesTheMenuAtNormalSpeed) {
@@ -90,7 +105,7 @@ TEST_F(SceneSwitchTest, TheScreenQueueForgetsTheMenuOnceItIsGone) {
     enterBattle();
     step(1);
     EXPECT_EQ(screens->getParentNode(), nullptr);
-    // The daily screens the menu queued stay queued.
+    // The menu may have queued the day's sign-in before the battle: only the shop comes and goes.
     const int queued = screens->getCurInterfaceNum();
     screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_Shop, true, nullptr);
     screens->closeCurInterface();

@@ -4,7 +4,6 @@
 
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/app/SoundFiles.h"
 #include "game/battle/CloudLayer.h"
 #include "game/battle/ContactManager.h"
 #include "game/battle/ContactMasks.h"
@@ -54,7 +53,8 @@ TEST_F(BattleSceneTest, StacksItsLayersInOrderAndRegistersThem) {
                                  {typeid(GameMainLayer), 300}};
     ASSERT_EQ(layers.size(), std::size(expected));
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        EXPECT_EQ(typeid(*layers[i]), expected[i].type) << i;
+        const engine::Node& layer = *layers[i];
+        EXPECT_EQ(typeid(layer), expected[i].type) << i;
         EXPECT_EQ(layers[i]->getLocalZOrder(), expected[i].z) << i;
     }
     UIController* registry = UIController::getInstance();
@@ -133,7 +133,7 @@ TEST_F(BattleSceneTest, PlaysTheBattleMusicOnceAcrossBattles) {
     enterBattle();
     enterBattle();
     EXPECT_EQ(audio_->filesOf(engine::AudioRequest::Kind::PlayMusic),
-              std::vector<std::string>{sounds::kBattleMusic});
+              std::vector<std::string>{"Music/Music_Bg_Play.ogg"});
 }
 
 // A new battle replaces every entry; once the battle has left, nothing points into it.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "ConfigTestSupport.h"
+#include "game/config/AssetManifest.h"
 #include "game/config/ContentChecker.h"
 
 namespace {
@@ -71,13 +74,46 @@ TEST_F(ContentCheckerTest, FindsWhatTheGameWouldMiss) {
         {"csv/BuyList.csv", "h\nh\n101,role,1,1,0,1,1,x\n", {"csv/BuyList.csv: row 410 is missing"}},
     };
     for (const auto& c : cases) {
-        SetUp();
+        copyShippedTree();
         writeFile(c.file, c.content, true);
         ContentChecker::Report report = ContentChecker(false).run();
         for (const auto& text : c.expected)
             EXPECT_TRUE(mentions(report.problems, text)) << c.file << ": " << text;
-        TearDown();
     }
+}
+
+// What the code names: a HUD node renamed in its layout, a frame event gone from an enemy's
+// armature, a cloud picture and a coin frame gone; and what those name: a picture of the
+// settings layout and a bone picture of the enemy's armature.
+TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
+    auto replaceIn = [this](const std::string& file, const std::string& from, const std::string& to) {
+        const std::string path = root_ + "/" + file;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_NE(text.find(from), std::string::npos) << file << " has no " << from;
+        for (std::size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+        std::ofstream(path, std::ios::trunc) << text;
+    };
+    replaceIn("ccsRes/GameMainLayer.csb", "\"ButtonPack\"", "\"ButtonPak\"");
+    replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"shoot\"", "\"shot\"");
+    replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"plane_2_body.png\"", "\"plane_2_hull.png\"");
+    replaceIn("ccsRes/SettingLayer.csb", "\"ccsRes/resSettingLayer/panel.png\"", "\"ccsRes/resSettingLayer/pane.png\"");
+    std::filesystem::remove(root_ + "/Bg/cloud/cloud_3.png");
+    replaceIn("Drops/DropResList.plist", "<key>gold_2_5.png</key>", "<key>gold_2_5_old.png</key>");
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+
+    ContentChecker::Report report = ContentChecker(true).run();
+    EXPECT_TRUE(
+        mentions(report.missingAssets, "ccsRes/GameMainLayer.csb node ButtonPack (needed by the code"));
+    EXPECT_TRUE(mentions(report.missingAssets, "plane/armat/plane_2/plane_2.ExportJson frame event shoot"));
+    EXPECT_TRUE(mentions(report.missingAssets, "Bg/cloud/cloud_3.png (needed by the code"));
+    EXPECT_TRUE(mentions(report.missingAssets, "Drops/DropResList.plist frame gold_2_5.png"));
+    EXPECT_TRUE(mentions(report.missingAssets,
+                         "plane_2_hull.png (needed by the armature plane/armat/plane_2/plane_2.ExportJson)"));
+    EXPECT_TRUE(mentions(report.missingAssets,
+                         "ccsRes/resSettingLayer/pane.png (needed by the layout ccsRes/SettingLayer.csb)"));
+    EXPECT_EQ(report.missingAssets.size(), 6u) << report.missingAssets.front();
+    EXPECT_TRUE(report.problems.empty());
 }
 
 TEST_F(ContentCheckerTest, PicturesMayBeFilesOrAtlasFrames) {
@@ -109,4 +145,21 @@ TEST_F(ContentCheckerTest, PicturesMayBeFilesOrAtlasFrames) {
     EXPECT_TRUE(mentions(report.missingAssets, "Music/Music_BossKuiJiaDead.ogg"));
     EXPECT_TRUE(mentions(report.missingAssets, "gold_1_8.png"));
     EXPECT_TRUE(report.problems.empty());
+}
+
+// Bones and animation indices are looked for in every armature of a family.
+TEST_F(ContentCheckerTest, ArmaturePartsAreCheckedInEachArmatureOfAFamily) {
+    const assets::Armature family{"plane/armat/plane_%d/plane_%d", {2, 3}};
+    const assets::Bone body{family, "body"};
+    const assets::Bone turret{family, "turretX"};
+    const assets::Animation animations{family, {0, 2, 7}};
+    ContentChecker::Report report = ContentChecker(true).run();
+    for (const char* armature : {"plane_2/plane_2", "plane_3/plane_3"}) {
+        const std::string file = std::string("plane/armat/") + armature + ".ExportJson";
+        EXPECT_TRUE(mentions(report.missingAssets, file + " bone turretX (needed by the code, as a bone)"));
+        EXPECT_TRUE(mentions(report.missingAssets, file + " animation 7 (needed by the code"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " bone body"));
+        EXPECT_FALSE(mentions(report.missingAssets, file + " animation 2"));
+    }
+    EXPECT_EQ(report.missingAssets.size(), 4u) << report.missingAssets.front();
 }

@@ -3,26 +3,23 @@
 #include "game/drops/BaseBuff.h"
 #include "game/drops/BuffManager.h"
 #include "game/drops/DropYellowWp.h"
+#include "game/effects/NewLightingLayer.h"
 #include "game/persistence/NewDataMgr.h"
 #include "tests/game/drops/DropsFixture.h"
 
 using engine::Vec2;
 
-// Lightning buffs with a layer that writes down how it was made.
 class BuffTest : public DropsFixture {
 protected:
-    void SetUp() override {
-        DropsFixture::SetUp();
-        BaseBuff::setLightingLayerMaker([this](int links, int hurts) {
-            made.push_back({links, hurts});
-            return engine::Node::create();
-        });
+    static NewLightingLayer* lightingLayer() {
+        return dynamic_cast<NewLightingLayer*>(battle()->getChildByTag(BaseBuff::kLightingLayerTag));
     }
-    void TearDown() override {
-        BaseBuff::setLightingLayerMaker(nullptr);
-        DropsFixture::TearDown();
+    static std::size_t lightingLayers() {
+        std::size_t n = 0;
+        for (engine::Node* child : battle()->getChildren())
+            n += dynamic_cast<NewLightingLayer*>(child) != nullptr;
+        return n;
     }
-    static engine::Node* lightingLayer() { return battle()->getChildByTag(BaseBuff::kLightingLayerTag); }
 
     // A yellow power-up carrying a buff, collected by the plane at once.
     void collectBuff(MainPlane* plane, const BuffStruct& buff) {
@@ -30,11 +27,6 @@ protected:
         drop->getReward().setBuff(buff);
         still(drop)->setPosition(plane->getPosition());
     }
-
-    struct Made {
-        int links, hurts;
-    };
-    std::vector<Made> made;
 };
 
 TEST_F(BuffTest, ALightningBuffLastsItsTimeAfterAOneSecondStart) {
@@ -46,15 +38,15 @@ TEST_F(BuffTest, ALightningBuffLastsItsTimeAfterAOneSecondStart) {
     store()->setOptionRoleId(1);
     store()->setOptionCardInfo(3, 4, 1);
     for (const auto& c : cases) {
-        made.clear();
         MainPlane* plane = placePlane(Vec2(360, 300));
         collectBuff(plane, {c.id, c.duration});
         step(3);
         EXPECT_TRUE(plane->getBuffManager().isBuffActive(c.id));
-        ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(made[0].links, c.links);
+        ASSERT_EQ(lightingLayers(), 1u);
+        ASSERT_NE(lightingLayer(), nullptr);
+        EXPECT_EQ(lightingLayer()->getLinks(), c.links);
         // 2.16 x -500 shared over 24 strikes.
-        EXPECT_EQ(made[0].hurts, -45);
+        EXPECT_EQ(lightingLayer()->getHurts(), -45);
         stepSeconds(c.duration + 0.75f);
         EXPECT_NE(lightingLayer(), nullptr) << c.id;
         stepSeconds(0.3f);
@@ -70,7 +62,7 @@ TEST_F(BuffTest, ASecondPickupRestartsTheRunningBuff) {
     stepSeconds(3.f);
     collectBuff(plane, {BuffId_Lighting2, 8.f});
     step(1);
-    EXPECT_EQ(made.size(), 1u);
+    EXPECT_EQ(lightingLayers(), 1u);
     EXPECT_EQ(plane->getBuffManager().getBuffs().size(), 1u);
     // Eight seconds from the second pickup, not eight more than the first had left.
     stepSeconds(7.8f);
@@ -98,8 +90,7 @@ TEST_F(BuffTest, NoBuffStartsWithoutAPlaneAfterTheBossOrWhileRewardsDoNotCount) 
         drop->ChangeProperty(touch);
         step(3);
         EXPECT_TRUE(kept->isRemoved());
-        EXPECT_TRUE(made.empty());
-        EXPECT_EQ(lightingLayer(), nullptr);
+        EXPECT_EQ(lightingLayers(), 0u);
         if (plane) {
             EXPECT_TRUE(plane->getBuffManager().getBuffs().empty());
             removePlane();

@@ -8,7 +8,7 @@ protected:
     int ticks() const {
         int n = 0;
         for (const std::string& file : audio_->filesOf(engine::AudioRequest::Kind::PlayEffect))
-            n += file == PauseLayer::kTickSound;
+            n += file == "Music/ButtonStart.ogg";
         return n;
     }
     // The number pictures showing now.

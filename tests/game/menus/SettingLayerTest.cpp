@@ -70,7 +70,7 @@ TEST_F(SettingLayerTest, ClosingTheSettingsResumesAfterTheCountdown) {
         press(settingsNode(name));
         // The button's click, then the countdown's first tick.
         EXPECT_EQ(audio_->filesOf(engine::AudioRequest::Kind::PlayEffect),
-                  (std::vector<std::string>{"Music/ButtonBack.ogg", PauseLayer::kTickSound}));
+                  (std::vector<std::string>{"Music/ButtonBack.ogg", "Music/ButtonStart.ogg"}));
         EXPECT_EQ(settings(), nullptr);
         ASSERT_NE(countdown(), nullptr);
         EXPECT_EQ(countdown()->getActivateType(), PauseLayer::ActivateTag_None);

@@ -323,13 +323,17 @@ TEST_F(MainPlaneTest, TheScreenClearStrikeTakesThePlaneAsideAndBringsItBack) {
     EXPECT_TRUE(p->getIsInvincible());
     EXPECT_FALSE(p->getTouchAble());
     EXPECT_FALSE(p->getIsShootAble());
-    stepSeconds(0.5f + 0.05f);
-    EXPECT_EQ(where(p), Vec2(360, 250));
+    // At (360, 250) when the strike begins, and on its way down to the launch point at once.
+    stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(where(p).x, 360.f);
+    EXPECT_NEAR(where(p).y, 250.f, 3.f);
     // Long after the first 2 s of invincibility would have ended, the plane is still safe.
-    stepSeconds(2.f);
+    stepSeconds(2.05f);
     p->ChangeProperty(hit(-1));
     EXPECT_FALSE(p->isDead());
-    stepSeconds(1.f);
+    // The fireworks for 1.5 s, the phoenix's dive and climb, its ten-frame burst at 16 a second,
+    // then half a second back into place.
+    stepSeconds(1.5f + 0.5f + 0.1f + 10.f / 16.f + 0.5f - 2.05f + 0.1f);
     EXPECT_TRUE(GameData::getInstance()->getIsRewardValid());
     EXPECT_NEAR(where(p).y, 1280 * 0.15f, 0.5f);
     EXPECT_FLOAT_EQ(p->getScale(), 1.f);

@@ -246,7 +246,8 @@ TEST_F(GunTest, TheSpecialGunsFireOnceAndGo) {
         EXPECT_EQ(bullets[0]->getHurts(), -777);
         EXPECT_EQ(bullets[0]->getBelongTo(), c.belongTo);
         if (c.onPlane) {
-            EXPECT_FLOAT_EQ(bullets[0]->getPositionX(), 50.f);
+            // At the plane's centre, jittering 2 points to the side.
+            EXPECT_NEAR(bullets[0]->getPositionX(), 50.f, 2.f);
         }
         EXPECT_EQ(gun->getParent(), plane.get());
         stepSeconds(0.1f);

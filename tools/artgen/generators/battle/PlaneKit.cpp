@@ -21,6 +21,16 @@ Shape mirrored(const Half& right, float cx, float cy) {
     return polygon(pts);
 }
 
+PlaneShape scaled(PlaneShape s, float k) {
+    auto scale = [k](std::vector<Vec>& pts) {
+        for (Vec& p : pts) p = p * k;
+    };
+    scale(s.fuselage), scale(s.wing), scale(s.tail), scale(s.engines);
+    s.engineWidth *= k, s.flameLength *= k;
+    s.canopy = s.canopy * k, s.canopySize = s.canopySize * k, s.wingTip = s.wingTip * k;
+    return s;
+}
+
 Canvas turnedAround(const Canvas& c) {
     Canvas out(c.width(), c.height());
     out.drawTransformed(c, Affine::translation(c.width(), c.height()).after(Affine::rotation(180.f)));

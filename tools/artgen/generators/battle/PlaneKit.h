@@ -31,6 +31,9 @@ void drawPlane(Canvas& c, const PlaneShape& shape, const Livery& livery, float p
 
 Shape mirrored(const Half& right, float cx, float cy);
 
+// The shape k times as large.
+PlaneShape scaled(PlaneShape s, float k);
+
 // The picture upside down (enemies fly nose down).
 Canvas turnedAround(const Canvas& c);
 

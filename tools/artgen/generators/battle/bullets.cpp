@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
         addNumbered(self, 18, bolt(20, 44, hex(0xff3a3a), hex(0xa01020), 0.38f));
         addNumbered(self, 19, bolt(24, 50, hex(0xff40c8), hex(0xa01080), 0.38f));
         addNumbered(self, 20, beam());
+        self.add("ice_missile.png", missile(26, 52, hex(0x3a9aff)));
         saveSheet(out, "ammo/SelfBullet", self);
 
         SpriteSheet boss;

@@ -1,5 +1,5 @@
-// The effects layer's pictures: the blast every explosion is made of, the lightning hit spark,
-// the boss's angry aura, the bursting boss bullet, the power-up pickup flashes, the shield hit
+// The effects layer's pictures: the blast every explosion is made of, the fire dragon's sparks,
+// the lightning hit spark, the boss's angry aura, the bursting boss bullet, the power-up pickup flashes, the shield hit
 // spark, and the particle files of explosions, hits, the dash's end, the screen-clear blast, the
 // pickup sparkles and the fog over the ground.
 #include <algorithm>
@@ -313,6 +313,10 @@ int main(int argc, char** argv) {
         SpriteSheet dead;
         frames(dead, "PlaneDeadExpl_", 18, 0, 128, 11);
         saveSheet(out, "animation/PlaneDeadExpl/PlaneDeadExpl", dead);
+        // The sparks where the fire dragon's breath strikes: small quick fireballs.
+        SpriteSheet sparks;
+        frames(sparks, "FireExpl_", 6, 0, 72, 23);
+        saveSheet(out, "animation/FireExpl/FireExpl", sparks);
 
         SpriteSheet lighting;
         for (int i = 0; i < 3; ++i)

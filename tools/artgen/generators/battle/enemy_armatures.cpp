@@ -12,16 +12,6 @@ using namespace battleart;
 
 namespace {
 
-PlaneShape scaled(PlaneShape s, float k) {
-    auto scale = [k](std::vector<Vec>& pts) {
-        for (Vec& p : pts) p = p * k;
-    };
-    scale(s.fuselage), scale(s.wing), scale(s.tail), scale(s.engines);
-    s.engineWidth *= k, s.flameLength *= k;
-    s.canopy = s.canopy * k, s.canopySize = s.canopySize * k, s.wingTip = s.wingTip * k;
-    return s;
-}
-
 PlaneShape arrow() {
     PlaneShape s;
     s.fuselage = {{0, -48}, {8, -38}, {11, -12}, {10, 22}, {5, 32}};

@@ -12,3 +12,5 @@ artgen_generator(gen_battle_enemy_armatures ${CMAKE_CURRENT_LIST_DIR}/enemy_arma
 artgen_generator(gen_battle_boss_armatures ${CMAKE_CURRENT_LIST_DIR}/boss_armatures.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/PlaneKit.cpp ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)
 artgen_generator(gen_battle_overlays ${CMAKE_CURRENT_LIST_DIR}/overlays.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_pause_menu ${CMAKE_CURRENT_LIST_DIR}/pause_menu.cpp ${BATTLE_ART})
+artgen_generator(gen_battle_skills ${CMAKE_CURRENT_LIST_DIR}/skills.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)
+artgen_generator(gen_battle_special_bullets ${CMAKE_CURRENT_LIST_DIR}/special_bullets.cpp ${BATTLE_ART})

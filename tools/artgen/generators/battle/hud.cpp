@@ -149,10 +149,11 @@ Canvas stoneTail() {
 }
 
 Canvas columnWarning() {
-    constexpr int w = 64, h = 16;
+    // Shown at 0.15 across: as wide as the stone on the screen.
+    constexpr int w = 560, h = 16;
     Canvas c(w, h);
     c.fillAll([](float x, float) {
-        float d = std::fabs(x - 32.f) / 32.f;
+        float d = std::fabs(x - w * 0.5f) / (w * 0.5f);
         return faded(hex(0xff2a1a), (1.f - d * d) * 0.9f);
     });
     return c;

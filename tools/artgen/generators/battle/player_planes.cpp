@@ -1,5 +1,5 @@
-// The three roles' planes with their 8-frame idle animations, the shield bubble, the dash
-// shield with its tail, and the particles of the plane's arrival, charge and dash.
+// The three roles' planes with their 8-frame idle animations and their portraits, the shield
+// bubble, the dash shield with its tail, and the particles of the plane's arrival, charge and dash.
 //
 // Role 1 is a nimble red interceptor, role 2 a broad blue gunship with twin engines, role 3 a
 // violet-and-gold delta with three engines. Each frame is drawn around the centre of its canvas,
@@ -178,6 +178,42 @@ Canvas tailSecond(int frame) {
     return s;
 }
 
+// The role's portrait for the skill caption and the role screens: the plane three times its
+// size, banking out of a burst of its own colour, with speed lines below it. The caption shows
+// only the picture above its anchor, so the plane sits at `centreShare` of the height from the
+// top, in the middle of what each role's anchor leaves visible.
+Canvas rolePortrait(const PlaneShape& shape, const Livery& livery, float centreShare) {
+    constexpr int w = 460, h = 560;
+    constexpr float kScale = 2.8f;
+    Canvas c(w, h);
+    const float cx = w * 0.5f, cy = h * centreShare;
+    c.fill(circle(cx, cy, 215.f), radialGradient({cx, cy}, 215.f,
+                                                 Gradient({{0.f, faded(lighter(livery.trim, 0.7f), 0.95f)},
+                                                           {0.45f, faded(livery.trim, 0.7f)},
+                                                           {1.f, faded(livery.trim, 0.f)}})));
+    for (int k = 0; k < 16; ++k) {
+        const float a = k / 16.f * kTwoPi, r0 = 120.f, r1 = 230.f + 30.f * hash01(k, 1, 1601);
+        const Vec side{-std::sin(a) * 14.f, std::cos(a) * 14.f};
+        const Vec base{cx + std::cos(a) * r0, cy + std::sin(a) * r0};
+        c.fill(polygon({base + side, {cx + std::cos(a) * r1, cy + std::sin(a) * r1}, base - side}),
+               faded(lighter(livery.trim, 0.5f), 0.45f));
+    }
+    for (int k = 0; k < 9; ++k) {
+        const float x = 60.f + k * 42.f, len = 80.f + 90.f * hash01(k, 2, 1602);
+        c.fill(line(x, cy + 120.f, x, cy + 120.f + len, 5.f), faded(hex(0xffffff), 0.5f));
+    }
+    // drawPlane centres the plane in its canvas: turn it there, then move it up to its place.
+    Canvas drawn(w, h);
+    drawPlane(drawn, scaled(shape, kScale), livery, 0.25f, 1);
+    Canvas plane(w, h);
+    plane.drawTransformed(drawn, Affine::translation(cx, cy)
+                                     .after(Affine::rotation(-12.f))
+                                     .after(Affine::translation(-cx, -h * 0.5f)));
+    c.draw(glow(plane.silhouette(hex(0xffffff)), 6.f, hex(0xffffff), 1.2f), 0, 0, BlendMode::Additive);
+    c.draw(plane, 0, 0);
+    return c;
+}
+
 void particles(Output& out) {
     const std::string dot = "dot.png", spark = "spark.png";
     // Arrival: a column of light rising from below, and a ring of sparks at the plane.
@@ -248,6 +284,12 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 8; ++i) second.add("ProtectTailSec_" + std::to_string(i) + ".png", tailSecond(i));
         saveSheet(out, "animation/SpeedUpProtect/ProtectTailFirst", first);
         saveSheet(out, "animation/SpeedUpProtect/ProtectTailSec", second);
+
+        const std::string portraits = "ccsRes/resMainSceneTask/roleImg";
+        // The caption hangs the pictures from 0.5, 0.55 and 0.25 of their height.
+        savePng(out, portraits + "1.png", rolePortrait(interceptor(), kRed, 0.28f));
+        savePng(out, portraits + "2.png", rolePortrait(gunship(), kBlue, 0.26f));
+        savePng(out, portraits + "3.png", rolePortrait(delta(), kViolet, 0.4f));
 
         particles(out);
     });
