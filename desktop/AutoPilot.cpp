@@ -133,7 +133,8 @@ bool AutoPilot::answerWidgets() {
         // The next text of the same step is read again.
         widgetFrames_ = -kTapFrames;
     } else if (revive && widgetFrames_ == kDeclineReviveFrames) {
-        if (engine::Node* close = engine::ui::findNodeByName(revive, menuassets::kReviveClose.name())) tap(*close);
+        if (engine::Node* close = engine::ui::findNodeByName(revive, menuassets::kReviveClose.name()))
+            tap(*close);
     }
     return true;
 }

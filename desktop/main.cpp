@@ -241,7 +241,8 @@ int main(int argc, char** argv) {
     if (session.playbackDiffers()) rc = kReplayDiffers;
     const std::string unfound = session.unfoundTap();
     if (!unfound.empty()) {
-        std::fprintf(stderr, "zuna: the run ended before a node named %s showed for --tap\n", unfound.c_str());
+        std::fprintf(stderr, "zuna: the run ended before a node named %s showed for --tap\n",
+                     unfound.c_str());
         if (rc == 0) rc = kTapNotFound;
     }
     if (const int signal = ReplayScratch::stopSignal()) {

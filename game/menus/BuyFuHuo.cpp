@@ -75,8 +75,8 @@ void BuyFuHuo::bindLayout(Node* root) {
     if (Node* eye = ui::findNodeByName(root, menuassets::kReviveGlint.name())) {
         eye->setVisible(false);
         eye->runAction(RepeatForever::create(Sequence::create(
-            DelayTime::create(2.f), Show::create(), DelayTime::create(0.1f), Hide::create(), DelayTime::create(0.1f),
-            Show::create(), DelayTime::create(0.1f), Hide::create())));
+            DelayTime::create(2.f), Show::create(), DelayTime::create(0.1f), Hide::create(),
+            DelayTime::create(0.1f), Show::create(), DelayTime::create(0.1f), Hide::create())));
     }
 }
 
@@ -95,7 +95,8 @@ void BuyFuHuo::onMessageEvent(int code) {
 
 void BuyFuHuo::buyFuhuoCancel() {
     GameData::getInstance()->GameResume();
-    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->setUserItemNumWhenGameEnd(false);
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer())
+        hud->setUserItemNumWhenGameEnd(false);
     UIController::getInstance()->ShowResultLayer(false);
 }
 

@@ -18,8 +18,8 @@ bool CommonWidget::init() {
     root_ = ui::LayoutLoader::load(menuassets::kWidgetLayout.name());
     if (!root_) return false;
     addChild(root_);
-    const std::pair<const assets::LayoutNode*, int> buttons[] = {{&menuassets::kWidgetClose, ButtonTag_Close},
-                                                                 {&menuassets::kWidgetConfirm, ButtonTag_Btn1}};
+    const std::pair<const assets::LayoutNode*, int> buttons[] = {
+        {&menuassets::kWidgetClose, ButtonTag_Close}, {&menuassets::kWidgetConfirm, ButtonTag_Btn1}};
     for (const auto& [name, tag] : buttons) {
         auto* button = ui::findNodeByName<ui::Button>(root_, name->name());
         if (!button) continue;

@@ -117,10 +117,6 @@ HelpFeqLayer* HelpFeqLayer::create(Node* guided, int type, bool showArrows) {
     return layer;
 }
 
-bool HelpFeqLayer::init() {
-    return Layer::init();
-}
-
 std::string HelpFeqLayer::textKeyOf(int type) {
     const Step* step = stepOf(type);
     return step ? step->textKey : "";
@@ -146,12 +142,15 @@ void HelpFeqLayer::buildLayout(Node* root) {
     const Rect hole = pointing ? worldBox(guided) : Rect();
     darkenAround(hole);
     addChild(root);
-    if (auto* panel = dynamic_cast<ui::Widget*>(root)) panel->addClickEventListener([this](ui::Widget*) { onTouch(); });
+    if (auto* panel = dynamic_cast<ui::Widget*>(root))
+        panel->addClickEventListener([this](ui::Widget*) { onTouch(); });
     if (Node* tips = ui::findNodeByName(root, menuassets::kHelpTips.name())) tips->setVisible(pointing);
-    if (Node* touch = ui::findNodeByName(root, menuassets::kHelpTouchContinue.name())) touch->setVisible(!pointing);
+    if (Node* touch = ui::findNodeByName(root, menuassets::kHelpTouchContinue.name()))
+        touch->setVisible(!pointing);
     if (pointing) pointAt(root, hole);
     if (type_ == HelpFeq_WeaponColours) {
-        if (Node* balls = ui::findNodeByName(root, menuassets::kHelpWeaponTips.name())) balls->setVisible(true);
+        if (Node* balls = ui::findNodeByName(root, menuassets::kHelpWeaponTips.name()))
+            balls->setVisible(true);
         for (int i = 1; i <= kWeaponTips; ++i)
             if (Node* flash = ui::findNodeByName(root, menuassets::kHelpWeaponFlash.at(i)))
                 flash->runAction(
@@ -167,8 +166,10 @@ void HelpFeqLayer::darkenAround(const Rect& hole) {
         addChild(LayerColor::create(dark, win.width, win.height));
         return;
     }
-    const float x0 = std::max(0.f, hole.getMinX() - kHoleMargin), x1 = std::min(win.width, hole.getMaxX() + kHoleMargin);
-    const float y0 = std::max(0.f, hole.getMinY() - kHoleMargin), y1 = std::min(win.height, hole.getMaxY() + kHoleMargin);
+    const float x0 = std::max(0.f, hole.getMinX() - kHoleMargin),
+                x1 = std::min(win.width, hole.getMaxX() + kHoleMargin);
+    const float y0 = std::max(0.f, hole.getMinY() - kHoleMargin),
+                y1 = std::min(win.height, hole.getMaxY() + kHoleMargin);
     const Rect bands[] = {
         Rect(0, y1, win.width, win.height - y1),  // above
         Rect(0, 0, win.width, y0),                // below
@@ -232,5 +233,6 @@ void HelpFeqLayer::close() {
     closing_ = true;
     NewDataMgr::getInstance()->setGuideState(false);
     runAction(Sequence::create(DelayTime::create(kCloseDelay), RemoveSelf::create()));
-    if (GameSceneMgr::getInstance()->getCurScen() == GameSceneType_Battle) GameData::getInstance()->GameResume();
+    if (GameSceneMgr::getInstance()->getCurScen() == GameSceneType_Battle)
+        GameData::getInstance()->GameResume();
 }

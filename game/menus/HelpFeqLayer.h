@@ -39,7 +39,6 @@ public:
     // show it on, and it is logged.
     static HelpFeqLayer* showHelpFeq(int type, engine::Node* guided);
     static HelpFeqLayer* create(engine::Node* guided, int type, bool showArrows);
-    bool init() override;
     void onEnter() override;
 
     int getType() const { return type_; }

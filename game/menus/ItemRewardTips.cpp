@@ -44,7 +44,9 @@ float rightEdge(const Node* node) {
 // The progression systems' tips, shown on the running scene.
 class OnScreenRewardTips : public RewardTips {
 public:
-    void addItemTips(int kind, int value) override { ItemRewardTips::getInstance()->addItemTips(kind, value); }
+    void addItemTips(int kind, int value) override {
+        ItemRewardTips::getInstance()->addItemTips(kind, value);
+    }
     void addItemTips(int kind, const std::string& text) override {
         ItemRewardTips::getInstance()->addItemTips(kind, text);
     }
@@ -123,7 +125,8 @@ bool OneItemRewardTips::initItemTips(int kind, int value, const std::string& tex
         const std::string file = iconOf(kind);
         Sprite* picture = file.empty() ? nullptr : icon(file);
         if (!picture) {
-            logWarning("tips can not find the resource %s", file.empty() ? std::to_string(kind).c_str() : file.c_str());
+            logWarning("tips can not find the resource %s",
+                       file.empty() ? std::to_string(kind).c_str() : file.c_str());
             return false;
         }
         const Size iconSize = picture->getContentSize();

@@ -169,21 +169,25 @@ std::string ShowGoodsLayer::getTitleImgPathWithType(int mode) {
 void ShowGoodsLayer::updateInerface() {
     auto* panel = ui::findNodeByName<ui::Layout>(root_, menuassets::kGoodsPanel.name());
     if (!panel) {
-        logWarning("%s has no node %s", menuassets::kGoodsLayout.name().c_str(), menuassets::kGoodsPanel.name().c_str());
+        logWarning("%s has no node %s", menuassets::kGoodsLayout.name().c_str(),
+                   menuassets::kGoodsPanel.name().c_str());
         return;
     }
     const int n = static_cast<int>(lines_.size());
     const float h = kHeightPerLine * n + kBaseHeight;
     const Size visible = Director::getInstance()->getVisibleSize();
     panel->setContentSize(Size(kPanelWidth, h));
-    panel->setPosition(Vec2(static_cast<int>(visible.width / 2), static_cast<int>(visible.height / 2 + h / 2)));
+    panel->setPosition(
+        Vec2(static_cast<int>(visible.width / 2), static_cast<int>(visible.height / 2 + h / 2)));
 
     const std::string title = getTitleImgPathWithType(mode_);
     if (!title.empty())
-        if (auto* image = ui::findNodeByName<ui::ImageView>(root_, menuassets::kGoodsTitle.name())) image->loadTexture(title);
+        if (auto* image = ui::findNodeByName<ui::ImageView>(root_, menuassets::kGoodsTitle.name()))
+            image->loadTexture(title);
     place(root_, menuassets::kGoodsTitleBg, Vec2(kCentreX, h));
     place(root_, menuassets::kGoodsPack, Vec2(kCentreX, h + 50.f));
-    if (Node* pack = ui::findNodeByName(root_, menuassets::kGoodsPack.name())) pack->setVisible(mode_ <= Mode_TyrantPack);
+    if (Node* pack = ui::findNodeByName(root_, menuassets::kGoodsPack.name()))
+        pack->setVisible(mode_ <= Mode_TyrantPack);
     place(root_, menuassets::kGoodsBuy, Vec2(kCentreX, 120.f));
 
     if (Node* priceBg = ui::findNodeByName(root_, menuassets::kGoodsPriceBg.name())) {

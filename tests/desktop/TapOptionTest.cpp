@@ -49,8 +49,20 @@ TEST(TapOptionTest, TapsParseAsPointsOrNamesInOrder) {
     EXPECT_EQ(cl.taps[2].name, "Buttonclose");
 
     const std::vector<std::string> refused = {
-        "", "360,640", "1,2,3,4", "ButtonFuHuo", "ButtonFuHuo,", ",5", "Button FuHuo,5", "a/b/c,5",
-        "/ButtonFuHuo,5", "Button/,5", "ButtonFuHuo,-1", "ButtonFuHuo,1e3", "x,2,3", "1,2,nan",
+        "",
+        "360,640",
+        "1,2,3,4",
+        "ButtonFuHuo",
+        "ButtonFuHuo,",
+        ",5",
+        "Button FuHuo,5",
+        "a/b/c,5",
+        "/ButtonFuHuo,5",
+        "Button/,5",
+        "ButtonFuHuo,-1",
+        "ButtonFuHuo,1e3",
+        "x,2,3",
+        "1,2,nan",
     };
     for (const std::string& value : refused) {
         CommandLine refusedLine;

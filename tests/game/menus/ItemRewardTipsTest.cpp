@@ -13,7 +13,9 @@ protected:
         enterWith(3, 0, 0);
         holdTheWaves();
     }
-    static ItemRewardTips* tips() { return ItemRewardTips::getInstance(nullptr, 1000, engine::Vec2(360, 600)); }
+    static ItemRewardTips* tips() {
+        return ItemRewardTips::getInstance(nullptr, 1000, engine::Vec2(360, 600));
+    }
     // The words of a tip, left to right as they were added.
     static std::vector<std::string> words(engine::Node* tip) {
         std::vector<std::string> out;
@@ -38,10 +40,14 @@ TEST_F(ItemRewardTipsTest, EachKindShowsItsItemAndAmount) {
         int pictures;  // the band, and an icon
     };
     const Case cases[] = {
-        {1, 2888, "", {"获得", "X2888"}, 2},     {2, 3, "", {"获得", "X3"}, 2},
-        {3, 5, "", {"获得", "X5"}, 2},           {4, 2, "", {"获得", "X2"}, 2},
-        {5, 120, "", {"获得", "X120"}, 2},       {6, 1, "雷鸣号", {"获得", "雷鸣号", "X1"}, 1},
-        {7, 3, "", {"获得", "3星卡牌 ", "X1"}, 1}, {999, 0, "", {"恭喜通关"}, 1},
+        {1, 2888, "", {"获得", "X2888"}, 2},
+        {2, 3, "", {"获得", "X3"}, 2},
+        {3, 5, "", {"获得", "X5"}, 2},
+        {4, 2, "", {"获得", "X2"}, 2},
+        {5, 120, "", {"获得", "X120"}, 2},
+        {6, 1, "雷鸣号", {"获得", "雷鸣号", "X1"}, 1},
+        {7, 3, "", {"获得", "3星卡牌 ", "X1"}, 1},
+        {999, 0, "", {"恭喜通关"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -55,9 +61,10 @@ TEST_F(ItemRewardTipsTest, EachKindShowsItsItemAndAmount) {
     tips()->addItemTips(42, 1);
     EXPECT_EQ(tips()->waitingCount(), 0);
     const auto& warnings = engine::loggedWarnings();
-    EXPECT_NE(std::find_if(warnings.begin(), warnings.end(),
-                           [](const std::string& w) { return w.find("tips create faild") != std::string::npos; }),
-              warnings.end());
+    EXPECT_NE(
+        std::find_if(warnings.begin(), warnings.end(),
+                     [](const std::string& w) { return w.find("tips create faild") != std::string::npos; }),
+        warnings.end());
 }
 
 // Four tips queued at once rise one after another, newest first, each once the one before has

@@ -30,8 +30,12 @@ Canvas banner(int w, int h, Rgba colour) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     inked(c, polygon({{4, fh * 0.2f}, {40, fh * 0.2f}, {40, fh * 0.8f}, {4, fh * 0.8f}, {20, fh * 0.5f}}),
           solid(lerp(colour, hex(0x000000), 0.25f)), kPanelLine);
-    inked(c, polygon({{fw - 4, fh * 0.2f}, {fw - 40, fh * 0.2f}, {fw - 40, fh * 0.8f}, {fw - 4, fh * 0.8f},
-                      {fw - 20, fh * 0.5f}}),
+    inked(c,
+          polygon({{fw - 4, fh * 0.2f},
+                   {fw - 40, fh * 0.2f},
+                   {fw - 40, fh * 0.8f},
+                   {fw - 4, fh * 0.8f},
+                   {fw - 20, fh * 0.5f}}),
           solid(lerp(colour, hex(0x000000), 0.25f)), kPanelLine);
     inked(c, roundedRect(30, 6, fw - 60, fh - 12, 18), shade(colour, {fw * 0.4f, 10}, fw * 0.6f), kPanelLine);
     c.fill(roundedRect(46, 14, fw - 92, 10, 5), rgba(1, 1, 1, 0.3f));
@@ -92,8 +96,12 @@ Canvas heartIcon() {
     constexpr int s = 70;
     Canvas c(s, s);
     Path heart;
-    heart.moveTo(35, 60).cubicTo(3, 38, 6, 9, 25, 12).quadTo(32, 14, 35, 22).quadTo(38, 14, 45, 12)
-        .cubicTo(64, 9, 67, 38, 35, 60).close();
+    heart.moveTo(35, 60)
+        .cubicTo(3, 38, 6, 9, 25, 12)
+        .quadTo(32, 14, 35, 22)
+        .quadTo(38, 14, 45, 12)
+        .cubicTo(64, 9, 67, 38, 35, 60)
+        .close();
     inked(c, heart.shape(), shade(hex(0xff3a5a), {24, 22}, 40), kInk);
     gloss(c, {24, 22}, 7, 4, 0.8f);
     return c;
@@ -115,7 +123,8 @@ Canvas giftBox() {
 Canvas glow(int size, Rgba colour) {
     Canvas c(size, size);
     const float r = size * 0.5f;
-    c.fill(circle(r, r, r), radialGradient({r, r}, r, r, Gradient({{0.f, colour}, {1.f, faded(colour, 0.f)}})));
+    c.fill(circle(r, r, r),
+           radialGradient({r, r}, r, r, Gradient({{0.f, colour}, {1.f, faded(colour, 0.f)}})));
     return c;
 }
 
@@ -166,10 +175,11 @@ Canvas weaponFrame() {
 Canvas tipBackground() {
     constexpr int w = 560, h = 84;
     Canvas c(w, h);
-    c.fill(roundedRect(0, 4, w, h - 8.f, 38),
-           linearGradient({0, 0}, {static_cast<float>(w), 0},
-                          Gradient({{0.f, hex(0x140c24, 0.f)}, {0.2f, hex(0x140c24, 0.8f)},
-                                    {0.8f, hex(0x140c24, 0.8f)}, {1.f, hex(0x140c24, 0.f)}})));
+    c.fill(roundedRect(0, 4, w, h - 8.f, 38), linearGradient({0, 0}, {static_cast<float>(w), 0},
+                                                             Gradient({{0.f, hex(0x140c24, 0.f)},
+                                                                       {0.2f, hex(0x140c24, 0.8f)},
+                                                                       {0.8f, hex(0x140c24, 0.8f)},
+                                                                       {1.f, hex(0x140c24, 0.f)}})));
     c.fill(rect(60, 4, w - 120.f, 3), hex(0xffd84a, 0.8f));
     c.fill(rect(60, h - 7.f, w - 120.f, 3), hex(0xffd84a, 0.8f));
     return c;
