@@ -104,7 +104,11 @@ void BuyFuHuo::BuyFuHuoConfirm() {
     GameData* data = GameData::getInstance();
     data->setisDisabledKey(false);
     data->setisGamePlaying(true);
-    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) hud->SetRealDead(false);
+    if (GameMainLayer* hud = UIController::getInstance()->getMainUILayer()) {
+        hud->SetRealDead(false);
+        // The bought life shows at once.
+        hud->updateGoodsNum();
+    }
     PauseLayer::addToRunningScene(PauseLayer::ActivateTag_Revive);
 }
 

@@ -62,6 +62,7 @@ TEST_F(BuyFuHuoTest, TakingTheReviveBringsANewPlaneAfterTheCountdown) {
     press(nodeOf(offer(), "ButtonFuHuo"));
     EXPECT_EQ(offer(), nullptr);
     EXPECT_EQ(stored(GoodsID_Life), 1);
+    EXPECT_TRUE(shown("ImgLife1"));
     ASSERT_NE(countdown(), nullptr);
     EXPECT_EQ(countdown()->getActivateType(), PauseLayer::ActivateTag_Revive);
     EXPECT_TRUE(GameData::getInstance()->getisGamePlaying());
