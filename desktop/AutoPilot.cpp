@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "BattleUnits.h"
+#include "HudButtons.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/NodeSearch.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
@@ -25,11 +25,6 @@ namespace {
 
 // The plane's own drag factor: it moves 1.1 times the finger.
 constexpr float kDragFactor = 1.1f;
-// Where the finger goes down, clear of the buttons along the edges of the HUD.
-const Vec2 kFingerHome(360.f, 560.f);
-constexpr float kFingerMargin = 24.f;
-// A step shorter than this is not worth a finger movement.
-constexpr float kStill = 0.5f;
 
 // Half the smaller side of the picture, or for units drawn by their children (armatures) the
 // radius of a disc as large as their body.
@@ -82,14 +77,14 @@ PilotView AutoPilot::look(const MainPlane& plane) {
 void AutoPilot::beforeFrame() {
     endTap();
     if (answerWidgets()) {
-        lift();
+        finger_.lift();
         lastSeen_.clear();
         return;
     }
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     if (!plane || !UIController::getInstance()->getPhysicsLayer() ||
         GameData::getInstance()->isGamePaused() || !plane->getTouchAble()) {
-        lift();
+        finger_.lift();
         lastSeen_.clear();
         return;
     }
@@ -102,13 +97,11 @@ void AutoPilot::beforeFrame() {
 
 void AutoPilot::callForHelp() {
     GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
-    if (!hud || !hud->getRoot() || tapDown_ > 0 || tapWait_ > 0) return;
-    const char* name = hud->shieldIsEnough()  ? "ButtonHuDun"
-                       : hud->skillIsEnough() ? "ButtonDaZhao"
-                                              : nullptr;
-    if (!name) return;
-    const auto* button = engine::ui::findNodeByName<engine::ui::Button>(hud->getRoot(), name);
-    if (button && button->isTouchEnabled() && button->isVisible()) tap(*button);
+    if (!hud || tapDown_ > 0 || tapWait_ > 0) return;
+    const std::string* name = hud->shieldIsEnough()  ? &hudbuttons::shield()
+                              : hud->skillIsEnough() ? &hudbuttons::skill()
+                                                     : nullptr;
+    if (name && hudbuttons::centreOf(*name, tapAt_)) tap();
 }
 
 bool AutoPilot::answerWidgets() {
@@ -142,6 +135,10 @@ bool AutoPilot::answerWidgets() {
 void AutoPilot::tap(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
     tapAt_ = node.convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
+    tap();
+}
+
+void AutoPilot::tap() {
     engine::Director::getInstance()->getEventDispatcher()->touchBegan(kTapFinger, tapAt_);
     tapDown_ = kTapFrames;
 }
@@ -154,30 +151,8 @@ void AutoPilot::endTap() {
 }
 
 void AutoPilot::drag(const Vec2& step) {
-    engine::EventDispatcher* input = engine::Director::getInstance()->getEventDispatcher();
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
     Vec2 move = step * (1.f / kDragFactor);
     const float length = std::sqrt(move.x * move.x + move.y * move.y);
     if (length > kFingerSpeed) move = move * (kFingerSpeed / length);
-    if (!fingerDown_) {
-        finger_ = kFingerHome;
-        input->touchBegan(kDragFinger, finger_);
-        fingerDown_ = true;
-    }
-    if (length < kStill) return;
-    const Vec2 next = finger_ + move;
-    if (next.x < kFingerMargin || next.x > win.width - kFingerMargin || next.y < kFingerMargin ||
-        next.y > win.height - kFingerMargin) {
-        // The finger has run out of screen: lift it; it comes down at home next frame.
-        lift();
-        return;
-    }
-    finger_ = next;
-    input->touchMoved(kDragFinger, finger_);
-}
-
-void AutoPilot::lift() {
-    if (!fingerDown_) return;
-    engine::Director::getInstance()->getEventDispatcher()->touchEnded(kDragFinger, finger_);
-    fingerDown_ = false;
+    finger_.move(move);
 }

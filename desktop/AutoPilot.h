@@ -4,14 +4,12 @@
 #include <unordered_map>
 
 #include "PilotPlanner.h"
+#include "VirtualFinger.h"
 #include "engine/base/Types.h"
 
 namespace engine {
 class Node;
-namespace ui {
-class Button;
 }
-}  // namespace engine
 class MainPlane;
 
 // The bot of `--autoplay`: it flies the player plane as a fair player would, through the same
@@ -43,16 +41,16 @@ private:
     PilotView look(const MainPlane& plane);
     // Moves the finger so that the plane goes by `step`.
     void drag(const engine::Vec2& step);
-    void lift();
     // A shield, else the skill, when the HUD has one to give.
     void callForHelp();
+    // Puts the tapping finger down at `tapAt_`.
+    void tap();
     // Answers a widget over the battle as a player would; true while one is up.
     bool answerWidgets();
     void tap(const engine::Node& node);
     void endTap();
 
-    bool fingerDown_ = false;
-    engine::Vec2 finger_;
+    VirtualFinger finger_{kDragFinger};
     // Frames the tapping finger stays down, then frames until the next tap.
     int tapDown_ = 0;
     int tapWait_ = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ClockOption.h"
+#include "ControlBindings.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -60,7 +61,6 @@ bool parseDecimal(const std::string& text, double lo, double hi, double& out) {
     return true;
 }
 
-// X1,Y1,X2,Y2,F1,F2 with F1 < F2.
 std::vector<std::string> splitFields(const std::string& text) {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -70,6 +70,7 @@ std::vector<std::string> splitFields(const std::string& text) {
     return fields;
 }
 
+// X1,Y1,X2,Y2,F1,F2 with F1 < F2.
 bool parseDrag(const std::string& text, CommandLine::Drag& d) {
     const std::vector<std::string> fields = splitFields(text);
     if (fields.size() != 6) return false;
@@ -113,6 +114,19 @@ bool parseTap(const std::string& text, CommandLine::Tap& t) {
     t.ancestor = slash == std::string::npos ? "" : fields[0].substr(0, slash);
     if (!isNodeName(t.name) || (slash != std::string::npos && !isNodeName(t.ancestor))) return false;
     return parseWhole(fields[1], 0, most, t.frame);
+}
+
+// NAME,F1,F2 with a key of the game and F1 < F2.
+bool parseKeyHold(const std::string& text, CommandLine::KeyHold& k) {
+    const std::size_t first = text.find(',');
+    const std::size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+    if (second == std::string::npos || text.find(',', second + 1) != std::string::npos) return false;
+    const KeyBinding* binding = controlbindings::keyNamed(text.substr(0, first));
+    if (!binding) return false;
+    k.control = binding->control;
+    const std::uint64_t most = ~std::uint64_t{0};
+    return parseWhole(text.substr(first + 1, second - first - 1), 0, most, k.startFrame) &&
+           parseWhole(text.substr(second + 1), 0, most, k.endFrame) && k.startFrame < k.endFrame;
 }
 
 // One option: its name, the placeholder of its value (null for a flag), its help (lines joined
@@ -200,6 +214,18 @@ const Option kOptions[] = {
          CommandLine::Tap t;
          if (!parseTap(v, t)) return false;
          cl.taps.push_back(t);
+         return true;
+     }},
+    {"--key", "NAME,F1,F2",
+     "hold the key NAME from frame F1 to frame F2 (headless or in a window;\n"
+     "may be given several times): up, down, left, right or w, s, a, d move\n"
+     "the plane, shift or right-shift slows it to half, x the skill, z the\n"
+     "shield, p pause (and resume), escape or backspace back",
+     "NAME,F1,F2: a key of the game and two whole frames with F1 < F2",
+     [](CommandLine& cl, const std::string& v) {
+         CommandLine::KeyHold k{};
+         if (!parseKeyHold(v, k)) return false;
+         cl.keys.push_back(k);
          return true;
      }},
     {"--autoplay", nullptr, "a bot flies the player plane (through touches, as a player would)", nullptr,
@@ -301,8 +327,8 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
     if (!replay.empty()) {
         // The replay file says how the run started, what it was given and the saved game it
         // began with (restored into a scratch folder).
-        if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || !taps.empty() ||
-            frames || !demo.empty() || !dataDir.empty() || !clock.empty()) {
+        if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || !keys.empty() ||
+            !taps.empty() || frames || !demo.empty() || !dataDir.empty() || !clock.empty()) {
             error = "--replay takes its start, input, length and saved game from the file";
             return false;
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "PlayControls.h"
+
 // What `zuna` was asked to do.
 struct CommandLine {
     bool headless = false;
@@ -31,6 +33,12 @@ struct CommandLine {
         std::uint64_t startFrame, endFrame;
     };
     std::vector<Drag> drags;
+    // A scripted key: held from frame `startFrame` to frame `endFrame`.
+    struct KeyHold {
+        Control control;
+        std::uint64_t startFrame, endFrame;
+    };
+    std::vector<KeyHold> keys;
 
     // A scripted tap: down on frame `frame` and up on the next, at a point in design coordinates
     // or at the centre of the topmost visible node named `name` (under a node named `ancestor`

@@ -14,6 +14,7 @@
 #include "game/menus/ShownScreens.h"
 #include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
+#include "game/planes/MainPlane.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void writeStats(Writer& out, const BattleStats& stats) {
 }
 
 // The recorded result of the last battle, or the battle still in progress.
-void writeBattle(Writer& out) {
+void writeBattle(Writer& out, int planesLost) {
     const BattleResult& result = UIController::getInstance()->getLastResult();
     const GameData* data = GameData::getInstance();
     out.Key("result");
@@ -70,6 +71,21 @@ void writeBattle(Writer& out) {
     writeStats(out, result.recorded ? result.stats : data->getStats());
     out.Key("bossRecords");
     writeBossRecords(out, result.recorded ? result.bossRecords : data->getBossRecords());
+    out.Key("planesLost");
+    out.Int(planesLost);
+    // Where the player plane is at the end, in design points: null without one.
+    out.Key("plane");
+    if (const MainPlane* plane = data->getMainPlane()) {
+        const engine::Vec2 at = plane->convertToWorldSpaceAR(engine::Vec2());
+        out.StartObject();
+        out.Key("x");
+        out.Double(std::round(at.x * 10.0) / 10.0);
+        out.Key("y");
+        out.Double(std::round(at.y * 10.0) / 10.0);
+        out.EndObject();
+    } else {
+        out.Null();
+    }
 }
 
 // Null when the run never loaded the store.
@@ -126,7 +142,7 @@ void writeTasks(Writer& out) {
 
 }  // namespace
 
-std::string runReportJson(std::uint64_t frames) {
+std::string runReportJson(std::uint64_t frames, int planesLost) {
     rapidjson::StringBuffer buffer;
     Writer out(buffer);
     out.StartObject();
@@ -140,7 +156,7 @@ std::string runReportJson(std::uint64_t frames) {
     out.EndArray();
     out.Key("battle");
     out.StartObject();
-    writeBattle(out);
+    writeBattle(out, planesLost);
     out.EndObject();
     out.Key("store");
     writeStore(out);
@@ -160,8 +176,8 @@ std::string runReportJson(std::uint64_t frames) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-bool writeRunReport(const std::string& path, std::uint64_t frames) {
-    const std::string text = runReportJson(frames);
+bool writeRunReport(const std::string& path, std::uint64_t frames, int planesLost) {
+    const std::string text = runReportJson(frames, planesLost);
     if (engine::FileUtils::writeFileAtomically(path, text.data(), text.size())) return true;
     engine::logError("the report cannot be written to %s", path.c_str());
     return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "PlayControls.h"
 #include "ReplayFile.h"
 #include "ScriptedInput.h"
 
@@ -13,11 +14,13 @@ class ReplayPlayer;
 class ReplayRecorder;
 
 // What a run does around the game's own frames, before each of them: the check values and input
-// of a replay being recorded or played back, the scripted drags and taps, god mode and the bot.
+// of a replay being recorded or played back, the scripted drags, taps and keys, the keys and gamepads
+// of the window, god mode and the bot.
 class RunSession {
 public:
     struct Setup {
         std::vector<CommandLine::Drag> drags;
+        std::vector<CommandLine::KeyHold> keys;
         std::vector<CommandLine::Tap> taps;
         bool god = false;
         bool autoplay = false;
@@ -38,13 +41,21 @@ public:
     // recording cannot be written or the playback differs.
     bool finish();
     bool playbackDiffers() const;
+    // Player planes destroyed so far, from the game's own count of deaths (the last plane leaves
+    // the battle state the moment it dies, so no per-frame look would see it).
+    int planesLost();
     // The named tap whose node never showed, or "".
-    std::string unfoundTap() const { return scripted_.unfoundTap(); }
+    std::string unfoundTap() const { return script_.unfoundTap(); }
+    // The keys and gamepads of the window, and the scripted keys.
+    PlayControls& controls() { return controls_; }
 
 private:
     Setup setup_;
-    ScriptedInput scripted_;
+    PlayControls controls_;
+    ScriptedInput script_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<AutoPilot> pilot_;
+    int planesLost_ = 0;
+    int deathsSeen_ = -1;  // the death counter at the last look; -1 before the first
 };

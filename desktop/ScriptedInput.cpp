@@ -7,6 +7,7 @@
 
 void ScriptedInput::beforeFrame(std::uint64_t frame) {
     runDrags(frame);
+    runKeys(frame);
     runTaps(frame);
 }
 
@@ -25,6 +26,13 @@ void ScriptedInput::runDrags(std::uint64_t frame) {
         } else {
             input->touchMoved(id, at);
         }
+    }
+}
+
+void ScriptedInput::runKeys(std::uint64_t frame) {
+    for (const CommandLine::KeyHold& k : keys_) {
+        if (frame == k.startFrame) controls_.press(k.control);
+        if (frame == k.endFrame) controls_.release(k.control);
     }
 }
 

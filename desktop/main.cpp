@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "ControlBindings.h"
 #include "DataPaths.h"
 #include "DemoApp.h"
 #include "DesktopGame.h"
@@ -20,6 +21,7 @@
 #include "RunReport.h"
 #include "RunSession.h"
 #include "SavedGameCopy.h"
+#include "WindowSettings.h"
 #include "engine/backend/sdl/SdlAudioPlayer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/backend/sdl/SdlWindowRunner.h"
@@ -50,9 +52,9 @@ std::unique_ptr<engine::Application> makeApp(const CommandLine& cl) {
 }
 
 // The report describes the run as it ended, so it is written before the engine is shut down.
-bool reportIfAsked(const CommandLine& cl) {
+bool reportIfAsked(const CommandLine& cl, RunSession& session) {
     if (cl.report.empty()) return true;
-    return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames());
+    return writeRunReport(cl.report, engine::Director::getInstance()->getTotalFrames(), session.planesLost());
 }
 
 // The replay's start takes the place of the options it excludes; its saved game goes into a
@@ -107,6 +109,7 @@ void startRandomSources(const CommandLine& cl, const ReplayFile* replay) {
 RunSession::Setup sessionSetup(const CommandLine& cl, const ReplayFile* replay) {
     RunSession::Setup setup;
     setup.drags = cl.drags;
+    setup.keys = cl.keys;
     setup.taps = cl.taps;
     setup.god = cl.god;
     setup.autoplay = cl.autoplay;
@@ -207,7 +210,7 @@ int main(int argc, char** argv) {
     RunSession session(sessionSetup(cl, replaying ? &replay : nullptr));
     auto finish = [&cl, &session]() {
         bool ok = session.finish();
-        if (!reportIfAsked(cl)) ok = false;
+        if (!reportIfAsked(cl, session)) ok = false;
         return ok;
     };
 
@@ -232,6 +235,11 @@ int main(int argc, char** argv) {
         engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
         engine::SdlWindowRunner::Options options = windowOptions(cl);
         options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
+        // The window comes back as the player left it, unless the command line asks for a size.
+        if (cl.scale <= 0) options.window = windowsettings::load();
+        options.windowChanged = windowsettings::save;
+        ControlEvents controls(session.controls());
+        options.onEvent = [&controls](const SDL_Event& e) { return controls.handle(e); };
         options.afterLastFrame = [&finish, &rc] {
             if (!finish()) rc = 1;
         };

@@ -13,6 +13,7 @@ packages=(
   openjdk-17-jdk-headless
   fonts-wqy-microhei
   xvfb xauth
+  librsvg2-bin
 )
 
 missing=()

@@ -3,12 +3,18 @@
 #  1. every level, 0 to 16, flown by the invincible bot with several seeds: each must be won,
 #     with enemies shot down, pickups collected and no warning but those of pieces still to come;
 #  2. level 1 without god mode over ten seeds: how many of its waves the bot lives through;
-#  3. every level without god mode, with the weapon upgrade a player has bought by that stage of
-#     the game: how long it lasts and how many of its planes are shot down (a report, no check).
+#  3. every level and role without god mode, with the weapon upgrade a player has bought by that
+#     stage of the game: how long it lasts, how many of its planes are shot down, how many player
+#     planes are lost and its stars (a report, no check), as a table and as a dashboard chart.
 # Usage: scripts/soak.sh [SEEDS_PER_LEVEL (default 3)] [BUILD_DIR (default build)]
+# The dashboard (soak-dashboard.svg, and .png with rsvg-convert) and its runs (soak-runs.csv) go
+# into SOAK_OUT (default: the build folder); SOAK_JOBS runs (default 4) fly at once.
 set -u
 seeds=${1:-3}
 build=${2:-build}
+out=${SOAK_OUT:-$build}
+jobs=${SOAK_JOBS:-4}
+mkdir -p "$out"
 zuna="$build/desktop/zuna"
 [ -x "$zuna" ] || { echo "no $zuna: build first" >&2; exit 2; }
 work=$(mktemp -d /tmp/zuna-soak-XXXXXX)
@@ -70,31 +76,60 @@ weapon_grade() {
 }
 
 echo
-echo "every level without god mode, with the weapon upgrade of that stage of the game:"
-if command -v sqlite3 > /dev/null; then
-    printf '%-6s %-5s %-6s %-6s %8s %7s %7s %7s %5s %11s\n' level seed grade result seconds minutes killed \
-        spawned ratio waves
-    for level in $(seq 0 16); do
-        grade=$(weapon_grade "$level")
+echo "every level and role without god mode, with the weapon upgrade of that stage of the game:"
+upgrades=1
+command -v sqlite3 > /dev/null || { upgrades=0; echo "  (without upgrades: writing them into the saved game needs the sqlite3 program)"; }
+# One run: level, role, seed; its numbers go to a line of CSV of its own.
+fair_run() {
+    local level=$1 role=$2 seed=$3
+    local data="$work/fair-data-$level-$role-$seed" r="$work/fair-$level-$role-$seed.json"
+    if [ "$upgrades" = 1 ]; then
+        # A first short battle makes the saved game; the upgrade is then written into it.
+        "$zuna" --headless --data-dir "$data" --start battle --level 1 --frames 2 > /dev/null 2>&1
+        sqlite3 "$data/zuna.db" "UPDATE gradeInfo_Table SET grade = $(weapon_grade "$level") WHERE type = 1"
+    fi
+    "$zuna" --headless --data-dir "$data" --start battle --level "$level" --role "$role" --autoplay \
+        --seed "$seed" --report "$r" > /dev/null 2>&1
+    echo "$level,$role,$seed,$(field result "$r"),$(field seconds "$r"),$(field enemiesKilled "$r"),$(field enemiesSpawned "$r"),$(field planesLost "$r"),$(field stars "$r"),$(field wavesSent "$r"),$(field wavesInLevel "$r")" \
+        > "$work/fair-$level-$role-$seed.csv"
+}
+export -f fair_run field weapon_grade
+export zuna work upgrades
+for level in $(seq 0 16); do
+    for role in 1 2 3; do
+        for seed in $(seq 1 "$seeds"); do echo "$level $role $seed"; done
+    done
+done | xargs -P "$jobs" -n 3 bash -c 'fair_run "$0" "$1" "$2"'
+
+runs="$out/soak-runs.csv"
+echo "level,role,seed,result,seconds,killed,spawned,lost,stars,waves,wavesInLevel" > "$runs"
+printf '%-6s %-5s %-5s %-6s %-6s %8s %7s %7s %7s %5s %5s %5s %11s\n' level role seed grade result seconds \
+    minutes killed spawned ratio lost stars waves
+for level in $(seq 0 16); do
+    for role in 1 2 3; do
         for seed in $(seq 1 "$seeds"); do
-            data="$work/fair-data-$level-$seed"
-            r="$work/fair-$level-$seed.json"
-            # A first short battle makes the saved game; the upgrade is then written into it.
-            "$zuna" --headless --data-dir "$data" --start battle --level 1 --frames 2 > "$work/log" 2>&1
-            sqlite3 "$data/zuna.db" "UPDATE gradeInfo_Table SET grade = $grade WHERE type = 1"
-            "$zuna" --headless --data-dir "$data" --start battle --level "$level" --autoplay --seed "$seed" \
-                --report "$r" > "$work/log" 2>&1
-            killed=$(field enemiesKilled "$r")
-            spawned=$(field enemiesSpawned "$r")
-            seconds=$(field seconds "$r")
-            printf '%-6s %-5s %-6s %-6s %8.1f %7s %7s %7s %5s %5s of %-3s\n' "$level" "$seed" "$grade" \
-                "$(field result "$r")" "$seconds" "$(awk -v s="$seconds" 'BEGIN { printf "%.1f", s / 60 }')" \
-                "$killed" "$spawned" "$(ratio "$killed" "$spawned")" "$(field wavesSent "$r")" \
-                "$(field wavesInLevel "$r")"
+            line=$(cat "$work/fair-$level-$role-$seed.csv" 2> /dev/null)
+            [ -n "$line" ] || { echo "  no report of level $level, role $role, seed $seed"; failed=1; continue; }
+            echo "$line" >> "$runs"
+            IFS=, read -r _ _ _ result seconds killed spawned lost stars sent all <<< "$line"
+            printf '%-6s %-5s %-5s %-6s %-6s %8.1f %7s %7s %7s %5s %5s %5s %5s of %-3s\n' "$level" "$role" "$seed" \
+                "$([ "$upgrades" = 1 ] && weapon_grade "$level" || echo 0)" "$result" "${seconds:-0}" \
+                "$(awk -v s="${seconds:-0}" 'BEGIN { printf "%.1f", s / 60 }')" "$killed" "$spawned" \
+                "$(ratio "$killed" "$spawned")" "$lost" "$stars" "$sent" "$all"
         done
     done
-    echo "(the bosses are not in the game yet: a level's length leaves out its boss fight)"
+done
+echo "(the bosses are not in the game yet: a level's length leaves out its boss fight)"
+
+# The same runs at a glance: a rising curve, or a level out of line, shows.
+dashboard="$out/soak-dashboard.svg"
+if python3 "$(dirname "$0")/soak_dashboard.py" "$runs" "$dashboard"; then
+    echo "dashboard: $dashboard (runs: $runs)"
+    if command -v rsvg-convert > /dev/null && rsvg-convert "$dashboard" -o "${dashboard%.svg}.png"; then
+        echo "           ${dashboard%.svg}.png"
+    fi
 else
-    echo "  skipped: writing the upgrade into the saved game needs the sqlite3 program"
+    echo "  the dashboard cannot be drawn"
+    failed=1
 fi
 exit $failed

@@ -125,3 +125,34 @@ TEST(CommandLineTest, OutputsMustGoIntoFoldersThatExist) {
     EXPECT_TRUE(bare.outputFoldersExist(error)) << error;
     std::filesystem::remove_all(dir);
 }
+
+// --key takes a key of the game and two frames, as strictly as the other numbers; the help names
+// every key it takes.
+TEST(CommandLineTest, KeysAreHeldFromFrameToFrame) {
+    for (const char* refused : {"right", "right,1", "right,1,2,3", "right,5,5", "right,6,5", "right,-1,5",
+                                "right, 1,5", "right,1e1,20", "Right,1,5", "f1,1,5", ",1,5", "right,,5"})
+        EXPECT_FALSE(parses({"--key", refused})) << refused;
+    EXPECT_FALSE(parses({"--replay", "a.replay", "--key", "up,1,2"}));
+
+    CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(parse(
+        {"--key", "right,60,120", "--key", "shift,0,18446744073709551615", "--key", "escape,3,4"}, cl, error))
+        << error;
+    ASSERT_EQ(cl.keys.size(), 3u);
+    EXPECT_EQ(cl.keys[0].control, Control::Right);
+    EXPECT_EQ(cl.keys[0].startFrame, 60u);
+    EXPECT_EQ(cl.keys[0].endFrame, 120u);
+    EXPECT_EQ(cl.keys[1].control, Control::Focus);
+    EXPECT_EQ(cl.keys[1].endFrame, 18446744073709551615u);
+    EXPECT_EQ(cl.keys[2].control, Control::Back);
+
+    const std::string help = CommandLine::usage();
+    for (const char* key : {"up", "down", "left", "right", "w", "s", "a", "d", "shift", "right-shift", "x",
+                            "z", "p", "escape", "backspace"}) {
+        EXPECT_TRUE(parses({"--key", std::string(key) + ",1,2"})) << key;
+        const bool named = help.find(std::string(" ") + key + ",") != std::string::npos ||
+                           help.find(std::string(" ") + key + " ") != std::string::npos;
+        EXPECT_TRUE(named) << key;
+    }
+}

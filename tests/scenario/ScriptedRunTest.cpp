@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -434,12 +435,92 @@ TEST_F(ScriptedRunTest, EveryCardOfEveryColourGivesItsWeaponInABattle) {
     }
 }
 
+namespace {
+
+// Where the report puts the player plane at the end of a run.
+std::pair<double, double> planeAt(const rapidjson::Document& r) {
+    if (!r.IsObject() || !r["battle"]["plane"].IsObject()) return {-1, -1};
+    return {r["battle"]["plane"]["x"].GetDouble(), r["battle"]["plane"]["y"].GetDouble()};
+}
+
+}  // namespace
+
+// Keys drag a finger at 1200 points a second (20 a frame), half that with shift, diagonals no
+// faster; the plane goes 1.1 times the finger, from where it arrives, (360, 384), and no further
+// than 30 points from the sides. Ten frames of a key, after the plane has flown in.
+TEST_F(ScriptedRunTest, KeysMoveThePlaneAsAQuickFingerWould) {
+    struct Case {
+        std::string keys;
+        double x, y;
+    };
+    const double diagonal = 220 / std::sqrt(2.0);
+    const Case cases[] = {
+        {"--key right,90,100", 580, 384},
+        {"--key d,90,100", 580, 384},
+        {"--key left,90,100", 140, 384},
+        {"--key up,90,100", 360, 604},
+        {"--key w,90,100 --key s,90,100", 360, 384},
+        {"--key down,90,100", 360, 164},
+        {"--key up,90,100 --key right,90,100", 360 + diagonal, 384 + diagonal},
+        {"--key right,90,100 --key shift,90,100", 470, 384},
+        {"--key left,90,100 --key right-shift,95,100", 360 - 110 - 55, 384},
+        {"--key right,90,150", 690, 384},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(zuna("--start battle --level 1 --seed 4 --god --frames 120 " + c.keys + " --report " +
+                       path("r.json")),
+                  0)
+            << text("log.txt");
+        const auto at = planeAt(report("r.json"));
+        EXPECT_NEAR(at.first, c.x, 0.2) << c.keys;
+        EXPECT_NEAR(at.second, c.y, 0.2) << c.keys;
+    }
+}
+
+// A run steered by keys (moves, focus, the shield, pause and resume, the skill) is recorded as
+// the touches they gave, and replays identically.
+TEST_F(ScriptedRunTest, ARecordedKeyboardRunReplaysIdentically) {
+    ASSERT_EQ(zuna("--start battle --level 2 --seed 6 --frames 700 --key left,80,200 --key up,150,260 "
+                   "--key shift,180,240 --key right,300,500 --key z,400,404 --key p,450,454 --key p,520,524 "
+                   "--key x,600,604 --record " +
+                   path("keys.replay") + " --report " + path("r.json")),
+              0)
+        << text("log.txt");
+    const std::string recorded = text("keys.replay");
+    EXPECT_NE(recorded.find("\ntouch-began 80 11 "), std::string::npos);
+    EXPECT_NE(recorded.find("\ntouch-moved 81 11 "), std::string::npos);
+    EXPECT_NE(recorded.find("\ntouch-began 400 12 "), std::string::npos);
+    EXPECT_NE(recorded.find("\ntouch-ended 404 12 "), std::string::npos);
+    // P pauses, and closes the pause dialog again: its second tap is on the dialog's button.
+    const std::size_t pause = recorded.find("\ntouch-began 450 12 ");
+    const std::size_t resume = recorded.find("\ntouch-began 520 12 ");
+    ASSERT_NE(pause, std::string::npos);
+    ASSERT_NE(resume, std::string::npos);
+    EXPECT_NE(recorded.substr(pause + 20, 10), recorded.substr(resume + 20, 10));
+    ASSERT_EQ(replay(path("keys.replay")), 0) << text("log.txt");
+    EXPECT_NE(text("log.txt").find("the replay matched"), std::string::npos);
+}
+
+// A plane left standing in a battle full of aimed fire is destroyed once for each of a new
+// player's three lives, the revive offer is declined, and the report counts each loss once.
+TEST_F(ScriptedRunTest, TheReportCountsThePlanesLost) {
+    ASSERT_EQ(zuna("--start battle --level 5 --seed 1 --frames 6000 --tap BuyFuHuo/Buttonclose,0 --report " +
+                   path("r.json")),
+              0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject()) << text("r.json");
+    EXPECT_STREQ(r["battle"]["result"].GetString(), "lost");
+    EXPECT_EQ(r["battle"]["planesLost"].GetInt(), 3);
+}
+
 // Taps by name reach the HUD's pack button and the goods screen it opens, in the order given;
 // the report lists the screen. A tap whose node never shows fails the run and names the node.
 TEST_F(ScriptedRunTest, NamedTapsFindTheirNodesAndAMissingOneFailsTheRun) {
-    ASSERT_EQ(zuna("--start battle --level 1 --frames 400 --tap ButtonPack,60 --tap ShowGoodsLayer/ButtonClose,0"
-                   " --report " + path("r.json")),
-              0);
+    ASSERT_EQ(
+        zuna("--start battle --level 1 --frames 400 --tap ButtonPack,60 --tap ShowGoodsLayer/ButtonClose,0"
+             " --report " +
+             path("r.json")),
+        0);
     const rapidjson::Document r = report("r.json");
     ASSERT_TRUE(r.IsObject());
     ASSERT_TRUE(r["screensShown"].IsArray());

@@ -45,7 +45,9 @@ SDL_BlendMode toSdl(const BlendFunc& b) {
     return SDL_BLENDMODE_BLEND;
 }
 
-inline SDL_Color toSdl(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+inline SDL_Color toSdl(const Color4B& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
@@ -68,7 +70,13 @@ SdlRenderer::~SdlRenderer() {
     state_->alive = false;
 }
 
+void SdlRenderer::setOutputArea(const SDL_Rect& area) {
+    setOutputSize(area.w, area.h);
+    area_ = area;
+}
+
 void SdlRenderer::setOutputSize(int width, int height) {
+    area_ = {0, 0, 0, 0};
     outputWidth_ = width;
     outputHeight_ = height;
     sx_ = width / designWidth_;
@@ -83,8 +91,20 @@ void SdlRenderer::beginFrame(const Color4B& c) {
     drawCalls_ = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (area_.w <= 0) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Set every frame: SDL resets the viewport when the window changes size. Drawing and clip
+    // rectangles are relative to it, and the clip layers are as large as it is.
+    SDL_RenderSetViewport(renderer_, &area_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the whole output, bars included
+    const SDL_Rect all{0, 0, area_.w, area_.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &all);
 }
 
 void SdlRenderer::endFrame() {
@@ -94,7 +114,8 @@ void SdlRenderer::endFrame() {
 
 SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* texture) {
     auto* entry = dynamic_cast<TextureEntry*>(texture->getHandle());
-    if (entry && entry->state == state_ && entry->version == texture->getVersion() && entry->texture) return entry;
+    if (entry && entry->state == state_ && entry->version == texture->getVersion() && entry->texture)
+        return entry;
     const Image& img = texture->getImage();
     if (img.empty()) return nullptr;
     if (!entry || entry->state != state_) {
@@ -113,8 +134,8 @@ SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* texture) {
         }
     }
     if (!entry->texture) {
-        entry->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, img.width,
-                                           img.height);
+        entry->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           img.width, img.height);
         if (!entry->texture) {
             logWarning("cannot create texture %s: %s", texture->getKey().c_str(), SDL_GetError());
             return nullptr;
@@ -124,7 +145,8 @@ SdlRenderer::TextureEntry* SdlRenderer::entryFor(Texture2D* texture) {
         entry->blend = SDL_BLENDMODE_BLEND;
         SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(entry->texture, texture->isAntiAlias() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(entry->texture,
+                            texture->isAntiAlias() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_UpdateTexture(entry->texture, nullptr, img.pixels.data(), img.width * 4);
     entry->version = texture->getVersion();
     return entry;
@@ -140,8 +162,8 @@ void SdlRenderer::drawSolidQuad(const AffineTransform& m, const Size& size, cons
 }
 
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Size& size,
-                              const AffineTransform& m, const Color4B& color, const BlendFunc& blend, bool flipX,
-                              bool flipY) {
+                              const AffineTransform& m, const Color4B& color, const BlendFunc& blend,
+                              bool flipX, bool flipY) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (stencilSolid_) {
         drawSolidQuad(m, size, Color4B(255, 255, 255, 255));
@@ -202,7 +224,8 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Size
         return;
     }
     // Skewed: two triangles.
-    const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    const float tw = static_cast<float>(texture->getPixelsWide()),
+                th = static_cast<float>(texture->getPixelsHigh());
     float u0 = source.origin.x / tw, u1 = (source.origin.x + source.size.width) / tw;
     float v0 = source.origin.y / th, v1 = (source.origin.y + source.size.height) / th;
     if (flipX) std::swap(u0, u1);
@@ -216,8 +239,8 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Size
     drawTriangles(texture, verts, 4, idx, 6, blend);
 }
 
-void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount, const BlendFunc& blend) {
+void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, const BlendFunc& blend) {
     if (!clips_.empty() && clips_.back().empty) return;
     if (vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* tex = nullptr;
@@ -245,10 +268,11 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
         SDL_FPoint p1 = toPixels(vertices[1].position), p3 = toPixels(vertices[3].position);
         const Color4B& col = vertices[0].color;
         bool oneColour = vertices[1].color == col && vertices[2].color == col && vertices[3].color == col;
-        bool aligned = (std::fabs(p0.y - p1.y) < 1e-3f && std::fabs(p1.x - p2.x) < 1e-3f && std::fabs(p2.y - p3.y) < 1e-3f &&
-                        std::fabs(p3.x - p0.x) < 1e-3f);
+        bool aligned = (std::fabs(p0.y - p1.y) < 1e-3f && std::fabs(p1.x - p2.x) < 1e-3f &&
+                        std::fabs(p2.y - p3.y) < 1e-3f && std::fabs(p3.x - p0.x) < 1e-3f);
         if (oneColour && aligned) {
-            SDL_FRect r{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x), std::fabs(p2.y - p0.y)};
+            SDL_FRect r{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x),
+                        std::fabs(p2.y - p0.y)};
             SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
             SDL_RenderFillRectF(renderer_, &r);
             return;
@@ -273,8 +297,8 @@ SDL_Texture* SdlRenderer::layerTexture(std::size_t depth, int which) {
     std::size_t i = depth * 2 + static_cast<std::size_t>(which);
     if (layers_.size() <= i) layers_.resize(i + 1, nullptr);
     if (!layers_[i]) {
-        layers_[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
-                                       outputHeight_);
+        layers_[i] = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                       outputWidth_, outputHeight_);
         if (layers_[i]) SDL_SetTextureBlendMode(layers_[i], SDL_BLENDMODE_BLEND);
     }
     return layers_[i];
@@ -310,7 +334,8 @@ void SdlRenderer::pushClip(const ClipRequest& request) {
         clips_.push_back(level);
         return;
     }
-    level.region = request.inverted ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : pixelBounds(request.stencilBounds);
+    level.region =
+        request.inverted ? SDL_Rect{0, 0, outputWidth_, outputHeight_} : pixelBounds(request.stencilBounds);
     if (!clips_.empty() && clips_.back().empty) level.empty = true;
     if (level.region.w <= 0 || level.region.h <= 0) level.empty = !request.inverted;
     SDL_Texture* content = level.empty ? nullptr : layerTexture(clips_.size(), 0);

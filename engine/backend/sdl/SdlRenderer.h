@@ -18,12 +18,15 @@ public:
     ~SdlRenderer() override;
 
     void setOutputSize(int width, int height);
+    // Draws into this part of the output only (a letter-box); the rest is cleared to black.
+    void setOutputArea(const SDL_Rect& area);
     SDL_Renderer* sdl() const { return renderer_; }
 
     void beginFrame(const Color4B& clearColor) override;
     void endFrame() override;
-    void drawTexture(Texture2D* texture, const Rect& source, const Size& size, const AffineTransform& transform,
-                     const Color4B& color, const BlendFunc& blend, bool flipX, bool flipY) override;
+    void drawTexture(Texture2D* texture, const Rect& source, const Size& size,
+                     const AffineTransform& transform, const Color4B& color, const BlendFunc& blend,
+                     bool flipX, bool flipY) override;
     void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, const BlendFunc& blend) override;
     void pushClip(const ClipRequest& request) override;
@@ -52,13 +55,15 @@ private:
     std::shared_ptr<State> state_;
     int outputWidth_;
     int outputHeight_;
+    // Where the design area goes on the output; empty: all of it.
+    SDL_Rect area_{0, 0, 0, 0};
     float designHeight_;
     float designWidth_;
     float sx_ = 1.f, sy_ = 1.f;
     std::vector<SDL_Vertex> scratch_;
     std::vector<ClipLevel> clips_;
     std::vector<SDL_Texture*> layers_;  // two per clip depth: content and mask
-    bool stencilSolid_ = false;  // drawing a stencil whose every drawn pixel counts
+    bool stencilSolid_ = false;         // drawing a stencil whose every drawn pixel counts
 };
 
 }  // namespace engine

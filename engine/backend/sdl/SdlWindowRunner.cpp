@@ -6,11 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/backend/sdl/SdlGameControllers.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/core/LetterBox.h"
 #include "engine/core/View.h"
 #include "engine/events/EventDispatcher.h"
 
@@ -57,6 +59,22 @@ bool showsWindows(const char* driver) {
     return asked && name == asked;
 }
 
+// Smaller than this, nothing on the screen can be read.
+constexpr int kSmallestWindowWidth = 180;
+constexpr int kSmallestWindowHeight = 320;
+
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT));
+}
+
+bool startVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0) return true;
+    const std::string why = SDL_GetError();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    logWarning("game controllers cannot be used: %s", why.c_str());
+    return true;
+}
+
 float fitScale(const Size& design) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0.5f;
@@ -67,7 +85,7 @@ float fitScale(const Size& design) {
 }  // namespace
 
 int SdlWindowRunner::run(Application& app, const Options& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startVideo()) {
         logError("no display to open a window on: %s", SDL_GetError());
         return kNoDisplay;
     }
@@ -84,16 +102,22 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
     float scale = options.scale > 0 ? options.scale : fitScale(design);
     int winW = static_cast<int>(std::lround(design.width * scale));
     int winH = static_cast<int>(std::lround(design.height * scale));
+    if (options.window.width > 0 && options.window.height > 0) {
+        winW = std::max(kSmallestWindowWidth, options.window.width);
+        winH = std::max(kSmallestWindowHeight, options.window.height);
+    }
+    bool fullscreen = options.window.fullscreen;
     if (!director->getView())
         director->setView(View::create("My Game", Size(static_cast<float>(winW), static_cast<float>(winH))));
-    SDL_Window* window =
-        SDL_CreateWindow(director->getView()->getTitle().c_str(), SDL_WINDOWPOS_CENTERED,
-                         SDL_WINDOWPOS_CENTERED, winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        director->getView()->getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) {
         logError("cannot open a window: %s", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    SDL_SetWindowMinimumSize(window, kSmallestWindowWidth, kSmallestWindowHeight);
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) {
@@ -116,9 +140,40 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
     }
     {
         // Made after the launch, which sets the design size.
-        SdlRenderer renderer(sdl, outW, outH, director->getWinSize());
+        const Size designSize = director->getWinSize();
+        SdlRenderer renderer(sdl, outW, outH, designSize);
+        auto fitOutput = [&] {
+            SDL_GetRendererOutputSize(sdl, &outW, &outH);
+            const LetterBox box = LetterBox::fit(outW, outH, designSize);
+            renderer.setOutputArea(SDL_Rect{box.x, box.y, box.width, box.height});
+        };
+        fitOutput();
         director->setRenderer(&renderer);
-        director->getView()->setFrameSize(Size(static_cast<float>(winW), static_cast<float>(winH)));
+        // Touches are mapped in window points, which differ from output pixels on dense screens.
+        auto windowBox = [&] {
+            int w = 1, h = 1;
+            SDL_GetWindowSize(window, &w, &h);
+            const LetterBox box = LetterBox::fit(w, h, designSize);
+            director->getView()->setFrameSize(
+                Size(static_cast<float>(box.width), static_cast<float>(box.height)));
+            return box;
+        };
+        windowBox();
+        // The size kept is the window's when not fullscreen: the one to come back to.
+        auto reportWindow = [&] {
+            if (options.windowChanged) options.windowChanged(WindowState{winW, winH, fullscreen});
+        };
+        auto toggleFullscreen = [&] {
+            if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+                logWarning("fullscreen cannot be toggled: %s", SDL_GetError());
+                return;
+            }
+            fullscreen = !fullscreen;
+            // Not every desktop gives the window its size back by itself.
+            if (!fullscreen) SDL_SetWindowSize(window, winW, winH);
+            reportWindow();
+        };
+        SdlGameControllers controllers;
 
         EventDispatcher* input = director->getEventDispatcher();
         bool mouseDown = false;
@@ -127,23 +182,32 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t frame = 0;
+        // A point in a bar is held to the edge of the design area, as a finger is to the screen.
         auto toDesign = [&](int x, int y) {
-            int w = 1, h = 1;
-            SDL_GetWindowSize(window, &w, &h);
-            View* view = director->getView();
-            view->setFrameSize(Size(static_cast<float>(w), static_cast<float>(h)));
-            return view->framePixelToDesign(static_cast<float>(x), static_cast<float>(y));
+            const Vec2 inBox = windowBox().clampedInside(static_cast<float>(x), static_cast<float>(y));
+            return director->getView()->framePixelToDesign(inBox.x, inBox.y);
+        };
+        auto inBox = [&](int x, int y) {
+            return windowBox().contains(static_cast<float>(x), static_cast<float>(y));
         };
 
         while (rc == 0 && !director->isEndRequested() && (options.frames == 0 || frame < options.frames)) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                controllers.handle(e);
+                if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && isFullscreenToggle(e.key)) {
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) toggleFullscreen();
+                    continue;
+                }
+                if (options.onEvent && options.onEvent(e)) continue;
                 switch (e.type) {
                     case SDL_QUIT:
                         director->end();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                        // A click on a bar is not on the screen of the game.
+                        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown &&
+                            inBox(e.button.x, e.button.y)) {
                             mouseDown = true;
                             mouseAt = toDesign(e.button.x, e.button.y);
                             input->touchBegan(0, mouseAt);
@@ -182,8 +246,12 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
                             background = false;
                             app.applicationWillEnterForeground();
                         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                            SDL_GetRendererOutputSize(sdl, &outW, &outH);
-                            renderer.setOutputSize(outW, outH);
+                            fitOutput();
+                            windowBox();
+                            if (!fullscreen) {
+                                SDL_GetWindowSize(window, &winW, &winH);
+                                reportWindow();
+                            }
                         }
                         break;
                     default:

@@ -4,17 +4,33 @@
 #include <functional>
 #include <string>
 
+union SDL_Event;
+
 namespace engine {
 
 class Application;
 
 // Runs the game in a desktop window: the mouse is the finger, Esc and Backspace the back keys,
-// minimising the window sends the app to the background.
+// minimising the window sends the app to the background. The window can be resized and made
+// fullscreen (F11, Alt+Enter); the design area is letter-boxed in it, and game controllers are
+// opened as they are plugged in.
 class SdlWindowRunner {
 public:
+    struct WindowState {
+        int width = 0;  // in window points; 0: from the scale
+        int height = 0;
+        bool fullscreen = false;
+    };
     struct Options {
         // Window size as a multiple of the design size; 0 fits the window to the desktop.
         float scale = 0.f;
+        // Overrides the scale when its size is given.
+        WindowState window;
+        // After the player resized the window (the size it has when not fullscreen) or toggled
+        // fullscreen.
+        std::function<void(const WindowState&)> windowChanged;
+        // Sees every event first (keys, game controllers); true: it took the event.
+        std::function<bool(const SDL_Event&)> onEvent;
         // Stop after this many frames (0: until the window is closed).
         std::uint64_t frames = 0;
         // Written after the last frame, drawn off screen at the design size times this scale
