@@ -11,8 +11,8 @@
 // the keys go through the controls a player's keys would.
 class ScriptedInput {
 public:
-    // The finger of the taps: past the drags' (one each, from 0) and the bot's.
-    static constexpr int kTapFinger = 11;
+    // The finger of the taps: past the drags' (one each, from 0), the bot's and the keys'.
+    static constexpr int kTapFinger = 13;
 
     ScriptedInput(std::vector<CommandLine::Drag> drags, std::vector<CommandLine::KeyHold> keys,
                   std::vector<CommandLine::Tap> taps, PlayControls& controls)
