@@ -8,11 +8,15 @@
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/ui/NodeSearch.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/menus/BuyFuHuo.h"
+#include "game/menus/HelpFeqLayer.h"
+#include "game/menus/MenuAssets.h"
 #include "game/planes/MainPlane.h"
 
 using engine::Vec2;
@@ -72,6 +76,11 @@ PilotView AutoPilot::look(const MainPlane& plane) {
 
 void AutoPilot::beforeFrame() {
     endTap();
+    if (answerWidgets()) {
+        finger_.lift();
+        lastSeen_.clear();
+        return;
+    }
     MainPlane* plane = GameData::getInstance()->getMainPlane();
     if (!plane || !UIController::getInstance()->getPhysicsLayer() ||
         GameData::getInstance()->isGamePaused() || !plane->getTouchAble()) {
@@ -93,6 +102,40 @@ void AutoPilot::callForHelp() {
                               : hud->skillIsEnough() ? &hudbuttons::skill()
                                                      : nullptr;
     if (name && hudbuttons::centreOf(*name, tapAt_)) tap();
+}
+
+bool AutoPilot::answerWidgets() {
+    GameMainLayer* hud = UIController::getInstance()->getMainUILayer();
+    auto* guide = hud ? dynamic_cast<HelpFeqLayer*>(hud->getChildByName(HelpFeqLayer::kName)) : nullptr;
+    engine::Node* revive = hud ? hud->getChildByName(BuyFuHuo::kName) : nullptr;
+    engine::Node* widget = guide ? static_cast<engine::Node*>(guide) : revive;
+    if (!widget) {
+        widget_ = nullptr;
+        return false;
+    }
+    widgetFrames_ = widget == widget_ ? widgetFrames_ + 1 : 0;
+    widget_ = widget;
+    if (tapDown_ > 0) return true;
+    if (guide && widgetFrames_ == kReadFrames) {
+        // What the pointer points at, or anywhere when it points at nothing.
+        if (engine::Node* target = guide->getGuidedNode()) {
+            tap(*target);
+        } else {
+            tap(*guide);
+        }
+        // The next text of the same step is read again.
+        widgetFrames_ = -kTapFrames;
+    } else if (revive && widgetFrames_ == kDeclineReviveFrames) {
+        if (engine::Node* close = engine::ui::findNodeByName(revive, menuassets::kReviveClose.name()))
+            tap(*close);
+    }
+    return true;
+}
+
+void AutoPilot::tap(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    tapAt_ = node.convertToWorldSpace(Vec2(size.width * 0.5f, size.height * 0.5f));
+    tap();
 }
 
 void AutoPilot::tap() {

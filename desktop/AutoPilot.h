@@ -29,6 +29,10 @@ public:
     // A tap lasts this long, and the next comes no sooner than this after it.
     static constexpr int kTapFrames = 4;
     static constexpr int kTapPause = 90;
+    // A tutorial step is read this long before its pointer is tapped; the revive offer is
+    // declined after 2 s, unless a scripted tap answers it first.
+    static constexpr int kReadFrames = 45;
+    static constexpr int kDeclineReviveFrames = 120;
 
     // Looks at the battle, moves the finger and taps; before each frame.
     void beforeFrame();
@@ -41,6 +45,9 @@ private:
     void callForHelp();
     // Puts the tapping finger down at `tapAt_`.
     void tap();
+    // Answers a widget over the battle as a player would; true while one is up.
+    bool answerWidgets();
+    void tap(const engine::Node& node);
     void endTap();
 
     VirtualFinger finger_{kDragFinger};
@@ -48,6 +55,9 @@ private:
     int tapDown_ = 0;
     int tapWait_ = 0;
     engine::Vec2 tapAt_;
+    // The widget being looked at and for how many frames.
+    const engine::Node* widget_ = nullptr;
+    int widgetFrames_ = 0;
     // Where each unit was a frame ago, to tell how fast it goes, and where it is now (kept between
     // frames for its buckets). Looked up, never iterated.
     std::unordered_map<const engine::Node*, engine::Vec2> lastSeen_;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -60,13 +61,18 @@ bool parseDecimal(const std::string& text, double lo, double hi, double& out) {
     return true;
 }
 
-// X1,Y1,X2,Y2,F1,F2 with F1 < F2.
-bool parseDrag(const std::string& text, CommandLine::Drag& d) {
+std::vector<std::string> splitFields(const std::string& text) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
         fields.push_back(text.substr(start, comma - start));
     fields.push_back(text.substr(start));
+    return fields;
+}
+
+// X1,Y1,X2,Y2,F1,F2 with F1 < F2.
+bool parseDrag(const std::string& text, CommandLine::Drag& d) {
+    const std::vector<std::string> fields = splitFields(text);
     if (fields.size() != 6) return false;
     float* points[] = {&d.fromX, &d.fromY, &d.toX, &d.toY};
     for (int i = 0; i < 4; ++i) {
@@ -77,6 +83,37 @@ bool parseDrag(const std::string& text, CommandLine::Drag& d) {
     const std::uint64_t most = ~std::uint64_t{0};
     return parseWhole(fields[4], 0, most, d.startFrame) && parseWhole(fields[5], 0, most, d.endFrame) &&
            d.startFrame < d.endFrame;
+}
+
+// A node name of a layout: letters, digits and underscores, not starting with a digit (so that
+// a point missing its frame is refused, not read as a name).
+bool isNodeName(const std::string& text) {
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+    for (char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// X,Y,F or NAME,F or ANCESTOR/NAME,F.
+bool parseTap(const std::string& text, CommandLine::Tap& t) {
+    const std::vector<std::string> fields = splitFields(text);
+    const std::uint64_t most = ~std::uint64_t{0};
+    if (fields.size() == 3) {
+        double x = 0, y = 0;
+        if (!parseDecimal(fields[0], -kFarthestDragPoint, kFarthestDragPoint, x) ||
+            !parseDecimal(fields[1], -kFarthestDragPoint, kFarthestDragPoint, y))
+            return false;
+        t.x = static_cast<float>(x);
+        t.y = static_cast<float>(y);
+        return parseWhole(fields[2], 0, most, t.frame);
+    }
+    if (fields.size() != 2) return false;
+    const std::size_t slash = fields[0].find('/');
+    t.named = true;
+    t.name = slash == std::string::npos ? fields[0] : fields[0].substr(slash + 1);
+    t.ancestor = slash == std::string::npos ? "" : fields[0].substr(0, slash);
+    if (!isNodeName(t.name) || (slash != std::string::npos && !isNodeName(t.ancestor))) return false;
+    return parseWhole(fields[1], 0, most, t.frame);
 }
 
 // NAME,F1,F2 with a key of the game and F1 < F2.
@@ -164,6 +201,19 @@ const Option kOptions[] = {
          CommandLine::Drag d{};
          if (!parseDrag(v, d)) return false;
          cl.drags.push_back(d);
+         return true;
+     }},
+    {"--tap", "X,Y,F | NAME,F | ANCESTOR/NAME,F",
+     "headless: tap at (X,Y) in design coordinates at frame F, or at the\n"
+     "centre of the topmost visible node named NAME (under a node named\n"
+     "ANCESTOR) at frame F or the first later frame that shows one; taps\n"
+     "run in the order given (may be given several times)",
+     "X,Y,F with two decimal coordinates and a whole frame, or NAME,F or ANCESTOR/NAME,F with\n"
+     "names of letters, digits and underscores that start with a letter or underscore",
+     [](CommandLine& cl, const std::string& v) {
+         CommandLine::Tap t;
+         if (!parseTap(v, t)) return false;
+         cl.taps.push_back(t);
          return true;
      }},
     {"--key", "NAME,F1,F2",
@@ -278,7 +328,7 @@ bool CommandLine::parse(int argc, char** argv, std::string& error) {
         // The replay file says how the run started, what it was given and the saved game it
         // began with (restored into a scratch folder).
         if (startBattle || autoplay || god || seeded || !record.empty() || !drags.empty() || !keys.empty() ||
-            frames || !demo.empty() || !dataDir.empty() || !clock.empty()) {
+            !taps.empty() || frames || !demo.empty() || !dataDir.empty() || !clock.empty()) {
             error = "--replay takes its start, input, length and saved game from the file";
             return false;
         }

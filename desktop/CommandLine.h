@@ -40,6 +40,18 @@ struct CommandLine {
     };
     std::vector<KeyHold> keys;
 
+    // A scripted tap: down on frame `frame` and up on the next, at a point in design coordinates
+    // or at the centre of the topmost visible node named `name` (under a node named `ancestor`
+    // when one is given), on the first frame from `frame` on that shows one. Taps run in order.
+    struct Tap {
+        bool named = false;
+        float x = 0.f, y = 0.f;
+        std::string ancestor;
+        std::string name;
+        std::uint64_t frame = 0;
+    };
+    std::vector<Tap> taps;
+
     // Test runs only: the C generator (and the engine's) start from this seed. By default the
     // game never seeds them.
     bool seeded = false;

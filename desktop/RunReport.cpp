@@ -11,6 +11,7 @@
 #include "game/app/GameSceneMgr.h"
 #include "game/battle/GameData.h"
 #include "game/battle/UIController.h"
+#include "game/menus/ShownScreens.h"
 #include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
@@ -165,6 +166,10 @@ std::string runReportJson(std::uint64_t frames, int planesLost) {
     writeTasks(out);
     out.Key("signInDay");
     out.Int(NewDataMgr::getInstance()->getSignInDay());
+    out.Key("screensShown");
+    out.StartArray();
+    for (const std::string& name : shownscreens::all()) out.String(name.c_str(), name.size());
+    out.EndArray();
     out.Key("warnings");
     out.StartArray();
     for (const std::string& warning : engine::loggedWarnings()) out.String(warning.c_str(), warning.size());

@@ -11,7 +11,7 @@
 #include "game/planes/MainPlane.h"
 
 RunSession::RunSession(Setup setup)
-    : setup_(std::move(setup)), script_(setup_.drags, setup_.keys, controls_) {
+    : setup_(std::move(setup)), script_(setup_.drags, setup_.keys, setup_.taps, controls_) {
     if (setup_.playback) player_ = std::make_unique<ReplayPlayer>(*setup_.playback);
     if (!setup_.recordPath.empty()) recorder_ = std::make_unique<ReplayRecorder>(setup_.recordStart);
     if (setup_.autoplay) pilot_ = std::make_unique<AutoPilot>();

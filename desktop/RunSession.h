@@ -14,13 +14,14 @@ class ReplayPlayer;
 class ReplayRecorder;
 
 // What a run does around the game's own frames, before each of them: the check values and input
-// of a replay being recorded or played back, the scripted drags and keys, the keys and gamepads
+// of a replay being recorded or played back, the scripted drags, taps and keys, the keys and gamepads
 // of the window, god mode and the bot.
 class RunSession {
 public:
     struct Setup {
         std::vector<CommandLine::Drag> drags;
         std::vector<CommandLine::KeyHold> keys;
+        std::vector<CommandLine::Tap> taps;
         bool god = false;
         bool autoplay = false;
         // A scripted battle ends the run once its result is recorded.
@@ -43,6 +44,8 @@ public:
     // Player planes destroyed so far, from the game's own count of deaths (the last plane leaves
     // the battle state the moment it dies, so no per-frame look would see it).
     int planesLost();
+    // The named tap whose node never showed, or "".
+    std::string unfoundTap() const { return script_.unfoundTap(); }
     // The keys and gamepads of the window, and the scripted keys.
     PlayControls& controls() { return controls_; }
 

@@ -37,6 +37,8 @@ constexpr std::uint64_t kDefaultHeadlessFrames = 600;
 constexpr std::uint64_t kLongestAutoplayFrames = 20 * 60 * 60;
 // The exit status of a replay that did not play as recorded.
 constexpr int kReplayDiffers = 3;
+// The exit status of a run that ended before a named tap found its node.
+constexpr int kTapNotFound = 3;
 // The exit status of a run that found no game data.
 constexpr int kNoGameData = 4;
 
@@ -108,6 +110,7 @@ RunSession::Setup sessionSetup(const CommandLine& cl, const ReplayFile* replay) 
     RunSession::Setup setup;
     setup.drags = cl.drags;
     setup.keys = cl.keys;
+    setup.taps = cl.taps;
     setup.god = cl.god;
     setup.autoplay = cl.autoplay;
     setup.endWithBattle = cl.headless && cl.startBattle && !replay;
@@ -244,6 +247,12 @@ int main(int argc, char** argv) {
         if (windowRc != 0) rc = windowRc;
     }
     if (session.playbackDiffers()) rc = kReplayDiffers;
+    const std::string unfound = session.unfoundTap();
+    if (!unfound.empty()) {
+        std::fprintf(stderr, "zuna: the run ended before a node named %s showed for --tap\n",
+                     unfound.c_str());
+        if (rc == 0) rc = kTapNotFound;
+    }
     if (const int signal = ReplayScratch::stopSignal()) {
         std::fprintf(stderr, "zuna: stopped by signal %d\n", signal);
         rc = 128 + signal;

@@ -5,6 +5,7 @@
 #include "engine/core/View.h"
 #include "game/app/GameSceneMgr.h"
 #include "game/config/DecryptUtil.h"
+#include "game/menus/MenuHooks.h"
 #include "game/persistence/NewDataMgr.h"
 
 using namespace engine;
@@ -25,6 +26,7 @@ void AppDelegate::initGLContextAttrs() {
 bool AppDelegate::applicationDidFinishLaunching() {
     // Pictures and level files are stored encrypted: the hook must be in place before the first read.
     DecryptUtil::installFileReadHook();
+    installMenuHooks();
 
     Director* director = Director::getInstance();
     if (!director->getView()) director->setView(View::create(kViewTitle, Size(kDesignWidth, kDesignHeight)));

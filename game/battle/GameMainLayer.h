@@ -104,8 +104,8 @@ private:
     void onShieldButton();
     void onSkillButton();
     void onPackButton();
-    // Pauses the battle where the goods information screen would offer the goods.
-    void offerGoods(int goodsKind);
+    // Pauses the battle under the goods information screen in that mode.
+    void offerGoods(int mode);
     void showAddEffect(engine::ui::Widget* button);
     // Adds to the battle's counts the shields and skill charges the store gained since it last
     // looked: what was bought during the battle, whatever the goods held.

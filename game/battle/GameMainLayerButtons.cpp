@@ -13,9 +13,12 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/SpecialSkillTips.h"
+#include "game/menus/BuyFuHuo.h"
 #include "game/menus/CommonLayer.h"
+#include "game/menus/HelpFeqLayer.h"
 #include "game/menus/PauseLayer.h"
 #include "game/menus/SettingLayer.h"
+#include "game/menus/ShowGoodsLayer.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
 
@@ -28,12 +31,8 @@ constexpr Color3B kCooldownTint(47, 47, 47);
 constexpr uint8_t kCooldownOpacity = 150;
 constexpr float kCooldownScale = 0.91f;
 constexpr int kSkillCaptionZ = 100000;
-// Goods kinds of the goods information screen.
-constexpr int kGoodsPack = 2;
-constexpr int kGoodsShields = 4;
-constexpr int kGoodsSkills = 5;
-// Long enough to see the plane go down before the result comes.
-constexpr float kLastDeathDelay = 1.5f;
+// The goods information screen's tag on the HUD.
+constexpr int kGoodsScreenTag = 1;
 
 MainPlane* mainPlane() {
     return GameData::getInstance()->getMainPlane();
@@ -79,7 +78,7 @@ void GameMainLayer::onShieldButton() {
     if (shieldIsEnough()) {
         startHuDun();
     } else {
-        offerGoods(kGoodsShields);
+        offerGoods(ShowGoodsLayer::Mode_Shield);
     }
 }
 
@@ -87,19 +86,20 @@ void GameMainLayer::onSkillButton() {
     if (skillIsEnough()) {
         startDaZhao();
     } else {
-        offerGoods(kGoodsSkills);
+        offerGoods(ShowGoodsLayer::Mode_DaZhao);
     }
 }
 
 void GameMainLayer::onPackButton() {
-    offerGoods(kGoodsPack);
+    offerGoods(ShowGoodsLayer::Mode_TyrantPack);
 }
 
-void GameMainLayer::offerGoods(int goodsKind) {
-    // The goods information screen comes with the shop; until then the battle only pauses, and
-    // the pause button leads back through the settings.
-    log("goods %d: the goods information screen is not built yet", goodsKind);
+void GameMainLayer::offerGoods(int mode) {
     GameData::getInstance()->GamePause();
+    ShowGoodsLayer* screen = ShowGoodsLayer::getShowGoodsInfoLayer();
+    if (!screen) return;
+    screen->setShowInfoType(mode, 1);
+    addChild(screen, 0, kGoodsScreenTag);
 }
 
 void GameMainLayer::startHuDun() {
@@ -167,13 +167,7 @@ void GameMainLayer::DelayPuse(Node* node) {
 }
 
 void GameMainLayer::showBuyFuHuoWidget() {
-    // The revive offer comes with the result screens; until then the last death is a declined
-    // revive: the level is lost.
-    runAction(callAfter(kLastDeathDelay, [this] {
-        GameData::getInstance()->GameResume();
-        setUserItemNumWhenGameEnd(false);
-        UIController::getInstance()->ShowResultLayer(false);
-    }));
+    BuyFuHuo::showLayout(this);
 }
 
 void GameMainLayer::showAddShieldEffect() {
@@ -210,20 +204,24 @@ void GameMainLayer::unlockGuidedButton(ui::Button* button) {
     button->setColor(Color3B::white());
 }
 
-// The tutorial overlay that explains each step comes with the common widgets; until then a step
-// hands its button over without pausing the battle, since nothing would resume it.
 void GameMainLayer::helpFeqHuDun() {
     unlockGuidedButton(buttonHuDun_);
     NewDataMgr::getInstance()->setGuideHunDun(false);
+    GameData::getInstance()->GamePause();
+    HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_UseHudun, buttonHuDun_);
 }
 
 void GameMainLayer::helpFeqDaZhao() {
     unlockGuidedButton(buttonDaZhao_);
     NewDataMgr::getInstance()->setGuideDaZhao(false);
+    GameData::getInstance()->GamePause();
+    HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_UseDazhao, buttonDaZhao_);
 }
 
 void GameMainLayer::helpFeqCard() {
     NewDataMgr::getInstance()->setGuideCard(false);
+    GameData::getInstance()->GamePause();
+    HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_WeaponColours, nullptr);
 }
 
 void GameMainLayer::onMessageEvent(int code) {

@@ -109,6 +109,8 @@ void GameRoleScene::onTouchEnded(Touch*, Event*) {
 }
 
 void GameRoleScene::onKeyReleased(KeyCode key, Event*) {
+    // A tutorial step on screen waits for its touch.
+    if (NewDataMgr::getInstance()->getGuideState()) return;
     if (key == KeyCode::Back || key == KeyCode::Backspace) CppCallJava::getInstance()->callExitGame();
 }
 

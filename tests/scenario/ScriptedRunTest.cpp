@@ -502,11 +502,31 @@ TEST_F(ScriptedRunTest, ARecordedKeyboardRunReplaysIdentically) {
 }
 
 // A plane left standing in a battle full of aimed fire is destroyed once for each of a new
-// player's three lives, and the report counts each loss once.
+// player's three lives, the revive offer is declined, and the report counts each loss once.
 TEST_F(ScriptedRunTest, TheReportCountsThePlanesLost) {
-    ASSERT_EQ(zuna("--start battle --level 5 --seed 1 --frames 6000 --report " + path("r.json")), 0);
+    ASSERT_EQ(zuna("--start battle --level 5 --seed 1 --frames 6000 --tap BuyFuHuo/Buttonclose,0 --report " +
+                   path("r.json")),
+              0);
     const rapidjson::Document r = report("r.json");
     ASSERT_TRUE(r.IsObject()) << text("r.json");
     EXPECT_STREQ(r["battle"]["result"].GetString(), "lost");
     EXPECT_EQ(r["battle"]["planesLost"].GetInt(), 3);
+}
+
+// Taps by name reach the HUD's pack button and the goods screen it opens, in the order given;
+// the report lists the screen. A tap whose node never shows fails the run and names the node.
+TEST_F(ScriptedRunTest, NamedTapsFindTheirNodesAndAMissingOneFailsTheRun) {
+    ASSERT_EQ(
+        zuna("--start battle --level 1 --frames 400 --tap ButtonPack,60 --tap ShowGoodsLayer/ButtonClose,0"
+             " --report " +
+             path("r.json")),
+        0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_TRUE(r["screensShown"].IsArray());
+    ASSERT_EQ(r["screensShown"].Size(), 1u);
+    EXPECT_STREQ(r["screensShown"][0].GetString(), "ShowGoodsLayer");
+
+    EXPECT_EQ(zuna("--start battle --level 1 --frames 60 --tap ButtonFuHuo,10"), 3);
+    EXPECT_NE(text("log.txt").find("ButtonFuHuo"), std::string::npos);
 }

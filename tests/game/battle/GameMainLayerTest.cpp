@@ -5,6 +5,7 @@
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
 #include "game/menus/SettingLayer.h"
+#include "game/menus/ShowGoodsLayer.h"
 #include "game/persistence/GameBuySystem.h"
 #include "tests/game/support/HudFixture.h"
 
@@ -131,17 +132,21 @@ TEST_F(GameMainLayerTest, ThePauseButtonOpensTheSettingsOverThePausedBattle) {
 
 // With nothing in stock, the shield, skill and pack buttons pause the battle where the goods
 // would be offered; the pause button still leads out through the settings.
-TEST_F(GameMainLayerTest, EmptyStockButtonsPauseTheBattle) {
-    for (const char* name : {"ButtonHuDun", "ButtonDaZhao", "ButtonPack"}) {
+// With none in stock the shield and skill buttons, and the pack button always, pause the battle
+// under the goods information screen of their goods.
+TEST_F(GameMainLayerTest, EmptyStockButtonsOfferTheirGoods) {
+    const std::pair<const char*, int> cases[] = {{"ButtonHuDun", 4}, {"ButtonDaZhao", 5}, {"ButtonPack", 2}};
+    for (const auto& [name, mode] : cases) {
         SCOPED_TRACE(name);
         enterWith(3, 0, 0);
         press(button(name));
         EXPECT_TRUE(paused());
         EXPECT_EQ(hud()->getShields(), 0);
         EXPECT_EQ(hud()->getSkills(), 0);
-        press(button("ButtonMenu"));
-        stepSeconds(0.2f);
-        EXPECT_NE(hud()->getChildByName(SettingLayer::kName), nullptr);
+        auto* offer = dynamic_cast<ShowGoodsLayer*>(hud()->getChildByTag(1));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->getName(), "ShowGoodsLayer");
+        EXPECT_EQ(offer->getShowInfoType(), mode);
         GameData::getInstance()->GameResume();
     }
 }

@@ -348,12 +348,20 @@ TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpComesAfterItsWaves) {
     runner()->startGuide();
     EXPECT_FALSE(data->getGuideCard());
     EXPECT_FALSE(runner()->isGuideEnabled());
+    // Each step holds the battle until the player taps its overlay away.
+    auto readTheStep = [] {
+        EXPECT_TRUE(GameData::getInstance()->isGamePaused());
+        tap(engine::Vec2(360, 640));
+        EXPECT_FALSE(GameData::getInstance()->isGamePaused());
+    };
+    readTheStep();
     while (waveCount() < 5) nextWave();
     EXPECT_TRUE(runner()->isNeedGuide());
     // A power-up of the fifth wave brings no second help and no card help.
     runner()->startGuide();
     EXPECT_NEAR(secondsUntil([data] { return !data->getGuideHunDun(); }), 2.f, kTickSlack);
     EXPECT_TRUE(data->getGuideDaZhao());
+    readTheStep();
     nextWave();
     EXPECT_FALSE(runner()->isNeedGuide());
     nextWave();
@@ -390,6 +398,10 @@ TEST_F(EnemyPlaneControllerTest, TheTutorialsHelpsDoNotCancelEachOther) {
     }
     while (!runner()->getWavePlanes().empty()) wavePlane(0)->DeathForce();
     ASSERT_LT(secondsUntil([] { return waveCount() == 7; }), 0.5f);
+    stepSeconds(2.1f);
+    // The first step holds the battle, and the other's timer with it, until it is tapped away.
+    EXPECT_NE(data->getGuideHunDun(), data->getGuideDaZhao());
+    tap(engine::Vec2(360, 640));
     stepSeconds(2.1f);
     EXPECT_FALSE(data->getGuideHunDun());
     EXPECT_FALSE(data->getGuideDaZhao());
