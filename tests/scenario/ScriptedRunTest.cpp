@@ -392,7 +392,7 @@ std::vector<std::string> scratchOf(pid_t run) {
 // A replay stopped by a signal ends after its frame and takes its scratch folder with it.
 TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
     ASSERT_EQ(
-        zuna("--start battle --level 2 --autoplay --seed 3 --frames 3600 --record " + path("l2.replay")), 0);
+        zuna("--start battle --level 16 --autoplay --god --seed 3 --record " + path("l2.replay")), 0);
     const std::string program = ZUNA_PROGRAM;
     const std::string resources = ZUNA_TEST_RESOURCES;
     const std::string file = path("l2.replay");
@@ -403,9 +403,10 @@ TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
         ::_exit(127);
     }
     ASSERT_GT(run, 0);
-    // Stopped as soon as its saved game is in place, well before its minute of frames is over.
+    // Stopped as soon as its saved game is in place, long before the last level's battle is over,
+    // even on a busy machine.
     std::size_t scratchSeen = 0;
-    for (int tries = 0; tries < 1000 && !(scratchSeen = scratchOf(run).size()); ++tries) ::usleep(2000);
+    for (int tries = 0; tries < 20000 && !(scratchSeen = scratchOf(run).size()); ++tries) ::usleep(500);
     ::kill(run, SIGTERM);
     int status = 0;
     ASSERT_EQ(::waitpid(run, &status, 0), run);

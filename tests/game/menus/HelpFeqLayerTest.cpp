@@ -45,8 +45,12 @@ TEST_F(HelpFeqLayerTest, TheBattlesStepsPauseItUntilTheOverlayIsTouched) {
         EXPECT_EQ(visible("ImgTips"), c.button != nullptr);
         EXPECT_EQ(visible("TextTouchContinue"), c.button == nullptr);
         EXPECT_EQ(visible("PanelBallTips"), c.type == 3);
-        if (c.key) EXPECT_EQ(text(), xml(c.key));
-        if (c.button) EXPECT_TRUE(dynamic_cast<engine::ui::Widget*>(hudNode(c.button))->isTouchEnabled());
+        if (c.key) {
+            EXPECT_EQ(text(), xml(c.key));
+        }
+        if (c.button) {
+            EXPECT_TRUE(dynamic_cast<engine::ui::Widget*>(hudNode(c.button))->isTouchEnabled());
+        }
         stepSeconds(1.f);
         EXPECT_TRUE(paused());
         press(c.button ? hudNode(c.button) : hud());
