@@ -25,7 +25,8 @@ RefPtr<Texture2D> glow() {
         for (int x = 0; x < 128; ++x) {
             const float dx = (x - 63.5f) / 64.f, dy = (y - 63.5f) / 64.f;
             const float fall = std::max(0.f, 1.f - (dx * dx + dy * dy));
-            img.pixels[static_cast<std::size_t>(y * 128 + x) * 4 + 3] = static_cast<std::uint8_t>(255.f * fall);
+            img.pixels[static_cast<std::size_t>(y * 128 + x) * 4 + 3] =
+                static_cast<std::uint8_t>(255.f * fall);
         }
     RefPtr<Texture2D> texture(Texture2D::createWithImage(img));
     texture->setAntiAlias(true);

@@ -30,14 +30,16 @@ class BareScene {
 public:
     explicit BareScene(Index index = Index::Engine)
         : space_(engine::newChipmunkSpace()), broadPhase_(settingsFor(index)), index_(index) {
-        if (index == Index::FixedHash) cpSpaceUseSpatialHash(space_, engine::ChipmunkSpaceSettings().hashCellSize, kFixedCells);
+        if (index == Index::FixedHash)
+            cpSpaceUseSpatialHash(space_, engine::ChipmunkSpaceSettings().hashCellSize, kFixedCells);
         cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space_);
         handler->beginFunc = onBegin;
         handler->userData = this;
         const cpVect corners[] = {cpv(-50, bullethell::kExit), cpv(770, bullethell::kExit), cpv(770, 1330),
                                   cpv(-50, 1330)};
         for (int i = 0; i < 4; ++i) {
-            cpShape* edge = cpSegmentShapeNew(cpSpaceGetStaticBody(space_), corners[i], corners[(i + 1) % 4], 1.0);
+            cpShape* edge =
+                cpSegmentShapeNew(cpSpaceGetStaticBody(space_), corners[i], corners[(i + 1) % 4], 1.0);
             filter(edge, contactmasks::kScreenEdgeMasks);
             cpSpaceAddShape(space_, edge);
             edges_.push_back(edge);
@@ -83,7 +85,8 @@ private:
         return settings;
     }
     static void filter(cpShape* shape, const contactmasks::UnitMasks& masks) {
-        cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, masks.category, masks.collision | masks.contactTest));
+        cpShapeSetFilter(shape,
+                         cpShapeFilterNew(CP_NO_GROUP, masks.category, masks.collision | masks.contactTest));
     }
     void free(cpBody* body) {
         auto* shape = static_cast<cpShape*>(cpBodyGetUserData(body));
@@ -125,8 +128,9 @@ void playBare(benchmark::State& state, bool falling, Index index = Index::Engine
     state.counters["live"] = static_cast<double>(live);
     state.counters["per_frame"] = benchmark::Counter(
         kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["per_bullet"] = benchmark::Counter(
-        static_cast<double>(kFrames) * bullets, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_bullet"] =
+        benchmark::Counter(static_cast<double>(kFrames) * bullets,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_BulletHellBareChipmunk(benchmark::State& state) {
@@ -156,8 +160,18 @@ void BM_EmptyFrameFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BulletHellBareChipmunk)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BulletHellStaticBareChipmunk)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletHellBareChipmunk)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletHellStaticBareChipmunk)
+    ->Arg(1024)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BroadPhase)
     ->ArgNames({"bodies", "index", "falling"})
     ->ArgsProduct({{0, 100, 1000, 8192}, {1, 2, 3, 4}, {0, 1}})

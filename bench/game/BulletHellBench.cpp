@@ -62,9 +62,9 @@ void playBulletHell(benchmark::State& state, bool falling) {
     };
     run.report = [bullets](benchmark::State& s) {
         s.counters["live"] = static_cast<double>(bulletsFlying());
-        s.counters["per_bullet"] = benchmark::Counter(
-            static_cast<double>(kFrames) * bullets,
-            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        s.counters["per_bullet"] =
+            benchmark::Counter(static_cast<double>(kFrames) * bullets,
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     };
     battlebench::playBattle(state, run, false);
 }

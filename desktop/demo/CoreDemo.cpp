@@ -37,8 +37,17 @@ Node* makeShip() {
     ship->setPosition(60, 55);
     holder->addChild(ship, 1);
     const Color4F hull(0.75f, 0.82f, 0.95f, 1.f), trim(0.2f, 0.45f, 0.95f, 1.f), glass(0.4f, 0.9f, 1.f, 1.f);
-    ship->drawPolygon({{0, 60}, {14, 20}, {60, -20}, {60, -34}, {12, -22}, {8, -46}, {-8, -46}, {-12, -22},
-                       {-60, -34}, {-60, -20}, {-14, 20}},
+    ship->drawPolygon({{0, 60},
+                       {14, 20},
+                       {60, -20},
+                       {60, -34},
+                       {12, -22},
+                       {8, -46},
+                       {-8, -46},
+                       {-12, -22},
+                       {-60, -34},
+                       {-60, -20},
+                       {-14, 20}},
                       hull, 3.f, trim);
     ship->drawPolygon({{0, 40}, {7, 18}, {0, 6}, {-7, 18}}, glass, 0, glass);
     ship->drawDot(Vec2(0, -52), 8, Color4F(1.f, 0.6f, 0.1f, 0.9f));
@@ -63,7 +72,8 @@ public:
             star->setScale(0.3f + (i % 5) * 0.15f);
             float speed = 60.f + (i % 7) * 25.f;
             float first = (y + 20) / speed;
-            star->runAction(Sequence::create(MoveTo::create(first, Vec2(x, -20)), Place::create(Vec2(x, win.height + 20)),
+            star->runAction(Sequence::create(MoveTo::create(first, Vec2(x, -20)),
+                                             Place::create(Vec2(x, win.height + 20)),
                                              CallFunc::create([star, x, win, speed] {
                                                  star->runAction(RepeatForever::create(Sequence::create(
                                                      MoveTo::create((win.height + 40) / speed, Vec2(x, -20)),
@@ -76,13 +86,15 @@ public:
         title->setTextColor(Color4B(255, 236, 160, 255));
         title->enableOutline(Color4B(150, 40, 10, 255), 3);
         title->setPosition(win.width * 0.5f, win.height - 110);
-        title->runAction(RepeatForever::create(Sequence::create(EaseSineInOut::create(ScaleTo::create(1.2f, 1.06f)),
-                                                                EaseSineInOut::create(ScaleTo::create(1.2f, 1.f)))));
+        title->runAction(
+            RepeatForever::create(Sequence::create(EaseSineInOut::create(ScaleTo::create(1.2f, 1.06f)),
+                                                   EaseSineInOut::create(ScaleTo::create(1.2f, 1.f)))));
         addChild(title, 5);
 
         Label* hint = Label::createWithSystemFont("拖动战机 — drag the ship", "Arial", 30);
         hint->setPosition(win.width * 0.5f, 80);
-        hint->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.6f, 90), FadeTo::create(0.6f, 255))));
+        hint->runAction(
+            RepeatForever::create(Sequence::create(FadeTo::create(0.6f, 90), FadeTo::create(0.6f, 255))));
         addChild(hint, 5);
 
         ship_ = makeShip();
@@ -91,18 +103,22 @@ public:
         Sprite* flame = Sprite::createWithTexture(orbTexture(48, Color3B(255, 120, 20)));
         flame->setPosition(60, 5);
         flame->setBlendFunc(BlendFunc::additive());
-        flame->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.08f, 1.2f, 1.6f), ScaleTo::create(0.08f, 1.f))));
+        flame->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.08f, 1.2f, 1.6f), ScaleTo::create(0.08f, 1.f))));
         ship_->addChild(flame, -1);
 
         // Orbs on Bezier paths, rotating, with eased scale: the action kinds at a glance.
         for (int i = 0; i < 3; ++i) {
-            Sprite* orb = Sprite::createWithTexture(orbTexture(64, i == 0 ? Color3B(255, 80, 80) : i == 1 ? Color3B(80, 255, 120) : Color3B(120, 140, 255)));
+            Sprite* orb = Sprite::createWithTexture(orbTexture(64, i == 0   ? Color3B(255, 80, 80)
+                                                                   : i == 1 ? Color3B(80, 255, 120)
+                                                                            : Color3B(120, 140, 255)));
             orb->setPosition(120 + i * 240.f, 760);
             orb->setBlendFunc(BlendFunc::additive());
             BezierConfig path{Vec2(-90, 160), Vec2(90, 160), Vec2(0, 0)};
-            orb->runAction(RepeatForever::create(Sequence::create(DelayTime::create(i * 0.3f), BezierBy::create(2.f, path),
-                                                                  EaseBackOut::create(ScaleTo::create(0.4f, 1.4f)),
-                                                                  EaseExponentialIn::create(ScaleTo::create(0.4f, 1.f)))));
+            orb->runAction(RepeatForever::create(
+                Sequence::create(DelayTime::create(i * 0.3f), BezierBy::create(2.f, path),
+                                 EaseBackOut::create(ScaleTo::create(0.4f, 1.4f)),
+                                 EaseExponentialIn::create(ScaleTo::create(0.4f, 1.f)))));
             addChild(orb, 1);
         }
 
@@ -118,7 +134,8 @@ public:
         bar->setMidpoint(Vec2(0, 0.5f));
         bar->setBarChangeRate(Vec2(1, 0));
         bar->setPosition(360, 560);
-        bar->runAction(RepeatForever::create(Sequence::create(ProgressFromTo::create(1.5f, 0, 100), DelayTime::create(0.5f))));
+        bar->runAction(RepeatForever::create(
+            Sequence::create(ProgressFromTo::create(1.5f, 0, 100), DelayTime::create(0.5f))));
         addChild(bar, 1);
 
         // A shining disc: the glare shows only inside the clipping stencil.
@@ -129,10 +146,11 @@ public:
         Sprite* disc = Sprite::createWithTexture(orbTexture(120, Color3B(200, 60, 255)));
         clip->addChild(disc);
         DrawNode* glare = DrawNode::create();
-        glare->drawPolygon({{-20, -80}, {20, -80}, {60, 80}, {20, 80}}, Color4F(1, 1, 1, 0.85f), 0, Color4F());
+        glare->drawPolygon({{-20, -80}, {20, -80}, {60, 80}, {20, 80}}, Color4F(1, 1, 1, 0.85f), 0,
+                           Color4F());
         glare->setPosition(-120, 0);
-        glare->runAction(RepeatForever::create(Sequence::create(MoveTo::create(1.2f, Vec2(120, 0)), DelayTime::create(0.6f),
-                                                                Place::create(Vec2(-120, 0)))));
+        glare->runAction(RepeatForever::create(Sequence::create(
+            MoveTo::create(1.2f, Vec2(120, 0)), DelayTime::create(0.6f), Place::create(Vec2(-120, 0)))));
         clip->addChild(glare, 1);
         addChild(clip, 1);
 
@@ -140,7 +158,8 @@ public:
         if (LabelAtlas* score = LabelAtlas::create("0", "demo/digits", 40, 56, '0')) {
             score->setPosition(win.width * 0.5f, win.height - 200);
             addChild(score, 5);
-            schedule([score, n = 0](float) mutable { score->setString(std::to_string(n += 7)); }, 0.05f, "score");
+            schedule([score, n = 0](float) mutable { score->setString(std::to_string(n += 7)); }, 0.05f,
+                     "score");
         }
 
         auto* listener = bindTouchHandlers(true);

@@ -11,7 +11,9 @@ void Action::startWithTarget(Node* target) {
     originalTarget_ = target_ = target;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 void Action::step(float) {}
 
@@ -23,7 +25,9 @@ bool ActionInterval::initWithDuration(float d) {
     return true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kDoneEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kDoneEpsilon >= duration_;
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -42,7 +46,9 @@ void ActionInstant::startWithTarget(Node* target) {
     done_ = false;
 }
 
-void ActionInstant::step(float) { update(1.f); }
+void ActionInstant::step(float) {
+    update(1.f);
+}
 
 void ActionInstant::update(float) {
     if (done_) return;

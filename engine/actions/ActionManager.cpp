@@ -8,12 +8,16 @@
 namespace engine {
 
 namespace {
-bool isLive(const RefPtr<Action>& action) { return action.get() != nullptr; }
+bool isLive(const RefPtr<Action>& action) {
+    return action.get() != nullptr;
+}
 }  // namespace
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
@@ -67,9 +71,9 @@ void ActionManager::sweep() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.dead) continue;
-        e.actions.erase(std::remove_if(e.actions.begin(), e.actions.end(),
-                                       [](const RefPtr<Action>& a) { return !a; }),
-                        e.actions.end());
+        e.actions.erase(
+            std::remove_if(e.actions.begin(), e.actions.end(), [](const RefPtr<Action>& a) { return !a; }),
+            e.actions.end());
         if (out != i) {
             entries_[out] = std::move(e);
             index_[entries_[out].target.get()] = out;
@@ -81,7 +85,8 @@ void ActionManager::sweep() {
 
 void ActionManager::removeAllActions() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        for (std::size_t j = 0; j < entries_[i].actions.size() && !entries_[i].dead; ++j) removeActionAt(i, j);
+        for (std::size_t j = 0; j < entries_[i].actions.size() && !entries_[i].dead; ++j)
+            removeActionAt(i, j);
     }
     sweep();
 }
@@ -90,7 +95,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = index_.find(target);
     if (it == index_.end()) return;
     const std::size_t entry = it->second;
-    for (std::size_t i = 0; i < entries_[entry].actions.size() && !entries_[entry].dead; ++i) removeActionAt(entry, i);
+    for (std::size_t i = 0; i < entries_[entry].actions.size() && !entries_[entry].dead; ++i)
+        removeActionAt(entry, i);
 }
 
 void ActionManager::removeAction(Action* action) {

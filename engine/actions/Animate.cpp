@@ -12,7 +12,8 @@ Animate* Animate::create(Animation* animation) {
     auto* a = new Animate();
     a->animation_ = animation;
     a->forever_ = animation->getLoops() == Animation::kLoopForever;
-    a->initWithDuration(a->forever_ ? animation->getDuration() : animation->getDuration() * animation->getLoops());
+    a->initWithDuration(a->forever_ ? animation->getDuration()
+                                    : animation->getDuration() * animation->getLoops());
     a->autorelease();
     return a;
 }
@@ -31,7 +32,9 @@ void Animate::startWithTarget(Node* target) {
     showFrameAt(0.0);
 }
 
-bool Animate::isDone() const { return !forever_ && ActionInterval::isDone(); }
+bool Animate::isDone() const {
+    return !forever_ && ActionInterval::isDone();
+}
 
 void Animate::step(float dt) {
     if (!forever_) {

@@ -40,7 +40,8 @@ void Sequence::stop() {
 
 void Sequence::update(float t) {
     if (!target_) return;
-    const double now = t >= 1.f ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+    const double now =
+        t >= 1.f ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
     const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
         const Part& part = parts_[finished_];
@@ -52,7 +53,8 @@ void Sequence::update(float t) {
             a->startWithTarget(target_);
         }
         const bool ends = t >= 1.f || now >= part.end;
-        float local = ends || a->getDuration() <= 0.f ? 1.f : static_cast<float>((now - start) / a->getDuration());
+        float local =
+            ends || a->getDuration() <= 0.f ? 1.f : static_cast<float>((now - start) / a->getDuration());
         a->update(std::clamp(local, 0.f, 1.f));
         if (!target_) return;  // the step removed the target
         if (!ends) break;
@@ -161,7 +163,9 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return completed_ >= times_ || ActionInterval::isDone(); }
+bool Repeat::isDone() const {
+    return completed_ >= times_ || ActionInterval::isDone();
+}
 
 void Repeat::update(float t) {
     if (completed_ >= times_) return;
@@ -179,7 +183,9 @@ void Repeat::update(float t) {
     }
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
@@ -225,7 +231,9 @@ void RepeatForever::step(float dt) {
     }
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* r = inner_->reverse();
@@ -264,8 +272,12 @@ void TargetedAction::stop() {
     ActionInterval::stop();
 }
 
-void TargetedAction::update(float t) { action_->update(t); }
+void TargetedAction::update(float t) {
+    action_->update(t);
+}
 
-TargetedAction* TargetedAction::clone() const { return create(forcedTarget_, action_->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return create(forcedTarget_, action_->clone());
+}
 
 }  // namespace engine

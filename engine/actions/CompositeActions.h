@@ -30,8 +30,8 @@ private:
         double end;  // when it ends, from the start of the sequence
     };
     std::vector<Part> parts_;
-    int current_ = -1;          // index of the started, unfinished action
-    int finished_ = 0;          // actions run to their end
+    int current_ = -1;  // index of the started, unfinished action
+    int finished_ = 0;  // actions run to their end
 };
 
 // Runs its actions together; lasts as long as the longest.

@@ -7,11 +7,21 @@
 namespace engine {
 
 namespace easing {
-float sineIn(float t) { return -std::cos(t * kPi / 2.f) + 1.f; }
-float sineOut(float t) { return std::sin(t * kPi / 2.f); }
-float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1.f); }
-float exponentialIn(float t) { return t == 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f)) - 0.001f; }
-float exponentialOut(float t) { return t == 1.f ? 1.f : -std::pow(2.f, -10.f * t) + 1.f; }
+float sineIn(float t) {
+    return -std::cos(t * kPi / 2.f) + 1.f;
+}
+float sineOut(float t) {
+    return std::sin(t * kPi / 2.f);
+}
+float sineInOut(float t) {
+    return -0.5f * (std::cos(kPi * t) - 1.f);
+}
+float exponentialIn(float t) {
+    return t == 0.f ? 0.f : std::pow(2.f, 10.f * (t - 1.f)) - 0.001f;
+}
+float exponentialOut(float t) {
+    return t == 1.f ? 1.f : -std::pow(2.f, -10.f * t) + 1.f;
+}
 float exponentialInOut(float t) {
     if (t == 0.f || t == 1.f) return t;
     if (t < 0.5f) return 0.5f * std::pow(2.f, 10.f * (t * 2.f - 1.f));
@@ -26,7 +36,9 @@ float backOut(float t) {
     t -= 1.f;
     return t * t * ((overshoot + 1.f) * t + overshoot) + 1.f;
 }
-float cubicIn(float t) { return t * t * t; }
+float cubicIn(float t) {
+    return t * t * t;
+}
 float cubicOut(float t) {
     t -= 1.f;
     return t * t * t + 1.f;
@@ -50,7 +62,9 @@ float bounceOut(float t) {
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
-float bounceIn(float t) { return 1.f - bounceOut(1.f - t); }
+float bounceIn(float t) {
+    return 1.f - bounceOut(1.f - t);
+}
 float elasticIn(float t, float period) {
     if (t == 0.f || t == 1.f) return t;
     float s = period / 4.f;
@@ -79,16 +93,20 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseAction::update(float t) { inner_->update(t >= 1.f ? 1.f : ease(t)); }
+void EaseAction::update(float t) {
+    inner_->update(t >= 1.f ? 1.f : ease(t));
+}
 
-#define ENGINE_DEFINE_EASE(Name, fn)                 \
-    Name* Name::create(ActionInterval* action) {     \
-        auto* a = new Name();                        \
-        a->initWithAction(action);                   \
-        a->autorelease();                            \
-        return a;                                    \
-    }                                                \
-    float Name::ease(float t) const { return fn(t); }
+#define ENGINE_DEFINE_EASE(Name, fn)             \
+    Name* Name::create(ActionInterval* action) { \
+        auto* a = new Name();                    \
+        a->initWithAction(action);               \
+        a->autorelease();                        \
+        return a;                                \
+    }                                            \
+    float Name::ease(float t) const {            \
+        return fn(t);                            \
+    }
 
 ENGINE_DEFINE_EASE(EaseSineIn, easing::sineIn)
 ENGINE_DEFINE_EASE(EaseSineOut, easing::sineOut)
@@ -113,7 +131,9 @@ EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period) {
     a->autorelease();
     return a;
 }
-float EaseElasticIn::ease(float t) const { return easing::elasticIn(t, period_); }
+float EaseElasticIn::ease(float t) const {
+    return easing::elasticIn(t, period_);
+}
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     auto* a = new EaseElasticOut();
@@ -122,7 +142,9 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     a->autorelease();
     return a;
 }
-float EaseElasticOut::ease(float t) const { return easing::elasticOut(t, period_); }
+float EaseElasticOut::ease(float t) const {
+    return easing::elasticOut(t, period_);
+}
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     auto* a = new EaseIn();
@@ -131,7 +153,9 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     a->autorelease();
     return a;
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     auto* a = new EaseOut();
@@ -140,6 +164,8 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     a->autorelease();
     return a;
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1.f / rate_); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1.f / rate_);
+}
 
 }  // namespace engine

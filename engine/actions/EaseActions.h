@@ -21,11 +21,11 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
-#define ENGINE_DECLARE_EASE(Name)                                         \
-    class Name : public EaseAction {                                      \
-    public:                                                               \
-        static Name* create(ActionInterval* action);                      \
-        float ease(float t) const override;                               \
+#define ENGINE_DECLARE_EASE(Name)                                        \
+    class Name : public EaseAction {                                     \
+    public:                                                              \
+        static Name* create(ActionInterval* action);                     \
+        float ease(float t) const override;                              \
         Name* clone() const override { return create(inner_->clone()); } \
     };
 

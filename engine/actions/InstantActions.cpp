@@ -32,18 +32,26 @@ void CallFuncN::execute() {
     if (fn_) fn_(target_);
 }
 
-Show* Show::create() { return autoreleased(new Show()); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
+Show* Show::create() {
+    return autoreleased(new Show());
+}
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 void Show::execute() {
     if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() {
+    return autoreleased(new Hide());
+}
 void Hide::execute() {
     if (target_) target_->setVisible(false);
 }
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create() {
+    return autoreleased(new ToggleVisibility());
+}
 void ToggleVisibility::execute() {
     if (target_) target_->setVisible(!target_->isVisible());
 }

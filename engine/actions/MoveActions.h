@@ -105,7 +105,8 @@ public:
     const std::vector<Vec2>& getPoints() const { return points_; }
 
     // The point at local parameter t in [0, 1] between p1 and p2.
-    static Vec2 splineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t);
+    static Vec2 splineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension,
+                         float t);
 
 private:
     std::vector<Vec2> points_;

@@ -16,7 +16,7 @@ struct ArmatureDataManager::Request {
     std::string plistFile;
     LoadCallback callback;
     std::shared_ptr<ArmatureData> data;  // null when the file could not be used
-    RefPtr<Texture2D> texture;  // kept while the request waits
+    RefPtr<Texture2D> texture;           // kept while the request waits
     bool dataReady = false;
     bool textureReady = false;
 };

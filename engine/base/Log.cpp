@@ -43,26 +43,41 @@ void logMessage(LogLevel level, const std::string& text) {
         return;
     }
     if (s.quiet && level == LogLevel::Info) return;
-    const char* prefix = level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
+    const char* prefix =
+        level == LogLevel::Info ? "" : (level == LogLevel::Warning ? "warning: " : "error: ");
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
 
-#define ENGINE_LOG_BODY(level)              \
-    va_list args;                           \
-    va_start(args, format);                 \
+#define ENGINE_LOG_BODY(level)                \
+    va_list args;                             \
+    va_start(args, format);                   \
     std::string text = formatv(format, args); \
-    va_end(args);                           \
+    va_end(args);                             \
     logMessage(level, text);
 
-void log(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Info) }
-void logWarning(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Warning) }
-void logError(const char* format, ...) { ENGINE_LOG_BODY(LogLevel::Error) }
+void log(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Info)
+}
+void logWarning(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Warning)
+}
+void logError(const char* format, ...) {
+    ENGINE_LOG_BODY(LogLevel::Error)
+}
 
 #undef ENGINE_LOG_BODY
 
-void setLogSink(LogSink sink) { state().sink = std::move(sink); }
-void setLogQuiet(bool quiet) { state().quiet = quiet; }
-const std::vector<std::string>& loggedWarnings() { return state().warnings; }
-void clearLoggedWarnings() { state().warnings.clear(); }
+void setLogSink(LogSink sink) {
+    state().sink = std::move(sink);
+}
+void setLogQuiet(bool quiet) {
+    state().quiet = quiet;
+}
+const std::vector<std::string>& loggedWarnings() {
+    return state().warnings;
+}
+void clearLoggedWarnings() {
+    state().warnings.clear();
+}
 
 }  // namespace engine

@@ -31,7 +31,9 @@ float rand0To1() {
     return static_cast<float>(std::rand() / (static_cast<double>(RAND_MAX) + 1.0));
 }
 
-float randMinus1To1() { return rand0To1() * 2.f - 1.f; }
+float randMinus1To1() {
+    return rand0To1() * 2.f - 1.f;
+}
 
 int randomInt(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -44,8 +46,12 @@ float randomReal(float lo, float hi) {
     return static_cast<float>(lo + (hi - lo) * unit);
 }
 
-RandomState getRandomState() { return g_state; }
-void setRandomState(const RandomState& state) { g_state = state; }
+RandomState getRandomState() {
+    return g_state;
+}
+void setRandomState(const RandomState& state) {
+    g_state = state;
+}
 
 void seedRandom(uint64_t seed) {
     g_state.s[0] = splitmix(seed);

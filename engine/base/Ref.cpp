@@ -8,13 +8,21 @@
 
 namespace engine {
 
-Ref::~Ref() { WeakSlots::retire(this); }
+Ref::~Ref() {
+    WeakSlots::retire(this);
+}
 
-void* Ref::operator new(std::size_t bytes) { return SmallObjectPool::allocate(bytes); }
+void* Ref::operator new(std::size_t bytes) {
+    return SmallObjectPool::allocate(bytes);
+}
 
-void Ref::operator delete(void* block, std::size_t bytes) { SmallObjectPool::deallocate(block, bytes); }
+void Ref::operator delete(void* block, std::size_t bytes) {
+    SmallObjectPool::deallocate(block, bytes);
+}
 
-void Ref::retain() { ++refCount_; }
+void Ref::retain() {
+    ++refCount_;
+}
 
 void Ref::release() {
     assert(refCount_ > 0);
@@ -36,7 +44,9 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return &pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     if (draining_) return;

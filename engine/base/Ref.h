@@ -56,11 +56,18 @@ template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : ptr_(p) { if (ptr_) ptr_->retain(); }
+    RefPtr(T* p) : ptr_(p) {
+        if (ptr_) ptr_->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.ptr_) {}
     RefPtr(RefPtr&& o) noexcept : ptr_(o.ptr_) { o.ptr_ = nullptr; }
-    ~RefPtr() { if (ptr_) ptr_->release(); }
-    RefPtr& operator=(const RefPtr& o) { reset(o.ptr_); return *this; }
+    ~RefPtr() {
+        if (ptr_) ptr_->release();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o.ptr_);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& o) noexcept {
         if (this != &o) {
             if (ptr_) ptr_->release();
@@ -69,7 +76,10 @@ public:
         }
         return *this;
     }
-    RefPtr& operator=(T* p) { reset(p); return *this; }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
     void reset(T* p = nullptr) {
         if (p) p->retain();
         if (ptr_) ptr_->release();

@@ -42,7 +42,9 @@ Director::~Director() {
     g_director = nullptr;
 }
 
-void Director::setView(View* view) { view_ = view; }
+void Director::setView(View* view) {
+    view_ = view;
+}
 
 Size Director::getWinSize() const {
     return view_ ? view_->getDesignResolutionSize() : Size(720, 1280);

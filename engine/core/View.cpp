@@ -13,8 +13,12 @@ View* View::create(const std::string& title, const Size& frameSize) {
     return v;
 }
 
-void View::setContextAttributes(const ContextAttributes& attributes) { g_attributes = attributes; }
-const ContextAttributes& View::getContextAttributes() { return g_attributes; }
+void View::setContextAttributes(const ContextAttributes& attributes) {
+    g_attributes = attributes;
+}
+const ContextAttributes& View::getContextAttributes() {
+    return g_attributes;
+}
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     designSize_ = Size(width, height);

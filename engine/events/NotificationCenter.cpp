@@ -24,7 +24,8 @@ void NotificationCenter::removeObserver(const void* target, const std::string& n
     auto found = byTarget_.find(target);
     if (found == byTarget_.end()) return;
     std::vector<Observer*>& registered = found->second;
-    auto it = std::find_if(registered.begin(), registered.end(), [&](const Observer* o) { return o->name == name; });
+    auto it = std::find_if(registered.begin(), registered.end(),
+                           [&](const Observer* o) { return o->name == name; });
     if (it == registered.end()) return;
     Observer* observer = *it;
     registered.erase(it);

@@ -91,10 +91,11 @@ ParticleConfig particleConfigFromDictionary(const ValueMap& d, const std::string
     const int wanted = saturatedInt(number(d, "maxParticles"));
     c.totalParticles = clampValue(wanted, 0, kMostParticles);
     if (wanted > kMostParticles)
-        logWarning("particle file %s asks for %d particles; it gets %d", plistFile.c_str(), wanted, kMostParticles);
+        logWarning("particle file %s asks for %d particles; it gets %d", plistFile.c_str(), wanted,
+                   kMostParticles);
     for (const FloatKey& k : kFloatKeys) c.*k.field = number(d, k.key, k.fallback);
     c.mode = saturatedInt(number(d, "emitterType")) == 1 ? ParticleEmitterMode::Radius
-                                                             : ParticleEmitterMode::Gravity;
+                                                         : ParticleEmitterMode::Gravity;
     int type = saturatedInt(number(d, "positionType"));
     c.positionType = type == 1 ? ParticlePositionType::Relative
                                : (type == 2 ? ParticlePositionType::Grouped : ParticlePositionType::Free);

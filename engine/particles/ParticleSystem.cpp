@@ -221,8 +221,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
                              static_cast<uint8_t>(clamp01(p.color.b) * tint.b),
                              static_cast<uint8_t>(clamp01(p.color.a) * opacity * 255.f))};
     }
-    renderer.drawParticles(texture, config_.textureRect, quads_.data(), static_cast<int>(quads_.size()), transform,
-                           config_.blend);
+    renderer.drawParticles(texture, config_.textureRect, quads_.data(), static_cast<int>(quads_.size()),
+                           transform, config_.blend);
 }
 
 }  // namespace engine

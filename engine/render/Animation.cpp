@@ -46,7 +46,9 @@ AnimationCache* AnimationCache::getInstance() {
     return &cache;
 }
 
-AnimationCache::~AnimationCache() { removeAll(); }
+AnimationCache::~AnimationCache() {
+    removeAll();
+}
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
     if (!animation) return;
@@ -64,6 +66,8 @@ void AnimationCache::removeAnimation(const std::string& name) {
     animations_.erase(it);
 }
 
-void AnimationCache::removeAll() { animations_.clear(); }
+void AnimationCache::removeAll() {
+    animations_.clear();
+}
 
 }  // namespace engine

@@ -64,7 +64,9 @@ std::string resolve(const std::string& nameOrFile) {
     return resolveDefault();
 }
 
-bool isBreakable(char32_t cp) { return cp >= 0x2E80; }  // CJK and later scripts wrap anywhere
+bool isBreakable(char32_t cp) {
+    return cp >= 0x2E80;
+}  // CJK and later scripts wrap anywhere
 
 }  // namespace
 
@@ -75,9 +77,13 @@ void Font::setDefaultFontFile(const std::string& path) {
     registry().loaded.clear();
 }
 
-void Font::mapFontName(const std::string& name, const std::string& file) { registry().names[name] = file; }
+void Font::mapFontName(const std::string& name, const std::string& file) {
+    registry().names[name] = file;
+}
 
-void Font::purgeCache() { registry().loaded.clear(); }
+void Font::purgeCache() {
+    registry().loaded.clear();
+}
 
 std::shared_ptr<Font> Font::get(const std::string& nameOrFile) {
     Registry& r = registry();
@@ -112,7 +118,9 @@ bool Font::load(const std::string& path) {
     return true;
 }
 
-float Font::advanceOf(char32_t cp, float size) { return glyph(cp, size).advance; }
+float Font::advanceOf(char32_t cp, float size) {
+    return glyph(cp, size).advance;
+}
 
 const Font::Glyph& Font::glyph(char32_t cp, float size) {
     int key = static_cast<int>(std::lround(size * 4.f));
@@ -143,9 +151,10 @@ Font::Layout Font::layout(const std::string& utf8, const TextStyle& style) {
     float scale = stbtt_ScaleForPixelHeight(&info_->font, size);
     out.ascent = info_->ascentUnits * scale;
     out.lineHeight = (info_->ascentUnits - info_->descentUnits + info_->lineGapUnits) * scale;
-    out.pad = style.outlineSize + (style.shadow ? static_cast<int>(std::ceil(std::max(
-                                                      std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y))))
-                                                : 0);
+    out.pad = style.outlineSize +
+              (style.shadow ? static_cast<int>(std::ceil(
+                                  std::max(std::fabs(style.shadowOffset.x), std::fabs(style.shadowOffset.y))))
+                            : 0);
     float wrap = style.dimensions.width > 0 ? style.dimensions.width : style.maxLineWidth;
 
     LaidOutLine line;
@@ -164,7 +173,8 @@ Font::Layout Font::layout(const std::string& utf8, const TextStyle& style) {
         float adv = advanceOf(cp, size);
         if (wrap > 0 && line.width + adv > wrap && !line.codepoints.empty()) {
             if (cp == ' ') continue;  // a space at a wrap point vanishes
-            if (!isBreakable(cp) && lastBreak >= 0 && lastBreak + 1 < static_cast<int>(line.codepoints.size())) {
+            if (!isBreakable(cp) && lastBreak >= 0 &&
+                lastBreak + 1 < static_cast<int>(line.codepoints.size())) {
                 // Move the unfinished word to the next line.
                 std::vector<char32_t> carry(line.codepoints.begin() + lastBreak + 1, line.codepoints.end());
                 line.codepoints.resize(lastBreak + 1);
@@ -188,13 +198,16 @@ Font::Layout Font::layout(const std::string& utf8, const TextStyle& style) {
 
     float widest = 0;
     for (auto& l : out.lines) widest = std::max(widest, l.width);
-    out.textSize = Size(std::ceil(widest) + 2 * out.pad, std::ceil(out.lineHeight * out.lines.size()) + 2 * out.pad);
+    out.textSize =
+        Size(std::ceil(widest) + 2 * out.pad, std::ceil(out.lineHeight * out.lines.size()) + 2 * out.pad);
     out.boxSize = Size(style.dimensions.width > 0 ? style.dimensions.width : out.textSize.width,
                        style.dimensions.height > 0 ? style.dimensions.height : out.textSize.height);
     return out;
 }
 
-Size Font::measure(const std::string& utf8, const TextStyle& style) { return layout(utf8, style).boxSize; }
+Size Font::measure(const std::string& utf8, const TextStyle& style) {
+    return layout(utf8, style).boxSize;
+}
 
 Image Font::render(const std::string& utf8, const TextStyle& style) {
     Layout lay = layout(utf8, style);
@@ -268,7 +281,8 @@ Image Font::render(const std::string& utf8, const TextStyle& style) {
         if (outA <= 0.f) return;
         for (int k = 0; k < 3; ++k) {
             float src = (&c.r)[k] / 255.f, dst = p[k] / 255.f;
-            p[k] = static_cast<uint8_t>(std::lround(((src * srcA + dst * dstA * (1.f - srcA)) / outA) * 255.f));
+            p[k] =
+                static_cast<uint8_t>(std::lround(((src * srcA + dst * dstA * (1.f - srcA)) / outA) * 255.f));
         }
         p[3] = static_cast<uint8_t>(std::lround(outA * 255.f));
     };

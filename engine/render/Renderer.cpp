@@ -9,7 +9,8 @@ namespace engine {
 void Renderer::drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,
                              const AffineTransform& transform, const BlendFunc& blend) {
     if (count <= 0) return;
-    const float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    const float tw = static_cast<float>(texture->getPixelsWide()),
+                th = static_cast<float>(texture->getPixelsHigh());
     const float u0 = source.getMinX() / tw, u1 = source.getMaxX() / tw;
     const float v0 = source.getMinY() / th, v1 = source.getMaxY() / th;
     const auto quadCount = static_cast<std::size_t>(count);

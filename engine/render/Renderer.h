@@ -13,7 +13,7 @@ class Texture2D;
 struct Vertex {
     Vec2 position;  // design space
     Color4B color;
-    Vec2 uv;        // [0, 1] over the texture, (0, 0) at its top-left
+    Vec2 uv;  // [0, 1] over the texture, (0, 0) at its top-left
 };
 
 // One particle: a square `size` wide around `center`, turned clockwise by `rotation` degrees,
@@ -55,8 +55,8 @@ public:
                              const AffineTransform& transform, const Color4B& color, const BlendFunc& blend,
                              bool flipX, bool flipY) = 0;
     // Indexed triangles; a null texture draws vertex colours only.
-    virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount, const BlendFunc& blend) = 0;
+    virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, const BlendFunc& blend) = 0;
     // The region `source` of the texture (as for drawTexture) on every quad, their centres mapped
     // to design space by `transform`. By default one batch of triangles.
     virtual void drawParticles(Texture2D* texture, const Rect& source, const ParticleQuad* quads, int count,

@@ -18,7 +18,10 @@ std::vector<float> numbersIn(const std::string& s) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             out.push_back(std::strtof(p, &end));
-            if (end == p) ++p; else p = end;
+            if (end == p)
+                ++p;
+            else
+                p = end;
         } else {
             ++p;
         }
@@ -53,11 +56,14 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &cache;
 }
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(plist);
-    std::string texture = valueForKey(valueForKey(dict, "metadata").asValueMap(), "textureFileName").asString();
+    std::string texture =
+        valueForKey(valueForKey(dict, "metadata").asValueMap(), "textureFileName").asString();
     if (texture.empty()) {
         texture = plist;
         auto dot = texture.find_last_of('.');
@@ -103,7 +109,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
             rect = Rect(valueForKey(f, "x").asFloat(), valueForKey(f, "y").asFloat(),
                         valueForKey(f, "width").asFloat(), valueForKey(f, "height").asFloat());
             offset = Vec2(valueForKey(f, "offsetX").asFloat(), valueForKey(f, "offsetY").asFloat());
-            original = Size(valueForKey(f, "originalWidth").asFloat(), valueForKey(f, "originalHeight").asFloat());
+            original =
+                Size(valueForKey(f, "originalWidth").asFloat(), valueForKey(f, "originalHeight").asFloat());
         } else if (format == 3) {
             Size spriteSize = sizeFrom(valueForKey(f, "spriteSize").asString());
             Vec2 pos = rectFrom(valueForKey(f, "textureRect").asString()).origin;
@@ -118,7 +125,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
             rotated = valueForKey(f, "rotated").asBool();
         }
         if (original.width <= 0 || original.height <= 0) original = rect.size;
-        if (rotated) logWarning("sprite frames: %s in %s is rotated in its atlas; drawn unrotated", kv.first.c_str(), plist.c_str());
+        if (rotated)
+            logWarning("sprite frames: %s in %s is rotated in its atlas; drawn unrotated", kv.first.c_str(),
+                       plist.c_str());
         SpriteFrame* frame = SpriteFrame::create(texture, rect, false, offset, original);
         addSpriteFrame(frame, kv.first);
         names.insert(kv.first);

@@ -20,7 +20,9 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     // False, and the sheet left unloaded so that it can be tried again, without a texture.
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
-    bool isSpriteFramesWithFileLoaded(const std::string& plist) const { return loadedFiles_.count(plist) != 0; }
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const {
+        return loadedFiles_.count(plist) != 0;
+    }
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when there is no such frame.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;

@@ -58,10 +58,9 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         // Still completes on a later frame, like a real asynchronous load.
-        Director::getInstance()->getScheduler()->performFunctionInMainThread(
-            [tex = it->second, callback] {
-                if (callback) callback(tex.get());
-            });
+        Director::getInstance()->getScheduler()->performFunctionInMainThread([tex = it->second, callback] {
+            if (callback) callback(tex.get());
+        });
         return;
     }
     auto& waiters = waiting_[key];
@@ -138,7 +137,9 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     textures_.erase(it);
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return createAndInit<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createAndInit<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     ClippingNode* c = create();
@@ -57,7 +59,8 @@ void accumulateBounds(const Node* n, const AffineTransform& parent, bool& any, R
     AffineTransform t = parent.concat(n->getNodeToParentTransform());
     const Size& s = n->getContentSize();
     if (s.width > 0 && s.height > 0) {
-        Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}), t.apply({s.width, s.height})};
+        Vec2 p[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({0, s.height}),
+                     t.apply({s.width, s.height})};
         for (const Vec2& q : p) {
             Rect r(q, Size());
             out = any ? out.unionWith(r) : r;

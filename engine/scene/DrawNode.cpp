@@ -5,7 +5,9 @@
 
 namespace engine {
 
-DrawNode* DrawNode::create() { return createAndInit<DrawNode>(); }
+DrawNode* DrawNode::create() {
+    return createAndInit<DrawNode>();
+}
 
 int DrawNode::addVertex(const Vec2& p, const Color4F& c) {
     points_.push_back(p);
@@ -14,7 +16,8 @@ int DrawNode::addVertex(const Vec2& p, const Color4F& c) {
 }
 
 void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color) {
-    int i0 = addVertex(a, color), i1 = addVertex(b, color), i2 = addVertex(c, color), i3 = addVertex(d, color);
+    int i0 = addVertex(a, color), i1 = addVertex(b, color), i2 = addVertex(c, color),
+        i3 = addVertex(d, color);
     addTriangle(i0, i1, i2);
     addTriangle(i0, i2, i3);
 }
@@ -66,8 +69,8 @@ void DrawNode::drawRect(const Vec2& o, const Vec2& d, const Color4F& color) {
     drawLine(Vec2(o.x, d.y), o, color);
 }
 
-void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
-                          const Color4F& color) {
+void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                          bool drawLineToCenter, const Color4F& color) {
     segments = std::max(3u, segments);
     const float step = 2.f * kPi / segments;
     for (unsigned i = 0; i < segments; ++i) {

@@ -15,9 +15,12 @@ public:
 
     void drawDot(const Vec2& center, float radius, const Color4F& color);
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-    void drawLine(const Vec2& from, const Vec2& to, const Color4F& color) { drawSegment(from, to, 0.5f, color); }
+    void drawLine(const Vec2& from, const Vec2& to, const Color4F& color) {
+        drawSegment(from, to, 0.5f, color);
+    }
     // Convex polygons fill correctly; the border is drawn when borderWidth > 0.
-    void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth, const Color4F& border);
+    void drawPolygon(const std::vector<Vec2>& points, const Color4F& fill, float borderWidth,
+                     const Color4F& border);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,

@@ -12,8 +12,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     return l;
 }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size, const Size& dimensions,
-                            TextHAlignment h, TextVAlignment v) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float size,
+                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
     return createWithSystemFont(text, fontFile, size, dimensions, h, v);
 }
 

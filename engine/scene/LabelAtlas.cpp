@@ -5,8 +5,8 @@
 
 namespace engine {
 
-LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                               int startChar) {
+LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                               int itemHeight, int startChar) {
     Texture2D* tex = TextureCache::getInstance()->addImage(charMapFile);
     if (!tex || itemWidth <= 0 || itemHeight <= 0) return nullptr;
     auto* l = new LabelAtlas();
@@ -36,8 +36,9 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& transform) {
     for (std::size_t i = 0; i < text_.size(); ++i) {
         int index = static_cast<unsigned char>(text_[i]) - startChar_;
         if (index < 0 || index >= columns * rows) continue;
-        Rect src(static_cast<float>((index % columns) * itemWidth_), static_cast<float>((index / columns) * itemHeight_),
-                 static_cast<float>(itemWidth_), static_cast<float>(itemHeight_));
+        Rect src(static_cast<float>((index % columns) * itemWidth_),
+                 static_cast<float>((index / columns) * itemHeight_), static_cast<float>(itemWidth_),
+                 static_cast<float>(itemHeight_));
         AffineTransform t = transform;
         float x = static_cast<float>(i * itemWidth_);
         t.tx += t.a * x;

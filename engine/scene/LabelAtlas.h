@@ -12,8 +12,8 @@ namespace engine {
 class LabelAtlas : public Node {
 public:
     // Null when the character map is missing.
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                              int startChar);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                              int itemHeight, int startChar);
     ~LabelAtlas() override;
 
     void setString(const std::string& text);

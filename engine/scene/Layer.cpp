@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return createAndInit<Layer>(); }
+Layer* Layer::create() {
+    return createAndInit<Layer>();
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
@@ -15,7 +17,9 @@ bool Layer::init() {
     return true;
 }
 
-bool Layer::onTouchBegan(Touch*, Event*) { return false; }
+bool Layer::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}
@@ -41,7 +45,9 @@ EventListenerKeyboard* Layer::bindKeyHandlers() {
     return l;
 }
 
-LayerColor* LayerColor::create() { return createAndInit<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createAndInit<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* l = new LayerColor();
@@ -80,7 +86,10 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& t) {
     if (displayedOpacity_ == 0) return;
     Color4B c(displayedColor_, displayedOpacity_);
     const float w = contentSize_.width, h = contentSize_.height;
-    Vertex v[4] = {{t.apply({0, 0}), c, {}}, {t.apply({w, 0}), c, {}}, {t.apply({w, h}), c, {}}, {t.apply({0, h}), c, {}}};
+    Vertex v[4] = {{t.apply({0, 0}), c, {}},
+                   {t.apply({w, 0}), c, {}},
+                   {t.apply({w, h}), c, {}},
+                   {t.apply({0, h}), c, {}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     renderer.drawTriangles(nullptr, v, 4, idx, 6, blend_);
 }

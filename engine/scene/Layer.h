@@ -26,7 +26,6 @@ public:
     class EventListenerKeyboard* bindKeyHandlers();
 
     Layer() = default;
-
 };
 
 // A layer filled with one colour.

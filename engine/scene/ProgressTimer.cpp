@@ -19,7 +19,9 @@ void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite_) setContentSize(sprite_->getContentSize());
 }
 
-void ProgressTimer::setPercentage(float percentage) { percentage_ = clampValue(percentage, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = clampValue(percentage, 0.f, 100.f);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& midpoint) {
     midpoint_ = Vec2(clampValue(midpoint.x, 0.f, 1.f), clampValue(midpoint.y, 0.f, 1.f));
@@ -57,10 +59,22 @@ std::vector<Vec2> ProgressTimer::visiblePolygon() const {
                     (1.f - barChangeRate_.y) + alpha * barChangeRate_.y);
         Vec2 lo = midpoint_ - extent * 0.5f, hi = midpoint_ + extent * 0.5f;
         // Keep the bar inside the sprite by sliding it, so a bar anchored at an edge grows from it.
-        if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-        if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-        if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-        if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+        if (lo.x < 0) {
+            hi.x -= lo.x;
+            lo.x = 0;
+        }
+        if (hi.x > 1) {
+            lo.x -= hi.x - 1;
+            hi.x = 1;
+        }
+        if (lo.y < 0) {
+            hi.y -= lo.y;
+            lo.y = 0;
+        }
+        if (hi.y > 1) {
+            lo.y -= hi.y - 1;
+            hi.y = 1;
+        }
         lo = Vec2(std::max(0.f, lo.x), std::max(0.f, lo.y));
         return {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)};
     }
@@ -77,7 +91,8 @@ std::vector<Vec2> ProgressTimer::visiblePolygon() const {
         if (d.lengthSquared() < 1e-10f) continue;
         corners.push_back({sweepAngle(d, reverse_), c});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
     for (const Corner& c : corners)
         if (c.angle > 1e-6f && c.angle < sweep) poly.push_back(c.p);
     poly.push_back(exitPoint(midpoint_, std::min(sweep, 2.f * kPi), reverse_));
@@ -93,14 +108,16 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
     const Rect quad = sprite_->getQuadRect();
     const float tw = static_cast<float>(tex->getPixelsWide()), th = static_cast<float>(tex->getPixelsHigh());
     const Color3B sc = sprite_->getColor();
-    Color4B color(static_cast<uint8_t>(displayedColor_.r * sc.r / 255), static_cast<uint8_t>(displayedColor_.g * sc.g / 255),
+    Color4B color(static_cast<uint8_t>(displayedColor_.r * sc.r / 255),
+                  static_cast<uint8_t>(displayedColor_.g * sc.g / 255),
                   static_cast<uint8_t>(displayedColor_.b * sc.b / 255),
                   static_cast<uint8_t>(displayedOpacity_ * sprite_->getOpacity() / 255));
     std::vector<Vertex> verts;
     verts.reserve(poly.size());
     for (const Vec2& n : poly) {
         Vec2 local(quad.origin.x + n.x * quad.size.width, quad.origin.y + n.y * quad.size.height);
-        Vec2 uv((src.origin.x + n.x * src.size.width) / tw, (src.origin.y + (1.f - n.y) * src.size.height) / th);
+        Vec2 uv((src.origin.x + n.x * src.size.width) / tw,
+                (src.origin.y + (1.f - n.y) * src.size.height) / th);
         verts.push_back({transform.apply(local), color, uv});
     }
     std::vector<int> idx;
@@ -113,8 +130,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform) {
             idx.push_back(static_cast<int>(i + 1));
         }
     }
-    renderer.drawTriangles(tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()),
-                           sprite_->getBlendFunc());
+    renderer.drawTriangles(tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                           static_cast<int>(idx.size()), sprite_->getBlendFunc());
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace engine {
 Scene::Scene() = default;
 Scene::~Scene() = default;
 
-Scene* Scene::create() { return createAndInit<Scene>(); }
+Scene* Scene::create() {
+    return createAndInit<Scene>();
+}
 
 Scene* Scene::createWithPhysics() {
     auto* scene = new Scene();

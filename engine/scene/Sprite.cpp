@@ -21,7 +21,9 @@ Sprite* make(Init&& init) {
 
 Sprite::~Sprite() = default;
 
-Sprite* Sprite::create() { return createAndInit<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAndInit<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& filename) {
     return make([&](Sprite* s) { return s->initWithFile(filename); });
@@ -93,7 +95,9 @@ bool Sprite::setTexture(const std::string& filename) {
     return true;
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, Vec2(), rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, Vec2(), rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, const Vec2& offset, const Size& originalSize) {
     rect_ = rect;
@@ -142,8 +146,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform) {
         t.tx += t.a * quad.origin.x + t.c * quad.origin.y;
         t.ty += t.b * quad.origin.x + t.d * quad.origin.y;
     }
-    renderer.drawTexture(texture_, rect_, quad.size, t, Color4B(displayedColor_, displayedOpacity_), blend_, flipX_,
-                         flipY_);
+    renderer.drawTexture(texture_, rect_, quad.size, t, Color4B(displayedColor_, displayedOpacity_), blend_,
+                         flipX_, flipY_);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include "engine/events/NotificationCenter.h"
 
 void CProtocolManager::sendNotificationMsg(const std::string& name, EProtocolID code) {
-    engine::NotificationCenter::getInstance()->postNotification(name, engine::NotificationCenter::codeToObject(code));
+    engine::NotificationCenter::getInstance()->postNotification(
+        name, engine::NotificationCenter::codeToObject(code));
 }
 
 EProtocolID CProtocolManager::codeOf(void* object) {

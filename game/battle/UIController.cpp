@@ -23,12 +23,24 @@ UIController* UIController::getInstance() {
     return &instance;
 }
 
-void UIController::setMainUILayer(GameMainLayer* layer) { mainUILayer_ = layer; }
-void UIController::setCloudLayer(CloudLayer* layer) { cloudLayer_ = layer; }
-void UIController::setPhysicsLayer(PhysicsLayer* layer) { physicsLayer_ = layer; }
-void UIController::setMenuLayer(MenuLayer* layer) { menuLayer_ = layer; }
-void UIController::setEffectsLayer(EffectsManager* layer) { effectsLayer_ = layer; }
-void UIController::setGameBgMgr(RollingBg* layer) { gameBgMgr_ = layer; }
+void UIController::setMainUILayer(GameMainLayer* layer) {
+    mainUILayer_ = layer;
+}
+void UIController::setCloudLayer(CloudLayer* layer) {
+    cloudLayer_ = layer;
+}
+void UIController::setPhysicsLayer(PhysicsLayer* layer) {
+    physicsLayer_ = layer;
+}
+void UIController::setMenuLayer(MenuLayer* layer) {
+    menuLayer_ = layer;
+}
+void UIController::setEffectsLayer(EffectsManager* layer) {
+    effectsLayer_ = layer;
+}
+void UIController::setGameBgMgr(RollingBg* layer) {
+    gameBgMgr_ = layer;
+}
 
 void UIController::addScore(DropGold* drop, const engine::Vec2& position) {
     if (!drop) return;

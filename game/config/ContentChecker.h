@@ -21,7 +21,8 @@ struct ArmatureData;
 // trajectory names that name nothing, drops without a drop kind, bosses on the wrong level, and
 // the pictures and sounds the data names that the tree lacks; and, from the asset manifest
 // (AssetManifest.h), every file, frame, layout node and armature piece the code names that the
-// tree lacks, and the pictures, sheets and particles of the layouts and armatures it names. The decrypting file hook must be installed and the Resources root set.
+// tree lacks, and the pictures, sheets and particles of the layouts and armatures it names. The decrypting
+// file hook must be installed and the Resources root set.
 class ContentChecker {
 public:
     // What a layout file holds that the checker looks at.
@@ -71,8 +72,8 @@ private:
     Report report_;
     std::set<std::string> files_;   // every file below the root, relative
     std::set<std::string> frames_;  // every frame name of every atlas, and every file's own name
-    std::map<std::string, std::set<std::string>> sheetFrames_;  // frame list -> its frames
-    std::map<std::string, std::string> missing_;  // name -> the first user
-    std::map<std::string, LayoutContents> layouts_;  // each layout looked at
+    std::map<std::string, std::set<std::string>> sheetFrames_;                // frame list -> its frames
+    std::map<std::string, std::string> missing_;                              // name -> the first user
+    std::map<std::string, LayoutContents> layouts_;                           // each layout looked at
     std::map<std::string, std::shared_ptr<engine::ArmatureData>> armatures_;  // null: unreadable
 };

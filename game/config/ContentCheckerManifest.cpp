@@ -20,9 +20,17 @@ std::string directoryOf(const std::string& path) {
 }
 
 // The keys of a layout node that name a picture (a sprite frame or a file).
-const char* const kPictureKeys[] = {"image",      "normal",      "pressed",       "disabled",
-                                    "charMap",    "background",  "backgroundSelected", "cross",
-                                    "backgroundDisabled", "crossDisabled", "backgroundImage"};
+const char* const kPictureKeys[] = {"image",
+                                    "normal",
+                                    "pressed",
+                                    "disabled",
+                                    "charMap",
+                                    "background",
+                                    "backgroundSelected",
+                                    "cross",
+                                    "backgroundDisabled",
+                                    "crossDisabled",
+                                    "backgroundImage"};
 
 void collectNodes(const engine::JsonValue& node, ContentChecker::LayoutContents& into) {
     if (!node.IsObject()) return;
@@ -66,7 +74,8 @@ void ContentChecker::checkEntry(const Entry& entry) {
         case Kind::Layout:
             if (!files_.count(entry.name())) lack(entry.name(), entry);
             if (const LayoutContents* contents = layoutContents(entry.name())) {
-                for (const auto& picture : contents->pictures) needPicture(picture, "the layout " + entry.name());
+                for (const auto& picture : contents->pictures)
+                    needPicture(picture, "the layout " + entry.name());
                 for (const auto& file : contents->files) needFile(file, "the layout " + entry.name());
             }
             break;
@@ -153,7 +162,8 @@ const ContentChecker::LayoutContents* ContentChecker::layoutContents(const std::
         return &contents;
     }
     collectNodes(*root, contents);
-    if (const engine::JsonValue* sheets = engine::jsonMember(document, "spriteSheets"); sheets && sheets->IsArray())
+    if (const engine::JsonValue* sheets = engine::jsonMember(document, "spriteSheets");
+        sheets && sheets->IsArray())
         for (const auto& sheet : sheets->GetArray())
             if (sheet.IsString()) contents.files.insert(sheet.GetString());
     return &contents;

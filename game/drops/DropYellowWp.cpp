@@ -6,8 +6,7 @@
 
 namespace {
 
-const WpColour kYellow{UnitId_YellowWeapon, &dropassets::kYellowWpFrame, DropGoodsType_YellowWeapon, 3,
-                       2};
+const WpColour kYellow{UnitId_YellowWeapon, &dropassets::kYellowWpFrame, DropGoodsType_YellowWeapon, 3, 2};
 constexpr int kLightingCard = 1;
 
 // The lightning buff of each star, 1 to 5: more links and longer with more stars.

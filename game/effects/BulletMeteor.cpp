@@ -4,8 +4,8 @@
 #include "game/battle/ContactMasks.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
-#include "game/effects/EffectsManager.h"
 #include "game/effects/EffectAssets.h"
+#include "game/effects/EffectsManager.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
 #include "game/effects/SkillSheets.h"
-#include "game/persistence/NewDataMgr.h"
 #include "game/persistence/GameTaskSystem.h"
+#include "game/persistence/NewDataMgr.h"
 #include "game/planes/MainPlane.h"
 #include "game/planes/PlaneProtect.h"
 

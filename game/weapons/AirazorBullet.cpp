@@ -2,11 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -47,7 +47,8 @@ void AirazorBullet::onEnter() {
     standStill();
     if (piercing_) {
         const Vec2 centre(getContentSize().width * 0.5f, 0.f);
-        for (const std::string& trail : weaponassets::kSwordTrail.names()) addParticle(trail.c_str(), this, centre);
+        for (const std::string& trail : weaponassets::kSwordTrail.names())
+            addParticle(trail.c_str(), this, centre);
     }
     setRotation(angle_);
     setOpacity(0);
@@ -64,7 +65,9 @@ void AirazorBullet::strike() {
     Vec2 target = bulletaim::closestEnemyOr(from, fallback);
     if (!bulletaim::onScreen(target, 0.f)) target = fallback;
     const Vec2 way = bulletaim::wayTo(worldPosition(this), target);
-    runAction(Sequence::create(RotateTo::create(kTurnTime, bulletaim::rotationOf(way)), CallFunc::create([this, way] {
-                                   if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(way * kStrikeSpeed);
+    runAction(Sequence::create(RotateTo::create(kTurnTime, bulletaim::rotationOf(way)),
+                               CallFunc::create([this, way] {
+                                   if (PhysicsBody* body = getPhysicsBody())
+                                       body->setVelocity(way * kStrikeSpeed);
                                })));
 }

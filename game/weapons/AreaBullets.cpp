@@ -3,13 +3,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/effects/EffectsManager.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -96,10 +96,10 @@ void FlowerBullet::onEnter() {
     Node* parent = getParent();
     runAction(MoveTo::create(kRiseTime, parent ? parent->convertToNodeSpace(top) : top));
     if (flower_) {
-        flower_->runAction(Sequence::create(
-            DelayTime::create(kOpenAt),
-            Spawn::create(EaseCubicIn::create(RotateBy::create(kOpenTime, kOpenTurn)),
-                          ScaleBy::create(kOpenTime, kOpenGrowBy))));
+        flower_->runAction(
+            Sequence::create(DelayTime::create(kOpenAt),
+                             Spawn::create(EaseCubicIn::create(RotateBy::create(kOpenTime, kOpenTurn)),
+                                           ScaleBy::create(kOpenTime, kOpenGrowBy))));
         flower_->runAction(Sequence::create(DelayTime::create(kWiltAt), FadeOut::create(kWiltTime)));
     }
     runAction(callAfter(kFirstFlashAt, [this] { showFlash(flashes_[0]); }));
@@ -112,8 +112,9 @@ void FlowerBullet::blow() {
     damageticks::rebuild(this, circleBody(kBlastRadius));
     showFlash(flashes_[1]);
     if (Node* layer = battleLayer())
-        EffectsManager::addParticle(weaponassets::kFlowerBurst.name(), layer, layer->convertToNodeSpace(worldPosition(this)),
-                                    true, kBlastParticleTime, 0);
+        EffectsManager::addParticle(weaponassets::kFlowerBurst.name(), layer,
+                                    layer->convertToNodeSpace(worldPosition(this)), true, kBlastParticleTime,
+                                    0);
     runAction(ScaleBy::create(kBlastGrowTime, kBlastGrowBy));
     dieAfter(this, kBlastGrowTime + kGoneAfterBlow);
 }
@@ -139,9 +140,11 @@ void ThreePetalsBullet::onEnter() {
     Bullet::onEnter();
     standStill();
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
-    for (const std::string& trail : weaponassets::kPetalTrail.names()) addParticle(trail.c_str(), this, centre);
+    for (const std::string& trail : weaponassets::kPetalTrail.names())
+        addParticle(trail.c_str(), this, centre);
     const Vec2 away(worldPosition(this).x, bulletaim::screen().height * kPetalRiseTo);
     Node* parent = getParent();
-    runAction(EaseSineIn::create(MoveTo::create(kPetalTime, parent ? parent->convertToNodeSpace(away) : away)));
+    runAction(
+        EaseSineIn::create(MoveTo::create(kPetalTime, parent ? parent->convertToNodeSpace(away) : away)));
     runAction(RotateBy::create(kPetalTime, kPetalTurn));
 }

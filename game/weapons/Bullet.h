@@ -80,7 +80,8 @@ protected:
     // The same from an image file; setUp (when given) fills the subclass's own fields before
     // initBullet runs.
     template <typename T>
-    static T* createBulletFromFile(const std::string& fileName, const std::function<void(T*)>& setUp = nullptr) {
+    static T* createBulletFromFile(const std::string& fileName,
+                                   const std::function<void(T*)>& setUp = nullptr) {
         return createUnit<T>([&fileName, &setUp](T* bullet) {
             if (!bullet->initWithFile(fileName)) return false;
             if (setUp) setUp(bullet);

@@ -120,7 +120,8 @@ const Recipe kRecipes[] = {
     /* 1 */ Recipe(),
     /* 2 Bullet2Target */ Recipe(aimedAtEnemy).id(24),
     /* 3 CreateDartBullet */ Recipe(fromPicture<DartBullet>).fixed(ResTag_CardSmallDart).scaled(2.f).id(20),
-    /* 4 CreateSmallDartBullet */ Recipe(fromPicture<DartBulletSmall>).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
+    /* 4 CreateSmallDartBullet */
+    Recipe(fromPicture<DartBulletSmall>).fixed(ResTag_CardBigDart).side(UnitId_RedWeapon),
     /* 5 CreateLaserBullet */ Recipe(gunLaser).own().side(UnitId_YellowWeapon),
     /* 6 SelfMissileForDis */ Recipe(ownPicture<MissileForDis>).own().side(UnitId_BlueWeapon),
     /* 7 SelfCrossBullet */ Recipe(cross).side(UnitId_BlueWeapon),

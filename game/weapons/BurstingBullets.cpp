@@ -4,15 +4,15 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/FrameSheets.h"
 #include "game/battle/UIController.h"
 #include "game/effects/EffectsManager.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -32,16 +32,21 @@ struct GunRing {
 };
 
 constexpr int kEnemyShotHurts = -30;
-constexpr GunRing kBubbleRing{8, BulletType_EnemyBullet_Default, ResTag_Orb33, 300.f, 1.f, 0.2f, 3, kEnemyShotHurts};
-constexpr GunRing kDartRing{8, BulletType_EnemyBullet_Default, ResTag_Boss1Dart, 500.f, 0.65f, 0.2f, 3, kEnemyShotHurts};
-constexpr GunRing kBurstRing{12, BulletType_EnemyBullet_Default, ResTag_Orb32, 350.f, 1.f, 0.1f, 1, kEnemyShotHurts};
-constexpr GunRing kReversingRing{10, BulletType_Convolution, ResTag_Orb31, 300.f, 1.f, 0.15f, 10, kEnemyShotHurts};
+constexpr GunRing kBubbleRing{
+    8, BulletType_EnemyBullet_Default, ResTag_Orb33, 300.f, 1.f, 0.2f, 3, kEnemyShotHurts};
+constexpr GunRing kDartRing{
+    8, BulletType_EnemyBullet_Default, ResTag_Boss1Dart, 500.f, 0.65f, 0.2f, 3, kEnemyShotHurts};
+constexpr GunRing kBurstRing{
+    12, BulletType_EnemyBullet_Default, ResTag_Orb32, 350.f, 1.f, 0.1f, 1, kEnemyShotHurts};
+constexpr GunRing kReversingRing{10, BulletType_Convolution, ResTag_Orb31, 300.f, 1.f, 0.15f,
+                                 10, kEnemyShotHurts};
 
 // The guns of the ring on the carrier, evenly turned, firing from now on.
 void startGunRing(Bullet* carrier, const GunRing& ring) {
     for (int i = 0; i < ring.guns; ++i) {
         Weapon* gun = Weapon::create(carrier);
-        gun->setPosition(Vec2(carrier->getContentSize().width * 0.5f, carrier->getContentSize().height * 0.5f));
+        gun->setPosition(
+            Vec2(carrier->getContentSize().width * 0.5f, carrier->getContentSize().height * 0.5f));
         gun->setRotation(360.f * static_cast<float>(i) / static_cast<float>(ring.guns));
         gun->setBullstType(ring.type);
         gun->setBltResTag(ring.picture);
@@ -66,7 +71,8 @@ void burstInto(Bullet* carrier, const GunRing& ring) {
 }
 
 void deathBlastAt(const Vec2& at) {
-    if (EffectsManager* effects = UIController::getInstance()->getEffectsLayer()) effects->displayDeathExplosion(at);
+    if (EffectsManager* effects = UIController::getInstance()->getEffectsLayer())
+        effects->displayDeathExplosion(at);
 }
 
 constexpr float kBubbleScale = 0.8f;
@@ -93,8 +99,9 @@ constexpr float kCyclotronSpin = 1200.f;
 constexpr float kCyclotronLife = 2.5f;
 
 void breathe(Node* node) {
-    node->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kBreathTime, kBubbleScale * kBreathScale),
-                                                           ScaleTo::create(kBreathTime, kBubbleScale))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(kBreathTime, kBubbleScale * kBreathScale),
+                                               ScaleTo::create(kBreathTime, kBubbleScale))));
 }
 
 void pierce(Bullet* bullet) {
@@ -132,7 +139,8 @@ float Bullet3OfBoss4::burstTime() const {
 
 void Bullet3OfBoss4::onEnter() {
     BurstingBubble::onEnter();
-    placeAtWorld(this, Vec2(bulletaim::screen().width * 0.5f + kBubbleSpread * randMinus1To1(), kBubbleStartY));
+    placeAtWorld(this,
+                 Vec2(bulletaim::screen().width * 0.5f + kBubbleSpread * randMinus1To1(), kBubbleStartY));
 }
 
 // ---- Bullet4OfBoss5 ----
@@ -193,12 +201,12 @@ void ExplosionBullet::onEnter() {
     using weaponassets::kBurstChargeFrame;
     using weaponassets::kBurstRingFrame;
     if (Animate* charge = EffectsManager::getFramesAnimation(
-            kBurstChargeFrame.prefix(), static_cast<int>(kBurstChargeFrame.indices().values().size()), kChargeFrameTime,
-            0, 1, false))
+            kBurstChargeFrame.prefix(), static_cast<int>(kBurstChargeFrame.indices().values().size()),
+            kChargeFrameTime, 0, 1, false))
         flare.push_back(charge);
     if (Animate* ring = EffectsManager::getFramesAnimation(
-            kBurstRingFrame.prefix(), static_cast<int>(kBurstRingFrame.indices().values().size()), kChargeFrameTime, 0,
-            1, false))
+            kBurstRingFrame.prefix(), static_cast<int>(kBurstRingFrame.indices().values().size()),
+            kChargeFrameTime, 0, 1, false))
         flare.push_back(ring);
     flare.push_back(CallFunc::create([this] {
         playSound(appassets::kBoss1ShootSound.at(1).c_str());
@@ -253,7 +261,8 @@ void ExplosionCyclotronOfYizhiBoss::onEnter() {
         setInvincibleAtEdge(true);
         deathBlastAt(worldPosition(this));
         burstInto(this, kReversingRing);
-        runAction(RepeatForever::create(RotateBy::create(1.f, rand0To1() < 0.5f ? kCyclotronSpin : -kCyclotronSpin)));
+        runAction(RepeatForever::create(
+            RotateBy::create(1.f, rand0To1() < 0.5f ? kCyclotronSpin : -kCyclotronSpin)));
     }));
     dieAfter(this, kCyclotronDelay + kCyclotronLife);
 }

@@ -7,12 +7,12 @@
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/battle/GameData.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -102,12 +102,12 @@ void CatBullet::jump(bool first) {
     const Vec2 leap = first ? Vec2(side() * length, length) : direction_ * length;
     if (stay_) stay_->setVisible(false);
     if (leap_) leap_->setVisible(true);
-    runAction(Sequence::create(EaseExponentialOut::create(MoveBy::create(time, leap)), CallFunc::create([this] {
-                                   if (stay_) stay_->setVisible(true);
-                                   if (leap_) leap_->setVisible(false);
-                               }),
-                               DelayTime::create(kSitTime + kSitSpread * rand0To1()),
-                               CallFunc::create([this] { jump(false); })));
+    runAction(Sequence::create(
+        EaseExponentialOut::create(MoveBy::create(time, leap)), CallFunc::create([this] {
+            if (stay_) stay_->setVisible(true);
+            if (leap_) leap_->setVisible(false);
+        }),
+        DelayTime::create(kSitTime + kSitSpread * rand0To1()), CallFunc::create([this] { jump(false); })));
 }
 
 void CatBullet::OtherDealWhenContact(const BasePro& other) {

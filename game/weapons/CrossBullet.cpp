@@ -10,7 +10,8 @@ using namespace engine;
 using namespace contactmasks;
 
 namespace {
-constexpr UnitMasks kCrossMasks{kMainPlane | kPlayerAttack, 0, kEnemyPlane | kEnemyBullet | kEnemyBouncer | kSpareTest};
+constexpr UnitMasks kCrossMasks{kMainPlane | kPlayerAttack, 0,
+                                kEnemyPlane | kEnemyBullet | kEnemyBouncer | kSpareTest};
 constexpr float kSwingTime = 0.1f;
 constexpr Color3B kGold{255, 200, 0};
 constexpr float kFlickerMin = 0.1f;

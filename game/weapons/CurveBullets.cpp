@@ -3,11 +3,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/weapons/BulletAim.h"
 #include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
+#include "game/weapons/BulletAim.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using bulletaim::screen;
@@ -134,8 +134,7 @@ void Bullet2OfBoss4::flyCurve(const Vec2& start) {
     const Vec2 c2 = target + Vec2(-side * kBubbleSwing * 0.5f, kBubbleSwing);
     runCurve(kBubbleCurveTime, c1, c2, target);
     runAction(callAfter(kBubbleCurveTime, [this] {
-        schedule([this](float) { drift(kBubbleSideways, kBubbleDown); },
-                 kBubbleDriftRenewal, "drift");
+        schedule([this](float) { drift(kBubbleSideways, kBubbleDown); }, kBubbleDriftRenewal, "drift");
     }));
 }
 

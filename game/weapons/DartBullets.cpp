@@ -5,13 +5,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -74,7 +74,8 @@ void DartBullet::initBody() {
 void DartBullet::onEnter() {
     Bullet::onEnter();
     playSound(appassets::kFeibiaoSound.c_str());
-    addParticle(weaponassets::kDartTrail.c_str(), this, Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
+    addParticle(weaponassets::kDartTrail.c_str(), this,
+                Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
     spinForever(this, kBoomerangSpinPerSecond, 1.f);
     const Size screen = bulletaim::screen();
     Node* parent = getParent();
@@ -82,7 +83,8 @@ void DartBullet::onEnter() {
     runAction(EaseExponentialOut::create(
         MoveTo::create(kBoomerangOutTime, parent ? parent->convertToNodeSpace(top) : top)));
     runAction(callAfter(kBoomerangPullAt, [this, screen] {
-        const Vec2 home = bulletaim::playerOr(Vec2(screen.width * 0.5f, kBoomerangPullFallbackY * screen.height));
+        const Vec2 home =
+            bulletaim::playerOr(Vec2(screen.width * 0.5f, kBoomerangPullFallbackY * screen.height));
         if (PhysicsBody* body = getPhysicsBody())
             body->applyForce(bulletaim::wayTo(worldPosition(this), home) * kBoomerangPull);
     }));
@@ -137,7 +139,8 @@ void DartBulletRebounce::onEnter() {
     spinForever(this, kBoomerangSpinPerSecond, 1.f);
     const float degrees = kFanFirstDegrees + kFanStepDegrees * static_cast<float>(index_);
     if (PhysicsBody* body = getPhysicsBody())
-        body->setVelocity(Vec2::forAngle(degrees * angleunits::kDegreesToRadians) * static_cast<float>(bltFlySpeed_));
+        body->setVelocity(Vec2::forAngle(degrees * angleunits::kDegreesToRadians) *
+                          static_cast<float>(bltFlySpeed_));
 }
 
 void DartBulletRebounce::OtherDealWhenContact(const BasePro& other) {
@@ -222,9 +225,9 @@ void DartOfBoss3::initBullet() {
 
 void DartOfBoss3::initBody() {
     setPhysicsBody(circleBody(getContentSize().width * 0.5f));
-    contactmasks::applyMasks(getPhysicsBody(), {contactmasks::kEnemyBullet, 0,
-                                                contactmasks::kPlayerDart | contactmasks::kMainPlane |
-                                                    contactmasks::kSpareTest});
+    contactmasks::applyMasks(
+        getPhysicsBody(), {contactmasks::kEnemyBullet, 0,
+                           contactmasks::kPlayerDart | contactmasks::kMainPlane | contactmasks::kSpareTest});
 }
 
 void DartOfBoss3::onEnter() {

@@ -18,7 +18,8 @@ constexpr float kReturnSpeed = 900.f;
 constexpr float kTurnRound = 180.f;
 }  // namespace
 
-DirectBullet* DirectBullet::create(const std::string& frameName, float flightTime, bool fromLeft, bool flashing) {
+DirectBullet* DirectBullet::create(const std::string& frameName, float flightTime, bool fromLeft,
+                                   bool flashing) {
     DirectBullet* shell = createBulletOf<DirectBullet>(frameName);
     if (!shell) return nullptr;
     shell->flightTime_ = flightTime;
@@ -43,12 +44,12 @@ void DirectBullet::onEnter() {
     Node* parent = getParent();
     auto local = [parent](const Vec2& p) { return parent ? parent->convertToNodeSpace(p) : p; };
     setRotation(bulletaim::rotationOf(bulletaim::wayTo(start_, target)));
-    runAction(BezierTo::create(flightTime_, BezierConfig{local(start_ + Vec2(side * kSwing, 0.f)),
-                                                         local(target + Vec2(side * kSwing * 0.5f, kSwing)),
-                                                         local(target)}));
+    runAction(BezierTo::create(
+        flightTime_, BezierConfig{local(start_ + Vec2(side * kSwing, 0.f)),
+                                  local(target + Vec2(side * kSwing * 0.5f, kSwing)), local(target)}));
     if (flashing_)
-        runAction(RepeatForever::create(Sequence::create(FadeTo::create(kFlashTime, static_cast<uint8_t>(kFlashDim)),
-                                                         FadeTo::create(kFlashTime, 255))));
+        runAction(RepeatForever::create(Sequence::create(
+            FadeTo::create(kFlashTime, static_cast<uint8_t>(kFlashDim)), FadeTo::create(kFlashTime, 255))));
 }
 
 void DirectBullet::BossDead(void*) {}

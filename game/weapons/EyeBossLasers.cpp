@@ -7,15 +7,15 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/app/MessageNames.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/BulletSheets.h"
 #include "game/weapons/DamageTicks.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -24,7 +24,8 @@ namespace {
 
 // The beam hurts the player and the darts, and touches nothing.
 constexpr contactmasks::UnitMasks kBeamMasks{
-    contactmasks::kEnemyBullet, 0, contactmasks::kPlayerDart | contactmasks::kMainPlane | contactmasks::kSpareTest};
+    contactmasks::kEnemyBullet, 0,
+    contactmasks::kPlayerDart | contactmasks::kMainPlane | contactmasks::kSpareTest};
 constexpr int kLaserHurts = -1;
 constexpr Color3B kWarningRed{255, 40, 40};
 constexpr float kWarningScaleY = 0.2f;
@@ -65,7 +66,8 @@ constexpr float kFigureLaserWidth = 0.6f;
 // ---- DanxiangLaserOfEyeBoss ----
 
 DanxiangLaserOfEyeBoss* DanxiangLaserOfEyeBoss::create(float duration) {
-    return createEmptyBullet<DanxiangLaserOfEyeBoss>([duration](DanxiangLaserOfEyeBoss* laser) { laser->duration_ = duration; });
+    return createEmptyBullet<DanxiangLaserOfEyeBoss>(
+        [duration](DanxiangLaserOfEyeBoss* laser) { laser->duration_ = duration; });
 }
 
 void DanxiangLaserOfEyeBoss::initBullet() {
@@ -100,7 +102,8 @@ void DanxiangLaserOfEyeBoss::onEnter() {
         line->setScale(length_ / std::max(1.f, line->getContentSize().width), kWarningScaleY);
         line->setOpacity(0);
         addChild(line, -1);
-        line->runAction(Sequence::create(FadeIn::create(kWarningFadeIn), DelayTime::create(warning_), RemoveSelf::create()));
+        line->runAction(Sequence::create(FadeIn::create(kWarningFadeIn), DelayTime::create(warning_),
+                                         RemoveSelf::create()));
     }
     runAction(callAfter(warning_, [this] { charge(); }));
 }
@@ -114,7 +117,8 @@ void DanxiangLaserOfEyeBoss::charge() {
         addChild(glow, 1);
         glow->runAction(Spawn::create(FadeIn::create(kGlowTime), ScaleTo::create(kGlowTime, kGlowGrow)));
         if (i == 1) spinForever(glow, 360.f, kGlowSpinTime);
-        glow->runAction(Sequence::create(DelayTime::create(kChargeTime + duration_), FadeOut::create(kFadeTime)));
+        glow->runAction(
+            Sequence::create(DelayTime::create(kChargeTime + duration_), FadeOut::create(kFadeTime)));
     }
     runAction(callAfter(kChargeTime, [this] { fire(); }));
 }
@@ -125,8 +129,9 @@ void DanxiangLaserOfEyeBoss::fire() {
         beam_->setAnchorPoint(Vec2(0.f, 0.5f));
         beam_->setScale(length_ / std::max(1.f, beam_->getContentSize().width), width_);
         addChild(beam_);
-        beam_->runAction(RepeatForever::create(
-            Sequence::create(ScaleBy::create(kPulseTime, 1.f, kPulseScale), ScaleBy::create(kPulseTime, 1.f, 1.f / kPulseScale))));
+        beam_->runAction(
+            RepeatForever::create(Sequence::create(ScaleBy::create(kPulseTime, 1.f, kPulseScale),
+                                                   ScaleBy::create(kPulseTime, 1.f, 1.f / kPulseScale))));
         beam_->runAction(RepeatForever::create(
             Sequence::create(FadeTo::create(kFlickerTime, kFlickerLow), FadeTo::create(kFlickerTime, 255))));
         addParticle(weaponassets::kEyeLaserSpray.c_str(), this, Vec2());
@@ -215,9 +220,9 @@ void TelescopicLaserOfEnyBoss::onEnter() {
         beams_[i]->setPosition(centre);
         beams_[i]->setScaleX(0.f);
         addChild(beams_[i], -1);
-        beams_[i]->runAction(RepeatForever::create(Sequence::create(
-            ScaleTo::create(kStretchOut, 1.f, 1.f), DelayTime::create(kStretchHold), ScaleTo::create(kStretchIn, 0.f, 1.f),
-            DelayTime::create(kStretchRest))));
+        beams_[i]->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(kStretchOut, 1.f, 1.f), DelayTime::create(kStretchHold),
+                             ScaleTo::create(kStretchIn, 0.f, 1.f), DelayTime::create(kStretchRest))));
     }
     // The body follows the beams' stretch, a tenth of a second at a time.
     damageticks::start(this, [this] {
@@ -226,8 +231,9 @@ void TelescopicLaserOfEnyBoss::onEnter() {
         return beamBody();
     });
     runAction(MoveBy::create(kSinkTime, Vec2(0.f, kSinkBy)));
-    runAction(RepeatForever::create(Sequence::create(EaseSineInOut::create(MoveBy::create(kSwayTime, Vec2(kSway, 0.f))),
-                                                     EaseSineInOut::create(MoveBy::create(kSwayTime, Vec2(-kSway, 0.f))))));
+    runAction(RepeatForever::create(
+        Sequence::create(EaseSineInOut::create(MoveBy::create(kSwayTime, Vec2(kSway, 0.f))),
+                         EaseSineInOut::create(MoveBy::create(kSwayTime, Vec2(-kSway, 0.f))))));
     dieAfter(this, kSinkTime);
 }
 
@@ -255,7 +261,8 @@ bool DrawShapeOfEyeBoss::initShape(const Vec2& centre, float radius, float beamS
 
 void DrawShapeOfEyeBoss::onEnter() {
     Layer::onEnter();
-    NotificationCenter::getInstance()->addObserver(this, [this](void*) { removeFromParent(); }, msg::kCurrentBossDead);
+    NotificationCenter::getInstance()->addObserver(
+        this, [this](void*) { removeFromParent(); }, msg::kCurrentBossDead);
     std::vector<FiniteTimeAction*> steps;
     for (const Vec2& point : points_) {
         steps.push_back(DelayTime::create(kEyeEvery));

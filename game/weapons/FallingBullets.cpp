@@ -54,6 +54,5 @@ float FallingBulletEX::damping() const {
 }
 
 void FallingBulletEX::startDrift() {
-    schedule([this](float) { drift(kSideways, kExDown); }, kExRenewal,
-             kRepeatForever, kExDelay, kDriftTimer);
+    schedule([this](float) { drift(kSideways, kExDown); }, kExRenewal, kRepeatForever, kExDelay, kDriftTimer);
 }

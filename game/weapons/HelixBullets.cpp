@@ -110,8 +110,8 @@ void Bullet1OfBoss4::onEnter() {
                          MoveBy::create(randomReal(kBobMinTime, kBobMaxTime), Vec2(0.f, -kBobHeight))));
     bob->setTag(1);
     runAction(bob);
-    runAction(RepeatForever::create(Sequence::create(ScaleTo::create(kBreathTime, kBreathScale),
-                                                     ScaleTo::create(kBreathTime, 1.f))));
+    runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(kBreathTime, kBreathScale), ScaleTo::create(kBreathTime, 1.f))));
     runAction(callAfter(delay_, [this] {
         stopActionByTag(1);
         if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(kSinkVelocity);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/weapons/EnemyShot.h"
 #include "game/weapons/BulletType.h"
+#include "game/weapons/EnemyShot.h"
 
 // Shots that loop down the screen around a sinking pivot.
 class HelixBullet : public EnemyShot {

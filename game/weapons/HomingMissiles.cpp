@@ -5,13 +5,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/BulletAim.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
 #include "game/weapons/Steering.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -78,7 +78,8 @@ void MissileForDis::onEnter() {
     playSound(appassets::kIceMissileSound.c_str());
     aim_ = kMissileFirstAim;
     for (const std::string& file : weaponassets::kIceMissileTrail.names()) {
-        if (ParticleSystem* trail = addParticleOnBattle(file.c_str(), worldPosition(this))) trails_.emplace_back(trail);
+        if (ParticleSystem* trail = addParticleOnBattle(file.c_str(), worldPosition(this)))
+            trails_.emplace_back(trail);
     }
     damageticks::start(this, [] { return circleBody(kMissileRadius); });
     schedule([this](float dt) { steer(dt); }, kSteerTimer);
@@ -90,12 +91,14 @@ void MissileForDis::steer(float) {
     const Vec2 at = body->getPosition();
     for (const RefPtr<ParticleSystem>& trail : trails_) {
         if (Node* parent = trail->getParent())
-            trail->setPosition(Vec2::lerp(trail->getPosition(), parent->convertToNodeSpace(at), kTrailFollow));
+            trail->setPosition(
+                Vec2::lerp(trail->getPosition(), parent->convertToNodeSpace(at), kTrailFollow));
     }
     if (PhysicsUnit* enemy = bulletaim::closestEnemy(at)) {
         if (const PhysicsBody* target = enemy->getPhysicsBody()) aim_ = target->getPosition();
     }
-    body->setVelocity(steering::steer(body->getVelocity(), at, aim_, kSteerElapsed, static_cast<float>(bltFlySpeed_)));
+    body->setVelocity(
+        steering::steer(body->getVelocity(), at, aim_, kSteerElapsed, static_cast<float>(bltFlySpeed_)));
     setRotation(bulletaim::rotationOf(body->getVelocity()));
     if (bltFlySpeed_ <= kTopAcceleratingSpeed) bltFlySpeed_ += kAccelerationPerFrame;
 }

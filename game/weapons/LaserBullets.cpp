@@ -3,11 +3,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/ContactMasks.h"
 #include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
+#include "game/battle/ContactMasks.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -99,7 +99,8 @@ void LaserBullet::onEnter() {
 void LaserBullet::openAndClose(Sprite* sprite, bool endsTheLaser) {
     const float keepY = sprite->getScaleY();
     std::vector<FiniteTimeAction*> steps = {
-        DelayTime::create(kDelay), ScaleTo::create(kWidening, openBeamScale(), keepY), DelayTime::create(kHolding),
+        DelayTime::create(kDelay), ScaleTo::create(kWidening, openBeamScale(), keepY),
+        DelayTime::create(kHolding),
         Spawn::create(ScaleTo::create(kClosing, kClosedScale, keepY), FadeOut::create(kClosing))};
     if (endsTheLaser) steps.push_back(CallFunc::create([this] { DeathForce(); }));
     sprite->runAction(Sequence::create(steps));
@@ -137,6 +138,7 @@ void OutsideLaser::onEnter() {
 
 void OutsideLaser::startMotion() {
     const Vec2 across(-2.f * offset_.x, 0.f);
-    runAction(RepeatForever::create(Sequence::create(EaseCircleInOut::create(MoveBy::create(kSweepTime, across)),
-                                                     EaseCircleInOut::create(MoveBy::create(kSweepTime, -across)))));
+    runAction(RepeatForever::create(
+        Sequence::create(EaseCircleInOut::create(MoveBy::create(kSweepTime, across)),
+                         EaseCircleInOut::create(MoveBy::create(kSweepTime, -across)))));
 }

@@ -5,8 +5,8 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -61,8 +61,9 @@ void GrenadeBullect::onEnter() {
     const Vec2 end(start.x + side * randomReal(kLobMinAside, kLobMaxAside), kLobEndY);
     Node* parent = getParent();
     auto local = [parent](const Vec2& p) { return parent ? parent->convertToNodeSpace(p) : p; };
-    runAction(BezierTo::create(kLobTime, BezierConfig{local(start + Vec2(side * kLobMinAside * 0.5f, kLobRise)),
-                                                      local(Vec2(end.x, start.y + kLobRise * 0.5f)), local(end)}));
+    runAction(
+        BezierTo::create(kLobTime, BezierConfig{local(start + Vec2(side * kLobMinAside * 0.5f, kLobRise)),
+                                                local(Vec2(end.x, start.y + kLobRise * 0.5f)), local(end)}));
 }
 
 void GrenadeBullect::OtherDealWhenContact(const BasePro& other) {
@@ -76,7 +77,8 @@ void GrenadeBullect::OtherDealWhenContact(const BasePro& other) {
         return;
     }
     skull_->runAction(ScaleTo::create(kSkullBurstGrow, kSkullBurstScale));
-    skull_->runAction(Sequence::create(FadeOut::create(kSkullBurstFade), CallFunc::create([this] { DeathForce(); })));
+    skull_->runAction(
+        Sequence::create(FadeOut::create(kSkullBurstFade), CallFunc::create([this] { DeathForce(); })));
 }
 
 // ---- FireWorks ----

@@ -3,10 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Scheduler.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/weapons/BulletAim.h"
 #include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
+#include "game/weapons/BulletAim.h"
 #include "game/weapons/BulletKit.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 
@@ -32,7 +32,8 @@ void SpeedUpBulletOfYizhiBoss::onEnter() {
     Bullet::onEnter();
     schedule(
         [this](float) {
-            if (PhysicsBody* body = getPhysicsBody()) body->setVelocity(body->getVelocity() * kSpeedUpPerFrame);
+            if (PhysicsBody* body = getPhysicsBody())
+                body->setVelocity(body->getVelocity() * kSpeedUpPerFrame);
         },
         0.f, kRepeatForever, kSpeedUpAfter, "speedUp");
 }

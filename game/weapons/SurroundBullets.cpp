@@ -5,12 +5,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/app/AppAssets.h"
 #include "game/battle/ContactMasks.h"
 #include "game/weapons/AngleUnits.h"
-#include "game/app/AppAssets.h"
-#include "game/weapons/WeaponAssets.h"
 #include "game/weapons/BulletKit.h"
 #include "game/weapons/DamageTicks.h"
+#include "game/weapons/WeaponAssets.h"
 
 using namespace engine;
 using namespace bulletkit;
@@ -63,8 +63,9 @@ void SurroundBullet::onEnter() {
     setScale(kFlameStartScale);
     runAction(MoveTo::create(kFlameMoveOut, offset_));
     runAction(ScaleTo::create(kFlameGrow, 1.f));
-    if (!flyOut_) runAction(Sequence::create(DelayTime::create(std::max(0.f, duration_ - kFlameFade)),
-                                             FadeOut::create(kFlameFade)));
+    if (!flyOut_)
+        runAction(Sequence::create(DelayTime::create(std::max(0.f, duration_ - kFlameFade)),
+                                   FadeOut::create(kFlameFade)));
 }
 
 // ---- FlyOutBullet ----
@@ -122,14 +123,16 @@ void BulletSurroundMainPl::onEnter() {
     for (int i = 0; i < kFlames[index]; ++i) {
         SurroundBullet* flame = SurroundBullet::create(weaponassets::kRingFlame.at(index + 1), kLife, flies);
         if (!flame) continue;
-        Vec2 place = Vec2::forAngle(angleunits::kDegreesToRadians * 360.f * i / kFlames[index]) * getRingRadius();
+        Vec2 place =
+            Vec2::forAngle(angleunits::kDegreesToRadians * 360.f * i / kFlames[index]) * getRingRadius();
         flame->setOffset(place);
         addChild(flame);
         satellites_.push_back(flame);
     }
     runAction(RepeatForever::create(RotateBy::create(randomReal(kSpinMinTime, kSpinMaxTime), kSpinDegrees)));
     damageticks::start(this, [this] {
-        if (bodyRadius_ < kBodyReach * getRingRadius()) bodyRadius_ += kBodyGrowthPerSecond * damageticks::kInterval;
+        if (bodyRadius_ < kBodyReach * getRingRadius())
+            bodyRadius_ += kBodyGrowthPerSecond * damageticks::kInterval;
         return circleBody(bodyRadius_);
     });
     if (flies) runAction(callAfter(kLife - kFlyOutBeforeEnd, [this] { flyOut(); }));

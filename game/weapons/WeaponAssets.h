@@ -63,7 +63,8 @@ inline const assets::Picture kFlowerFlash{"Effect/flower/flash_%d.png", Indices:
 inline const assets::Picture kIceMissileBlast{"particla/IceMissleExpl/IceMissleExpl.png"};
 inline const assets::Picture kGrenadeSkull{"particla/liudan/kulou.png"};
 
-inline const assets::Particle kIceMissileTrail{"particla/IceMissile/IceMissile_%d.plist", Indices::range(1, 2)};
+inline const assets::Particle kIceMissileTrail{"particla/IceMissile/IceMissile_%d.plist",
+                                               Indices::range(1, 2)};
 inline const assets::Particle kIceMissileBurst{"particla/IceMissleExpl/IceMissleExpl.plist"};
 inline const assets::Particle kDartTrail{"particla/Huixuanbiao/Huixuanbiao.plist"};
 inline const assets::Particle kBoss3DartTrail{"particla/Huixuanbiao/Huixuanbiao_1.plist"};

@@ -391,8 +391,7 @@ std::vector<std::string> scratchOf(pid_t run) {
 
 // A replay stopped by a signal ends after its frame and takes its scratch folder with it.
 TEST_F(ScriptedRunTest, AStoppedReplayLeavesNoScratchFolder) {
-    ASSERT_EQ(
-        zuna("--start battle --level 16 --autoplay --god --seed 3 --record " + path("l2.replay")), 0);
+    ASSERT_EQ(zuna("--start battle --level 16 --autoplay --god --seed 3 --record " + path("l2.replay")), 0);
     const std::string program = ZUNA_PROGRAM;
     const std::string resources = ZUNA_TEST_RESOURCES;
     const std::string file = path("l2.replay");
@@ -424,8 +423,8 @@ TEST_F(ScriptedRunTest, EveryCardOfEveryColourGivesItsWeaponInABattle) {
     for (const auto& cards : cardSets) {
         const std::string data = dir_ + "/data" + std::to_string(cards[0]);
         selectCards(data, cards);
-        ASSERT_EQ(zunaIn(data, "--start battle --level 0 --autoplay --god --seed 7 --report " + path("r.json")),
-                  0);
+        ASSERT_EQ(
+            zunaIn(data, "--start battle --level 0 --autoplay --god --seed 7 --report " + path("r.json")), 0);
         const std::string log = text("log.txt");
         EXPECT_EQ(log.find("not in the game yet"), std::string::npos) << log;
         const rapidjson::Document r = report("r.json");

@@ -178,7 +178,8 @@ TEST(BattleGround, EveryGroundPictureTilesFromBottomToTop) {
         double seam = rowGap(h - 1, 0);
         // The largest step between neighbouring rows elsewhere (the middle row falls on the
         // fortress's plate grid, as the seam does).
-        double neighbours = std::max({rowGap(0, 1), rowGap(h - 2, h - 1), rowGap(h / 2 - 1, h / 2), rowGap(h / 2, h / 2 + 1)});
+        double neighbours = std::max(
+            {rowGap(0, 1), rowGap(h - 2, h - 1), rowGap(h / 2 - 1, h / 2), rowGap(h / 2, h / 2 + 1)});
         EXPECT_LT(seam, neighbours * 2.5 + 4.0) << path;
         EXPECT_GT(rowGap(0, h / 3), seam) << path << " is too flat to show the seam test anything";
         stbi_image_free(pixels);

@@ -54,8 +54,8 @@ private:
     // The clip rectangle of the innermost clip level, or none.
     void restoreClipRect();
     // The particle's quad mapped to design space (as drawTexture takes it); whether it stays upright.
-    static bool uprightOnScreen(const ParticleQuad& quad, float width, float height, const AffineTransform& transform,
-                                AffineTransform& m);
+    static bool uprightOnScreen(const ParticleQuad& quad, float width, float height,
+                                const AffineTransform& transform, AffineTransform& m);
     void drawSolidQuad(const AffineTransform& m, const Size& size, const Color4B& color);
 
     SDL_Renderer* renderer_;

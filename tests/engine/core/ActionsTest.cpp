@@ -37,35 +37,68 @@ TEST_F(ActionsTest, EachKindReachesItsEndStateExactlyOnTime) {
         {"MoveBy", [] { return MoveBy::create(0.5f, Vec2(-30, 20)); }, 0.5f,
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(-20, 30)); }},
         {"JumpTo", [] { return JumpTo::create(0.5f, Vec2(40, 0), 80, 2); }, 0.5f,
-         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 40, 1e-3); EXPECT_NEAR(n->getPositionY(), 0, 1e-3); }},
-        {"BezierTo", [] { return BezierTo::create(0.5f, {Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)}); }, 0.5f,
-         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 100, 1e-3); EXPECT_NEAR(n->getPositionY(), 0, 1e-3); }},
-        {"CardinalSplineBy", [] { return CardinalSplineBy::create(0.5f, {Vec2(), Vec2(50, 50), Vec2(100, 0)}, 0); }, 0.5f,
-         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 110, 1e-3); EXPECT_NEAR(n->getPositionY(), 10, 1e-3); }},
+         [](Node* n) {
+             EXPECT_NEAR(n->getPositionX(), 40, 1e-3);
+             EXPECT_NEAR(n->getPositionY(), 0, 1e-3);
+         }},
+        {"BezierTo",
+         [] {
+             return BezierTo::create(0.5f, {Vec2(0, 100), Vec2(100, 100), Vec2(100, 0)});
+         },
+         0.5f,
+         [](Node* n) {
+             EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
+             EXPECT_NEAR(n->getPositionY(), 0, 1e-3);
+         }},
+        {"CardinalSplineBy",
+         [] {
+             return CardinalSplineBy::create(0.5f, {Vec2(), Vec2(50, 50), Vec2(100, 0)}, 0);
+         },
+         0.5f,
+         [](Node* n) {
+             EXPECT_NEAR(n->getPositionX(), 110, 1e-3);
+             EXPECT_NEAR(n->getPositionY(), 10, 1e-3);
+         }},
         {"ScaleTo", [] { return ScaleTo::create(0.25f, 2.f, 3.f); }, 0.25f,
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.f); EXPECT_FLOAT_EQ(n->getScaleY(), 3.f); }},
-        {"ScaleBy", [] { return ScaleBy::create(0.25f, 2.f); }, 0.25f, [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.f); }},
+         [](Node* n) {
+             EXPECT_FLOAT_EQ(n->getScaleX(), 2.f);
+             EXPECT_FLOAT_EQ(n->getScaleY(), 3.f);
+         }},
+        {"ScaleBy", [] { return ScaleBy::create(0.25f, 2.f); }, 0.25f,
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getScaleX(), 2.f); }},
         {"RotateTo short way", [] { return RotateTo::create(0.25f, -90.f); }, 0.25f,
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -90.f); }},
         {"RotateBy", [] { return RotateBy::create(0.25f, 720.f); }, 0.25f,
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720.f); }},
-        {"FadeOut", [] { return FadeOut::create(0.3f); }, 0.3f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
-        {"FadeTo", [] { return FadeTo::create(0.3f, 100); }, 0.3f, [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
+        {"FadeOut", [] { return FadeOut::create(0.3f); }, 0.3f,
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"FadeTo", [] { return FadeTo::create(0.3f, 100); }, 0.3f,
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
         {"TintTo", [] { return TintTo::create(0.3f, 80, 80, 80); }, 0.3f,
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(80, 80, 80)); }},
         {"TintBy", [] { return TintBy::create(0.3f, -55, -100, 0); }, 0.3f,
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(200, 155, 255)); }},
-        {"Blink restores visibility", [] { return Blink::create(0.5f, 3); }, 0.5f, [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
+        {"Blink restores visibility", [] { return Blink::create(0.5f, 3); }, 0.5f,
+         [](Node* n) { EXPECT_TRUE(n->isVisible()); }},
         {"Hide", [] { return Hide::create(); }, 0.f, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
-        {"Place", [] { return Place::create(Vec2(7, 8)); }, 0.f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 8)); }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), MoveBy::create(0.25f, Vec2(0, 10))); },
+        {"Place", [] { return Place::create(Vec2(7, 8)); }, 0.f,
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(7, 8)); }},
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), MoveBy::create(0.25f, Vec2(0, 10)));
+         },
          0.5f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 20)); }},
-        {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(0.25f, 2.f)); }, 0.5f,
-         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(20, 10)); EXPECT_FLOAT_EQ(n->getScale(), 2.f); }},
+        {"Spawn",
+         [] { return Spawn::create(MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(0.25f, 2.f)); }, 0.5f,
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2(20, 10));
+             EXPECT_FLOAT_EQ(n->getScale(), 2.f);
+         }},
         {"Repeat", [] { return Repeat::create(MoveBy::create(0.1f, Vec2(5, 0)), 4); }, 0.4f,
          [](Node* n) { EXPECT_NEAR(n->getPositionX(), 30, 1e-3); }},
-        {"Eased move ends where the plain one does", [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(60, 60))); },
-         0.5f, [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 60)); }},
+        {"Eased move ends where the plain one does",
+         [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(60, 60))); }, 0.5f,
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60, 60)); }},
     };
     for (const EndStateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,8 +123,9 @@ TEST_F(ActionsTest, EachKindReachesItsEndStateExactlyOnTime) {
 TEST_F(ActionsTest, SequenceCarriesLeftoverTimeAndRunsInstantsInOrder) {
     std::vector<std::string> log;
     auto mark = [&](const char* s) { return CallFunc::create([&log, s] { log.push_back(s); }); };
-    node()->runAction(Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), mark("c"), DelayTime::create(0.1f),
-                                       CallFuncN::create([&](Node* n) { log.push_back(n == node_ ? "n" : "?"); })));
+    node()->runAction(
+        Sequence::create(mark("a"), DelayTime::create(0.1f), mark("b"), mark("c"), DelayTime::create(0.1f),
+                         CallFuncN::create([&](Node* n) { log.push_back(n == node_ ? "n" : "?"); })));
     step(1);
     EXPECT_EQ(log, std::vector<std::string>({"a"}));
     step(5);
@@ -117,13 +151,18 @@ TEST_F(ActionsTest, EasesHitTheirKeyPoints) {
         float expected;
     };
     const Case cases[] = {
-        {"sine in", sineIn, 0.5f, 1.f - std::cos(kPi / 4)}, {"sine out", sineOut, 0.5f, std::sin(kPi / 4)},
-        {"sine in-out", sineInOut, 0.5f, 0.5f},             {"exponential out", exponentialOut, 0.1f, 0.5f},
-        {"back out overshoots", backOut, 0.7f, 1.0802f},     {"cubic in", cubicIn, 0.5f, 0.125f},
-        {"circle in-out", circleInOut, 0.5f, 0.5f},          {"bounce out", bounceOut, 1.f, 1.f},
+        {"sine in", sineIn, 0.5f, 1.f - std::cos(kPi / 4)},
+        {"sine out", sineOut, 0.5f, std::sin(kPi / 4)},
+        {"sine in-out", sineInOut, 0.5f, 0.5f},
+        {"exponential out", exponentialOut, 0.1f, 0.5f},
+        {"back out overshoots", backOut, 0.7f, 1.0802f},
+        {"cubic in", cubicIn, 0.5f, 0.125f},
+        {"circle in-out", circleInOut, 0.5f, 0.5f},
+        {"bounce out", bounceOut, 1.f, 1.f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.fn(c.at), c.expected, 2e-3) << c.name;
-    for (auto fn : {sineIn, sineOut, sineInOut, exponentialOut, backOut, cubicIn, circleInOut, bounceIn, bounceOut}) {
+    for (auto fn :
+         {sineIn, sineOut, sineInOut, exponentialOut, backOut, cubicIn, circleInOut, bounceIn, bounceOut}) {
         EXPECT_NEAR(fn(0.f), 0.f, 1e-3);
         EXPECT_NEAR(fn(1.f), 1.f, 1e-3);
     }
@@ -176,7 +215,8 @@ TEST_F(ActionsTest, ActionManagerCanBeAdvancedByHandWhileTheSchedulerIsPaused) {
 
 TEST_F(ActionsTest, RemovingTheTargetInsideItsSequenceStopsTheRest) {
     int after = 0;
-    node()->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
+    node()->runAction(
+        Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), CallFunc::create([&] { ++after; })));
     step(10);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
     EXPECT_EQ(after, 0);
@@ -197,7 +237,8 @@ TEST_F(ActionsTest, ProgressAndAnimateDriveTheirTargets) {
     EXPECT_EQ(p->getPercentage(), 0.f);
 
     std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 3; ++i) frames.push_back(SpriteFrame::create(tex, Rect(static_cast<float>(i), 0, 1, 1)));
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(SpriteFrame::create(tex, Rect(static_cast<float>(i), 0, 1, 1)));
     Animation* anim = Animation::createWithSpriteFrames(frames, 0.1f, 2);
     anim->setRestoreOriginalFrame(true);
     Sprite* target = Sprite::createWithTexture(tex);

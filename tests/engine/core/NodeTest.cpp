@@ -104,7 +104,8 @@ TEST_F(NodeTest, ADestroyedNodeLeavesNoTimerListenerOrMessageBehind) {
     auto* listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](Touch*, Event*) { return ++calls > 0; };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-    messages->addObserver(node, [&](void*) { ++calls; }, "probe message");
+    messages->addObserver(
+        node, [&](void*) { ++calls; }, "probe message");
     ASSERT_EQ(messages->observerCount("probe message"), 1);
 
     step(1);  // the autorelease pool drops the only reference
@@ -119,14 +120,16 @@ TEST_F(NodeTest, TheNextNodeAtADestroyedNodesAddressRegistersAfresh) {
     NotificationCenter* messages = NotificationCenter::getInstance();
     std::vector<std::string> heard;
     RefPtr<Node> first = Node::create();
-    messages->addObserver(first.get(), [&](void*) { heard.push_back("first"); }, "probe message");
+    messages->addObserver(
+        first.get(), [&](void*) { heard.push_back("first"); }, "probe message");
     Node* const address = first.get();
     first.reset();
     step(1);
 
     RefPtr<Node> second = Node::create();
     ASSERT_EQ(second.get(), address) << "the pool no longer reuses the freed block at once";
-    messages->addObserver(second.get(), [&](void*) { heard.push_back("second"); }, "probe message");
+    messages->addObserver(
+        second.get(), [&](void*) { heard.push_back("second"); }, "probe message");
     messages->postNotification("probe message");
     EXPECT_EQ(heard, std::vector<std::string>{"second"});
     messages->removeAllObservers(second.get());

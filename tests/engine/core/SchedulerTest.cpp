@@ -13,7 +13,8 @@ class SchedulerTest : public EngineFixture {};
 
 TEST_F(SchedulerTest, IntervalTimerFiresOnTheFrameItIsDue) {
     std::vector<unsigned long long> fired;
-    scheduler()->schedule([&](float) { fired.push_back(director()->getTotalFrames()); }, &target, 0.1f, false, "t");
+    scheduler()->schedule([&](float) { fired.push_back(director()->getTotalFrames()); }, &target, 0.1f, false,
+                          "t");
     auto start = director()->getTotalFrames();
     step(30);
     ASSERT_EQ(fired.size(), 5u);
@@ -30,11 +31,11 @@ TEST_F(SchedulerTest, RepeatCountsExtraRunsAndDelayComesFirst) {
         int expectedFires;
     };
     const Case cases[] = {
-        {0.1f, 0, 0.f, 60, 1},    // runs once
-        {0.1f, 2, 0.f, 60, 3},    // 1 + repeat runs
-        {0.1f, 2, 0.5f, 36, 2},   // after 0.5 s, then 0.1 s apart: 0.5 and 0.6 s
+        {0.1f, 0, 0.f, 60, 1},               // runs once
+        {0.1f, 2, 0.f, 60, 3},               // 1 + repeat runs
+        {0.1f, 2, 0.5f, 36, 2},              // after 0.5 s, then 0.1 s apart: 0.5 and 0.6 s
         {0.f, kRepeatForever, 0.f, 10, 10},  // every frame
-        {0.f, 0, 1.0f, 59, 0},    // once after a second: not yet
+        {0.f, 0, 1.0f, 59, 0},               // once after a second: not yet
         {0.f, 0, 1.0f, 60, 1},
     };
     for (const Case& c : cases) {
@@ -42,7 +43,8 @@ TEST_F(SchedulerTest, RepeatCountsExtraRunsAndDelayComesFirst) {
         int fires = 0;
         scheduler()->schedule([&](float) { ++fires; }, &target, c.interval, c.repeat, c.delay, false, "t");
         step(c.frames);
-        EXPECT_EQ(fires, c.expectedFires) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
+        EXPECT_EQ(fires, c.expectedFires)
+            << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
         scheduler()->unscheduleAllForTarget(&target);
     }
 }
@@ -82,7 +84,8 @@ TEST_F(SchedulerTest, PauseAllReturnsExactlyThePausedTargetsAndResumesThem) {
     EXPECT_EQ(a, 5);
     EXPECT_EQ(b, 5);
     EXPECT_EQ(c, 0);  // it was paused before, and stays so
-    for (void* t : {static_cast<void*>(&ta), static_cast<void*>(&tb), static_cast<void*>(&tc), static_cast<void*>(&te)})
+    for (void* t :
+         {static_cast<void*>(&ta), static_cast<void*>(&tb), static_cast<void*>(&tc), static_cast<void*>(&te)})
         scheduler()->unscheduleAllForTarget(t);
 }
 

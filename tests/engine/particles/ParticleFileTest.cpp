@@ -84,7 +84,8 @@ TEST_F(ParticleFileTest, AHugeParticleCountIsCutWithALogLine) {
     EXPECT_EQ(c.totalParticles, 10000);
     EXPECT_EQ(c.mode, engine::ParticleEmitterMode::Gravity);
     ASSERT_EQ(engine::loggedWarnings().size(), 1u);
-    EXPECT_NE(engine::loggedWarnings()[0].find("fx/huge.plist asks for 2000000000 particles"), std::string::npos);
+    EXPECT_NE(engine::loggedWarnings()[0].find("fx/huge.plist asks for 2000000000 particles"),
+              std::string::npos);
 }
 
 TEST_F(ParticleFileTest, UnreadableFilesGiveNoSystemAndOneLogLineEach) {

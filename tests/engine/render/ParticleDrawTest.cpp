@@ -22,7 +22,8 @@ constexpr int kSide = 200;
 constexpr Color4B kBackground(20, 30, 60, 255);
 constexpr int kClose = 40;
 
-int channelGap(const std::vector<std::uint8_t>& a, int ax, int ay, const std::vector<std::uint8_t>& b, int bx, int by) {
+int channelGap(const std::vector<std::uint8_t>& a, int ax, int ay, const std::vector<std::uint8_t>& b, int bx,
+               int by) {
     const std::uint8_t* p = &a[static_cast<std::size_t>(ay * kSide + ax) * 4];
     const std::uint8_t* q = &b[static_cast<std::size_t>(by * kSide + bx) * 4];
     return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
@@ -91,9 +92,10 @@ TEST(ParticleDrawTest, CopiesDrawTheSamePictureAsTriangles) {
     std::vector<ParticleQuad> quads;
     for (int i = 0; i < 24; ++i) {
         const float rotation = i % 3 == 0 ? 0.f : static_cast<float>(i * 37 % 360);
-        quads.push_back({Vec2(12.f + 19.f * (i % 6), 10.f + 26.f * (i / 6)), 10.f + 4.f * (i % 5), rotation,
-                         Color4B(255, static_cast<std::uint8_t>(120 + i * 5), static_cast<std::uint8_t>(255 - i * 8),
-                                 static_cast<std::uint8_t>(i % 4 == 0 ? 255 : 160))});
+        quads.push_back(
+            {Vec2(12.f + 19.f * (i % 6), 10.f + 26.f * (i / 6)), 10.f + 4.f * (i % 5), rotation,
+             Color4B(255, static_cast<std::uint8_t>(120 + i * 5), static_cast<std::uint8_t>(255 - i * 8),
+                     static_cast<std::uint8_t>(i % 4 == 0 ? 255 : 160))});
     }
     const AffineTransform parent{1.6f, 0.f, 0.f, 1.6f, 10.f, 30.f};
     for (const BlendFunc& blend : {BlendFunc::alphaBlend(), BlendFunc::additive()}) {
@@ -102,14 +104,15 @@ TEST(ParticleDrawTest, CopiesDrawTheSamePictureAsTriangles) {
             Canvas triangles, copies;
             triangles.renderer->Renderer::drawParticles(texture.get(), source, quads.data(),
                                                         static_cast<int>(quads.size()), parent, blend);
-            copies.renderer->drawParticles(texture.get(), source, quads.data(), static_cast<int>(quads.size()),
-                                           parent, blend);
+            copies.renderer->drawParticles(texture.get(), source, quads.data(),
+                                           static_cast<int>(quads.size()), parent, blend);
             const std::vector<std::uint8_t> a = triangles.pixels(), b = copies.pixels();
             ASSERT_EQ(a.size(), b.size());
             // The rasteriser and the blitter may put an edge one pixel apart and fade borders
             // differently: each pixel is matched with the closest of its neighbours in the other
             // picture, and nearly all must match closely.
-            SCOPED_TRACE(testing::Message() << "additive " << (blend.dst == BlendFunc::ONE) << " smooth " << smooth);
+            SCOPED_TRACE(testing::Message()
+                         << "additive " << (blend.dst == BlendFunc::ONE) << " smooth " << smooth);
             int lit = 0, off = 0;
             double sum = 0.0;
             for (int y = 1; y < kSide - 1; ++y)

@@ -46,11 +46,11 @@ protected:
     Image frame_;
 };
 
-#define EXPECT_RGB(pixel, R, G, B)                                                              \
-    do {                                                                                        \
-        Rgb p_ = (pixel);                                                                       \
+#define EXPECT_RGB(pixel, R, G, B)                                                                       \
+    do {                                                                                                 \
+        Rgb p_ = (pixel);                                                                                \
         EXPECT_TRUE(std::abs(p_.r - (R)) < 40 && std::abs(p_.g - (G)) < 40 && std::abs(p_.b - (B)) < 40) \
-            << "got " << p_.r << "," << p_.g << "," << p_.b;                                    \
+            << "got " << p_.r << "," << p_.g << "," << p_.b;                                             \
     } while (0)
 
 TEST_F(SoftwareRenderTest, SpritesLandWhereTheirTransformSays) {

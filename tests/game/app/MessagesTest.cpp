@@ -10,7 +10,8 @@ TEST(MessagesTest, ScreenMessagesCarryTheirCodeToCurrentObserversOnly) {
     auto* nc = engine::NotificationCenter::getInstance();
     int screen;
     std::vector<EProtocolID> heard;
-    nc->addObserver(&screen, [&](void* o) { heard.push_back(CProtocolManager::codeOf(o)); }, msg::kToMainLayer);
+    nc->addObserver(
+        &screen, [&](void* o) { heard.push_back(CProtocolManager::codeOf(o)); }, msg::kToMainLayer);
     CProtocolManager::sendNotificationMsg(msg::kToMainLayer, EProtocolID_SkillsBought);
     CProtocolManager::sendNotificationMsg(msg::kToTaskbar, EProtocolID_RefreshGold);
     CProtocolManager::sendNotificationMsg(msg::kToMainLayer, EProtocolID_RefreshVip);

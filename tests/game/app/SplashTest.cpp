@@ -14,7 +14,8 @@ const engine::Vec2 kAnywhere(360, 400);
 
 bool menuIsNext() {
     engine::Scene* next = engine::Director::getInstance()->getNextScene();
-    return next && !next->getChildren().empty() && dynamic_cast<GameRoleScene*>(next->getChildren().front().get());
+    return next && !next->getChildren().empty() &&
+           dynamic_cast<GameRoleScene*>(next->getChildren().front().get());
 }
 
 template <typename T>

@@ -97,7 +97,8 @@ TEST_F(ContentCheckerTest, FindsWhatTheCodeNamesButTheTreeLacks) {
     replaceIn("ccsRes/GameMainLayer.csb", "\"ButtonPack\"", "\"ButtonPak\"");
     replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"shoot\"", "\"shot\"");
     replaceIn("plane/armat/plane_2/plane_2.ExportJson", "\"plane_2_body.png\"", "\"plane_2_hull.png\"");
-    replaceIn("ccsRes/SettingLayer.csb", "\"ccsRes/resSettingLayer/panel.png\"", "\"ccsRes/resSettingLayer/pane.png\"");
+    replaceIn("ccsRes/SettingLayer.csb", "\"ccsRes/resSettingLayer/panel.png\"",
+              "\"ccsRes/resSettingLayer/pane.png\"");
     std::filesystem::remove(root_ + "/Bg/cloud/cloud_3.png");
     replaceIn("Drops/DropResList.plist", "<key>gold_2_5.png</key>", "<key>gold_2_5_old.png</key>");
     engine::FileUtils::getInstance()->purgeCachedEntries();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <typeinfo>
 
@@ -18,9 +18,9 @@
 #include "game/weapons/CatBullets.h"
 #include "game/weapons/CrossBullet.h"
 #include "game/weapons/CurveBullets.h"
-#include "game/weapons/DirectBullet.h"
 #include "game/weapons/DamageTicks.h"
 #include "game/weapons/DartBullets.h"
+#include "game/weapons/DirectBullet.h"
 #include "game/weapons/EyeBossLasers.h"
 #include "game/weapons/FallingBullets.h"
 #include "game/weapons/HelixBullets.h"
@@ -73,7 +73,9 @@ protected:
         return enemy;
     }
     static int hitsOn(const PhysicsUnit* enemy) { return kEnemyHp - enemy->getCurHp(); }
-    static void post(const char* message) { engine::NotificationCenter::getInstance()->postNotification(message); }
+    static void post(const char* message) {
+        engine::NotificationCenter::getInstance()->postNotification(message);
+    }
 };
 
 // A bullet that must keep hurting what it overlaps is rebuilt ten times a second: one hit per
@@ -136,8 +138,8 @@ TEST_F(SpecialBulletTest, AnIceMissileHitsOnceAndStopsRebuilding) {
 TEST_F(SpecialBulletTest, ASkullSurvivesItsBottomBouncesAndDiesAtTheNext) {
     Weapon* gun = Weapon::create(placePlane());
     gun->setBltOtherData(reinterpret_cast<void*>(std::intptr_t{2}));
-    RefPtr<Bullet> skull(GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_BossBulletRebound,
-                                                                                    ResTag_Orb31));
+    RefPtr<Bullet> skull(GameData::getInstance()->getBulletFactory()->createBullet(
+        gun, BulletType_BossBulletRebound, ResTag_Orb31));
     skull->setWeaponDelegate(gun);
     skull->setPosition(Vec2(360, 640));
     battle()->addChild(skull.get());
@@ -277,7 +279,8 @@ TEST_F(SpecialBulletTest, EveryFactoryKindMakesItsOwnClass) {
     Weapon* gun = Weapon::create(placePlane());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        RefPtr<Bullet> bullet(GameData::getInstance()->getBulletFactory()->createBullet(gun, c.type, ResTag_Eye1));
+        RefPtr<Bullet> bullet(
+            GameData::getInstance()->getBulletFactory()->createBullet(gun, c.type, ResTag_Eye1));
         ASSERT_NE(bullet.get(), nullptr);
         const Bullet& made = *bullet;
         EXPECT_EQ(typeid(made), c.made);
@@ -327,17 +330,33 @@ TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
     };
     const Case cases[] = {
         // Hangs 2 s, then 900 at the player.
-        {"eye boss drop", [] { return FallBulletOfEyeBoss::create("bullet_31.png"); }, {0, 0}, 2.1f, towardPlayer(900),
+        {"eye boss drop",
+         [] { return FallBulletOfEyeBoss::create("bullet_31.png"); },
+         {0, 0},
+         2.1f,
+         towardPlayer(900),
          5.f},
         // A tenth faster every frame from 1.5 s: 10 frames later 1.1^10 of its launch.
-        {"speeding up", [] { return SpeedUpBulletOfYizhiBoss::create("bullet_31.png"); }, {0, -10}, 1.5f + 10.f / 60.f,
-         [](const Vec2&) { return Vec2(0, -10.f * 2.5937f); }, 3.f},
+        {"speeding up",
+         [] { return SpeedUpBulletOfYizhiBoss::create("bullet_31.png"); },
+         {0, -10},
+         1.5f + 10.f / 60.f,
+         [](const Vec2&) { return Vec2(0, -10.f * 2.5937f); },
+         3.f},
         // Loops for 1 s, then 700 at the player.
-        {"helix breaking off", [] { return HelixBulletEx::create("bullet_31.png"); }, {0, 0}, 1.05f, towardPlayer(700),
+        {"helix breaking off",
+         [] { return HelixBulletEx::create("bullet_31.png"); },
+         {0, 0},
+         1.05f,
+         towardPlayer(700),
          20.f},
         // Braked by its gun's damping for 0.5 s, then no more braking.
-        {"slowing then steady", [] { return SpeedDownAndUniform::create("bullet_31.png"); }, {0, -300}, 0.6f,
-         [](const Vec2&) { return Vec2(0, -300); }, 1.f},
+        {"slowing then steady",
+         [] { return SpeedDownAndUniform::create("bullet_31.png"); },
+         {0, -300},
+         0.6f,
+         [](const Vec2&) { return Vec2(0, -300); },
+         1.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -358,7 +377,8 @@ TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
 
 TEST_F(SpecialBulletTest, AReversingShotTurnsBackTwiceAtItsInterval) {
     Weapon* gun = Weapon::create(placePlane());
-    RefPtr<Bullet> shot(GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_Convolution, ResTag_Orb31));
+    RefPtr<Bullet> shot(
+        GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_Convolution, ResTag_Orb31));
     shot->setPosition(Vec2(360, 900));
     battle()->addChild(shot.get());
     shot->getPhysicsBody()->setVelocity(Vec2(0, -100));
@@ -463,8 +483,8 @@ TEST_F(SpecialBulletTest, BurstingShotsBurstOnceIntoTheirGunRings) {
 }
 
 TEST_F(SpecialBulletTest, AGrenadeBurstsAtItsFirstHit) {
-    RefPtr<Bullet> grenade(
-        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_EnemyGrenade, ResTag_Orb31));
+    RefPtr<Bullet> grenade(GameData::getInstance()->getBulletFactory()->createBullet(
+        nullptr, BulletType_EnemyGrenade, ResTag_Orb31));
     grenade->setPosition(Vec2(360, 900));
     battle()->addChild(grenade.get());
     step(1);
@@ -524,8 +544,8 @@ TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
 // The spiral missile wanders over the middle of the screen, locks on the player faster, and
 // after a second of homing flies straight on, so that it can be dodged and leaves.
 TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
-    RefPtr<Bullet> missile(
-        GameData::getInstance()->getBulletFactory()->createBullet(nullptr, BulletType_SpiralMissile, ResTag_Eye1));
+    RefPtr<Bullet> missile(GameData::getInstance()->getBulletFactory()->createBullet(
+        nullptr, BulletType_SpiralMissile, ResTag_Eye1));
     missile->setPosition(Vec2(360, 1100));
     battle()->addChild(missile.get());
     stepSeconds(0.5f);

@@ -440,9 +440,12 @@ void bossTrail(Output& out, const std::string& dir, const std::string& file, Par
 }
 
 void bossParticles(Output& out) {
-    bossTrail(out, "particla/shuangqiang/", "test1.plist", {1.f, 0.8f, 0.3f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 16, 4);
-    bossTrail(out, "particla/eyes_bullet/", "test1.plist", {1.f, 0.4f, 0.9f, 1.f}, {0.6f, 0.1f, 0.8f, 0.f}, 22, 6);
-    bossTrail(out, "particla/MissileTail/", "penwei01.plist", {1.f, 0.9f, 0.5f, 1.f}, {1.f, 0.2f, 0.f, 0.f}, 20, 8);
+    bossTrail(out, "particla/shuangqiang/", "test1.plist", {1.f, 0.8f, 0.3f, 1.f}, {1.f, 0.3f, 0.1f, 0.f}, 16,
+              4);
+    bossTrail(out, "particla/eyes_bullet/", "test1.plist", {1.f, 0.4f, 0.9f, 1.f}, {0.6f, 0.1f, 0.8f, 0.f},
+              22, 6);
+    bossTrail(out, "particla/MissileTail/", "penwei01.plist", {1.f, 0.9f, 0.5f, 1.f}, {1.f, 0.2f, 0.f, 0.f},
+              20, 8);
 }
 
 }  // namespace

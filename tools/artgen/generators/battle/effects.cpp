@@ -1,6 +1,6 @@
 // The effects layer's pictures: the blast every explosion is made of, the fire dragon's sparks,
-// the lightning hit spark, the boss's angry aura, the bursting boss bullet, the power-up pickup flashes, the shield hit
-// spark, and the particle files of explosions, hits, the dash's end, the screen-clear blast, the
+// the lightning hit spark, the boss's angry aura, the bursting boss bullet, the power-up pickup flashes, the
+// shield hit spark, and the particle files of explosions, hits, the dash's end, the screen-clear blast, the
 // pickup sparkles and the fog over the ground.
 #include <algorithm>
 #include <cmath>

@@ -19,8 +19,11 @@ Canvas beamBand(int w, int h, Rgba colour) {
     Canvas c(w, h);
     c.fill(rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
            linearGradient({0, 0}, {0, static_cast<float>(h)},
-                          Gradient({{0.f, faded(colour, 0.f)}, {0.25f, colour}, {0.5f, hex(0xffffff)},
-                                    {0.75f, colour}, {1.f, faded(colour, 0.f)}})));
+                          Gradient({{0.f, faded(colour, 0.f)},
+                                    {0.25f, colour},
+                                    {0.5f, hex(0xffffff)},
+                                    {0.75f, colour},
+                                    {1.f, faded(colour, 0.f)}})));
     return c;
 }
 
@@ -43,9 +46,9 @@ Canvas laserCore() {
 Canvas glow(int size, Rgba colour, float core = 0.25f) {
     Canvas c(size, size);
     const float h = size * 0.5f;
-    c.fill(circle(h, h, h), radialGradient({h, h}, h,
-                                           Gradient({{0.f, hex(0xffffff)}, {core, colour},
-                                                     {1.f, faded(colour, 0.f)}})));
+    c.fill(circle(h, h, h),
+           radialGradient({h, h}, h,
+                          Gradient({{0.f, hex(0xffffff)}, {core, colour}, {1.f, faded(colour, 0.f)}})));
     return c;
 }
 
@@ -76,9 +79,12 @@ Canvas chargeRing() {
 Canvas fireball(int size, Rgba outer) {
     Canvas c(size, size);
     const float h = size * 0.5f;
-    c.fill(star(h, h, h * 0.92f, h * 0.62f, 9), radialGradient({h, h}, h,
-                                                                Gradient({{0.f, hex(0xffffff)}, {0.35f, hex(0xffe060)},
-                                                                          {0.7f, outer}, {1.f, darker(outer, 0.4f)}})));
+    c.fill(
+        star(h, h, h * 0.92f, h * 0.62f, 9),
+        radialGradient(
+            {h, h}, h,
+            Gradient(
+                {{0.f, hex(0xffffff)}, {0.35f, hex(0xffe060)}, {0.7f, outer}, {1.f, darker(outer, 0.4f)}})));
     c.fill(outline(circle(h, h, h * 0.6f), 1.5f), hex(0x3a0a00, 0.6f));
     return haloed(c, outer, size * 0.08f, 1.3f);
 }
@@ -106,13 +112,15 @@ Canvas beast(const Beast& b, bool leaping) {
     c.fill(ellipse(cx, cy + 8, 20 * stretch, 9), b.belly);
     if (b.stripes)
         for (float dx : {-18.f, -6.f, 6.f, 18.f})
-            c.fill(Path().moveTo(cx + dx * stretch, cy - 20).lineTo(cx + dx * stretch + 4, cy - 6).stroke(3.5f),
-                   hex(0x1a0a08));
+            c.fill(
+                Path().moveTo(cx + dx * stretch, cy - 20).lineTo(cx + dx * stretch + 4, cy - 6).stroke(3.5f),
+                hex(0x1a0a08));
     // Head, up and ahead.
     const float hx = cx + 30 * stretch, hy = cy - 18;
     for (float dx : {-11.f, 11.f}) {
         const float ear = b.pointedEars ? 18.f : 12.f;
-        inked(c, polygon({{hx + dx - 7, hy - 8}, {hx + dx, hy - 8 - ear}, {hx + dx + 7, hy - 8}}), solid(b.fur), kEdge);
+        inked(c, polygon({{hx + dx - 7, hy - 8}, {hx + dx, hy - 8 - ear}, {hx + dx + 7, hy - 8}}),
+              solid(b.fur), kEdge);
     }
     inked(c, circle(hx, hy, 18), shade(b.fur, {hx - 5, hy - 6}, 20), kEdge);
     c.fill(ellipse(hx, hy + 7, 10, 6), b.belly);
@@ -122,14 +130,16 @@ Canvas beast(const Beast& b, bool leaping) {
 
 Canvas mirrored(const Canvas& src) {
     Canvas c(src.width(), src.height());
-    c.drawTransformed(src, Affine::translation(static_cast<float>(src.width()), 0.f).after(Affine::scaling(-1.f, 1.f)));
+    c.drawTransformed(
+        src, Affine::translation(static_cast<float>(src.width()), 0.f).after(Affine::scaling(-1.f, 1.f)));
     return c;
 }
 
 Canvas claw() {
     Canvas c(72, 72);
     for (float dx : {-16.f, 0.f, 16.f})
-        c.fill(Path().moveTo(36 + dx - 8, 62).quadTo(36 + dx + 10, 36, 36 + dx - 2, 8).stroke(5.f), hex(0xffffff));
+        c.fill(Path().moveTo(36 + dx - 8, 62).quadTo(36 + dx + 10, 36, 36 + dx - 2, 8).stroke(5.f),
+               hex(0xffffff));
     Canvas edged(72, 72);
     edged.draw(c.silhouette(hex(0x8a0a1a)), 0, 0);
     edged.draw(c, 0, 0);
@@ -140,8 +150,12 @@ Canvas claw() {
 Canvas sword(int w, int h, Rgba edgeGlow) {
     Canvas c(w, h);
     const float cx = w * 0.5f;
-    inked(c, polygon({{cx, 3}, {cx + w * 0.16f, h * 0.18f}, {cx + w * 0.12f, h * 0.7f}, {cx - w * 0.12f, h * 0.7f},
-                      {cx - w * 0.16f, h * 0.18f}}),
+    inked(c,
+          polygon({{cx, 3},
+                   {cx + w * 0.16f, h * 0.18f},
+                   {cx + w * 0.12f, h * 0.7f},
+                   {cx - w * 0.12f, h * 0.7f},
+                   {cx - w * 0.16f, h * 0.18f}}),
           linearGradient({cx - w * 0.16f, 0}, {cx + w * 0.16f, 0},
                          Gradient({{0.f, hex(0x5ab0ff)}, {0.5f, hex(0xffffff)}, {1.f, hex(0x2a70d0)}})),
           kEdge);
@@ -155,21 +169,22 @@ Canvas flower() {
     Rgba pink = hex(0xff4ab0);
     for (int i = 0; i < 6; ++i) {
         Canvas petal(120, 120);
-        inked(petal, ellipse(60, 32, 15, 28), radialGradient({60, 40}, 30, Gradient({{0.f, hex(0xffffff)}, {1.f, pink}})),
-              kEdge);
-        c.drawTransformed(petal, Affine::translation(60, 60).after(Affine::rotation(60.f * i)).after(
-                                     Affine::translation(-60, -60)));
+        inked(petal, ellipse(60, 32, 15, 28),
+              radialGradient({60, 40}, 30, Gradient({{0.f, hex(0xffffff)}, {1.f, pink}})), kEdge);
+        c.drawTransformed(petal, Affine::translation(60, 60)
+                                     .after(Affine::rotation(60.f * i))
+                                     .after(Affine::translation(-60, -60)));
     }
-    inked(c, circle(60, 60, 14), radialGradient({56, 56}, 14, Gradient({{0.f, hex(0xfff0a0)}, {1.f, hex(0xffa020)}})),
-          kEdge);
+    inked(c, circle(60, 60, 14),
+          radialGradient({56, 56}, 14, Gradient({{0.f, hex(0xfff0a0)}, {1.f, hex(0xffa020)}})), kEdge);
     return haloed(c, pink, 5.f, 1.2f);
 }
 
 Canvas flash(Rgba colour, int points) {
     Canvas c(128, 128);
-    c.fill(star(64, 64, 62, 10, points), radialGradient({64, 64}, 62,
-                                                         Gradient({{0.f, hex(0xffffff)}, {0.4f, colour},
-                                                                   {1.f, faded(colour, 0.f)}})));
+    c.fill(star(64, 64, 62, 10, points),
+           radialGradient({64, 64}, 62,
+                          Gradient({{0.f, hex(0xffffff)}, {0.4f, colour}, {1.f, faded(colour, 0.f)}})));
     c.draw(glow(128, colour, 0.15f), 0, 0, BlendMode::Normal, 0.6f);
     return c;
 }
@@ -179,10 +194,11 @@ Canvas petal() {
     Rgba pink = hex(0xff6ac8);
     for (int i = 0; i < 3; ++i) {
         Canvas leaf(40, 40);
-        inked(leaf, ellipse(20, 11, 6, 10), radialGradient({20, 14}, 10, Gradient({{0.f, hex(0xffffff)}, {1.f, pink}})),
-              kEdge);
-        c.drawTransformed(leaf, Affine::translation(20, 20).after(Affine::rotation(120.f * i)).after(
-                                    Affine::translation(-20, -20)));
+        inked(leaf, ellipse(20, 11, 6, 10),
+              radialGradient({20, 14}, 10, Gradient({{0.f, hex(0xffffff)}, {1.f, pink}})), kEdge);
+        c.drawTransformed(leaf, Affine::translation(20, 20)
+                                    .after(Affine::rotation(120.f * i))
+                                    .after(Affine::translation(-20, -20)));
     }
     return haloed(c, pink, 2.5f, 1.3f);
 }
@@ -190,8 +206,9 @@ Canvas petal() {
 Canvas iceBlast() {
     Canvas c(96, 96);
     Rgba ice = hex(0x6ad8ff);
-    c.fill(star(48, 48, 46, 14, 8), radialGradient({48, 48}, 46, Gradient({{0.f, hex(0xffffff)}, {0.5f, ice},
-                                                                            {1.f, faded(ice, 0.f)}})));
+    c.fill(
+        star(48, 48, 46, 14, 8),
+        radialGradient({48, 48}, 46, Gradient({{0.f, hex(0xffffff)}, {0.5f, ice}, {1.f, faded(ice, 0.f)}})));
     c.fill(outline(circle(48, 48, 30), 3), faded(hex(0xffffff), 0.8f));
     return c;
 }
@@ -199,7 +216,8 @@ Canvas iceBlast() {
 Canvas skullCloud() {
     Canvas c(48, 48);
     Rgba green = hex(0x7aff4a);
-    c.fill(circle(24, 24, 22), radialGradient({24, 24}, 22, Gradient({{0.f, faded(green, 0.8f)}, {1.f, faded(green, 0.f)}})));
+    c.fill(circle(24, 24, 22),
+           radialGradient({24, 24}, 22, Gradient({{0.f, faded(green, 0.8f)}, {1.f, faded(green, 0.f)}})));
     inked(c, ellipse(24, 21, 11, 10), solid(hex(0xf0ead8)), kEdge);
     for (float dx : {-4.5f, 4.5f}) c.fill(circle(24 + dx, 21, 3), hex(0x1a0a10));
     c.fill(roundedRect(19, 28, 10, 6, 2), hex(0xf0ead8));
@@ -226,12 +244,13 @@ ParticleEmitter trail(int count, float life, ParticleColor start, ParticleColor 
 
 void particles(Output& out) {
     const ParticleColor white{1, 1, 1, 1}, iceStart{0.6f, 0.9f, 1.f, 1.f}, iceEnd{0.2f, 0.5f, 1.f, 0.f},
-        gold{1.f, 0.85f, 0.3f, 1.f}, goldEnd{1.f, 0.5f, 0.1f, 0.f}, red{1.f, 0.3f, 0.2f, 1.f}, redEnd{0.6f, 0.f, 0.f, 0.f},
-        green{0.5f, 1.f, 0.3f, 0.9f}, greenEnd{0.2f, 0.6f, 0.1f, 0.f}, pink{1.f, 0.5f, 0.8f, 1.f},
-        pinkEnd{1.f, 0.3f, 0.6f, 0.f};
+        gold{1.f, 0.85f, 0.3f, 1.f}, goldEnd{1.f, 0.5f, 0.1f, 0.f}, red{1.f, 0.3f, 0.2f, 1.f},
+        redEnd{0.6f, 0.f, 0.f, 0.f}, green{0.5f, 1.f, 0.3f, 0.9f}, greenEnd{0.2f, 0.6f, 0.1f, 0.f},
+        pink{1.f, 0.5f, 0.8f, 1.f}, pinkEnd{1.f, 0.3f, 0.6f, 0.f};
 
     // The eye boss's beam sprays sparks along itself (to the right of its origin).
-    ParticleEmitter jet = burst(60, 0.3f, 260, {1.f, 0.6f, 0.9f, 1.f}, {1.f, 0.2f, 0.6f, 0.f}, 24, 4, "spark.png");
+    ParticleEmitter jet =
+        burst(60, 0.3f, 260, {1.f, 0.6f, 0.9f, 1.f}, {1.f, 0.2f, 0.6f, 0.f}, 24, 4, "spark.png");
     jet.duration = -1.f, jet.angle = 0.f, jet.angleVariance = 25.f, jet.emissionRate = 200.f;
     ParticleEmitter petals = burst(120, 1.2f, 420, pink, pinkEnd, 30, 8, "spark.png");
     petals.speedVariance = 200.f;
@@ -242,7 +261,8 @@ void particles(Output& out) {
     } effects[] = {
         {"particla/IceMissile/IceMissile_1.plist", trail(40, 0.5f, iceStart, iceEnd, 28, 6, "dot.png")},
         {"particla/IceMissile/IceMissile_2.plist", trail(20, 0.4f, white, iceEnd, 14, 2, "spark.png")},
-        {"particla/IceMissleExpl/IceMissleExpl.plist", burst(40, 0.5f, 320, white, iceEnd, 26, 4, "spark.png")},
+        {"particla/IceMissleExpl/IceMissleExpl.plist",
+         burst(40, 0.5f, 320, white, iceEnd, 26, 4, "spark.png")},
         {"particla/Huixuanbiao/Huixuanbiao.plist", trail(30, 0.35f, gold, goldEnd, 22, 4, "spark.png")},
         {"particla/Huixuanbiao/Huixuanbiao_1.plist", trail(30, 0.35f, red, redEnd, 22, 4, "spark.png")},
         {"particla/Boss1ammo/Boss1ammo.plist", trail(24, 0.3f, red, redEnd, 18, 4, "fire.png")},

@@ -254,7 +254,9 @@ SpriteSheet sheetOf(const CreatureAnimation& a) {
 
 // The empty picture: sprites made from it show nothing until an animation gives them a frame,
 // and bosses and damage areas use it as an invisible base.
-Canvas emptyPicture() { return Canvas(64, 64); }
+Canvas emptyPicture() {
+    return Canvas(64, 64);
+}
 
 }  // namespace
 
