@@ -119,7 +119,6 @@ for level in $(seq 0 16); do
         done
     done
 done
-echo "(the bosses are not in the game yet: a level's length leaves out its boss fight)"
 
 # The same runs at a glance: a rising curve, or a level out of line, shows.
 dashboard="$out/soak-dashboard.svg"
