@@ -60,7 +60,7 @@ private:
     // Towards the top speed by the acceleration, then flies on straight from the start point.
     void accelerate(float acceleration, float mostSpeed, float dt);
     // Away from the start point; while the bullet still stands on it, the way it was launched
-    // (there is no way away from a point yet).
+    // (a point gives no direction of its own).
     engine::Vec2 outwardDirection() const;
     void resetVelocity();
     void fixAngle();

@@ -47,7 +47,7 @@ BasePro recordOf(UnitId id) {
 
 }  // namespace
 
-class SpecialBulletTest : public WeaponsFixture {
+class BulletFamiliesTest : public WeaponsFixture {
 protected:
     // The player plane parked low in the middle, where the aims at the player find it; the
     // enemies that count hits stand clear of its line of fire.
@@ -80,7 +80,7 @@ protected:
 
 // A bullet that must keep hurting what it overlaps is rebuilt ten times a second: one hit per
 // tenth of a second for as long as it lives.
-TEST_F(SpecialBulletTest, DamageTicksHitTenTimesASecond) {
+TEST_F(BulletFamiliesTest, DamageTicksHitTenTimesASecond) {
     // The player laser over one enemy for its whole 8 s life, riding on its plane.
     GunPlane* plane = placePlane(Vec2(80, 300));
     PhysicsUnit* under = placeEnemy(Vec2(80, 700), false);
@@ -106,7 +106,7 @@ TEST_F(SpecialBulletTest, DamageTicksHitTenTimesASecond) {
     EXPECT_NEAR(hitsOn(target), 10, 1);
 }
 
-TEST_F(SpecialBulletTest, AnIceMissileWithNoEnemyFliesHighAndLeaves) {
+TEST_F(BulletFamiliesTest, AnIceMissileWithNoEnemyFliesHighAndLeaves) {
     RefPtr<MissileForDis> missile(MissileForDis::create());
     ASSERT_NE(missile.get(), nullptr);
     missile->setPosition(Vec2(100, 300));
@@ -122,7 +122,7 @@ TEST_F(SpecialBulletTest, AnIceMissileWithNoEnemyFliesHighAndLeaves) {
 
 // Its contact is its end: it stops steering and stops rebuilding its body, so it cannot
 // burst a second time on the same enemy.
-TEST_F(SpecialBulletTest, AnIceMissileHitsOnceAndStopsRebuilding) {
+TEST_F(BulletFamiliesTest, AnIceMissileHitsOnceAndStopsRebuilding) {
     placeEnemy(Vec2(360, 700));
     RefPtr<MissileForDis> missile(MissileForDis::create());
     missile->setHurts(-5);
@@ -135,7 +135,7 @@ TEST_F(SpecialBulletTest, AnIceMissileHitsOnceAndStopsRebuilding) {
     EXPECT_TRUE(missile->isRemoved());
 }
 
-TEST_F(SpecialBulletTest, ASkullSurvivesItsBottomBouncesAndDiesAtTheNext) {
+TEST_F(BulletFamiliesTest, ASkullSurvivesItsBottomBouncesAndDiesAtTheNext) {
     Weapon* gun = Weapon::create(placePlane());
     gun->setBltOtherData(reinterpret_cast<void*>(std::intptr_t{2}));
     RefPtr<Bullet> skull(GameData::getInstance()->getBulletFactory()->createBullet(
@@ -155,7 +155,7 @@ TEST_F(SpecialBulletTest, ASkullSurvivesItsBottomBouncesAndDiesAtTheNext) {
 
 // A level-3 ring throws its flames off 7.5 s after it enters; at levels 1 and 2 they fade out
 // over the last 2 s.
-TEST_F(SpecialBulletTest, TheFireRingsFlamesGoByLevel) {
+TEST_F(BulletFamiliesTest, TheFireRingsFlamesGoByLevel) {
     struct Case {
         int level;
         std::size_t flames;
@@ -196,7 +196,7 @@ TEST_F(SpecialBulletTest, TheFireRingsFlamesGoByLevel) {
     }
 }
 
-TEST_F(SpecialBulletTest, ACatWithItsTargetOffScreenLeapsUpDiagonallyAndLeaves) {
+TEST_F(BulletFamiliesTest, ACatWithItsTargetOffScreenLeapsUpDiagonallyAndLeaves) {
     for (bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored);
         placeEnemy(Vec2(360, 2000));  // nearest target, far above the screen
@@ -220,7 +220,7 @@ TEST_F(SpecialBulletTest, ACatWithItsTargetOffScreenLeapsUpDiagonallyAndLeaves) 
     }
 }
 
-TEST_F(SpecialBulletTest, StopAllBulletRemovesTheLasersAndRings) {
+TEST_F(BulletFamiliesTest, StopAllBulletRemovesTheLasersAndRings) {
     GunPlane* plane = placePlane();
     RefPtr<LaserBullet> laser(LaserBullet::create(1));
     RefPtr<OutsideLaser> side(OutsideLaser::create(Vec2(80, 0), 2));
@@ -241,7 +241,7 @@ TEST_F(SpecialBulletTest, StopAllBulletRemovesTheLasersAndRings) {
     EXPECT_FALSE(plain->isRemoved());
 }
 
-TEST_F(SpecialBulletTest, EveryFactoryKindMakesItsOwnClass) {
+TEST_F(BulletFamiliesTest, EveryFactoryKindMakesItsOwnClass) {
     struct Case {
         BulletType type;
         const std::type_info& made;
@@ -288,7 +288,7 @@ TEST_F(SpecialBulletTest, EveryFactoryKindMakesItsOwnClass) {
 }
 
 // The lasers and side lasers, the flower and the boss beam run their whole course in a battle.
-TEST_F(SpecialBulletTest, TheTimedClassesEndByThemselves) {
+TEST_F(BulletFamiliesTest, TheTimedClassesEndByThemselves) {
     GunPlane* plane = placePlane();
     RefPtr<FlowerBullet> flower(FlowerBullet::create());
     flower->setPosition(Vec2(360, 300));
@@ -312,7 +312,7 @@ TEST_F(SpecialBulletTest, TheTimedClassesEndByThemselves) {
 }
 
 // The enemy shots that change course on a timer, each checked at the moment that tells.
-TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
+TEST_F(BulletFamiliesTest, EnemyShotsChangeCourseOnTheirTimers) {
     struct Case {
         const char* name;
         std::function<Bullet*()> make;
@@ -375,7 +375,7 @@ TEST_F(SpecialBulletTest, EnemyShotsChangeCourseOnTheirTimers) {
     }
 }
 
-TEST_F(SpecialBulletTest, AReversingShotTurnsBackTwiceAtItsInterval) {
+TEST_F(BulletFamiliesTest, AReversingShotTurnsBackTwiceAtItsInterval) {
     Weapon* gun = Weapon::create(placePlane());
     RefPtr<Bullet> shot(
         GameData::getInstance()->getBulletFactory()->createBullet(gun, BulletType_Convolution, ResTag_Orb31));
@@ -392,7 +392,7 @@ TEST_F(SpecialBulletTest, AReversingShotTurnsBackTwiceAtItsInterval) {
 }
 
 // A helix loops about a sinking pivot: it keeps coming back round while it drifts down.
-TEST_F(SpecialBulletTest, AHelixLoopsDownTheScreen) {
+TEST_F(BulletFamiliesTest, AHelixLoopsDownTheScreen) {
     RefPtr<HelixBullet> helix(HelixBullet::create("bullet_31.png"));
     helix->setPosition(Vec2(360, 1000));
     battle()->addChild(helix.get());
@@ -408,7 +408,7 @@ TEST_F(SpecialBulletTest, AHelixLoopsDownTheScreen) {
 }
 
 // A cat leaps at a target on screen, but never steeper than 45 degrees up.
-TEST_F(SpecialBulletTest, ACatLeapsAtItsTargetNoSteeperThan45Degrees) {
+TEST_F(BulletFamiliesTest, ACatLeapsAtItsTargetNoSteeperThan45Degrees) {
     struct Case {
         Vec2 target;
         bool flattened;  // the second leap goes diagonally up and right instead
@@ -451,7 +451,7 @@ int gunsOn(const engine::Node* carrier) {
 }  // namespace
 
 // The bursting shots turn into their rings of guns once, whatever touches them afterwards.
-TEST_F(SpecialBulletTest, BurstingShotsBurstOnceIntoTheirGunRings) {
+TEST_F(BulletFamiliesTest, BurstingShotsBurstOnceIntoTheirGunRings) {
     RefPtr<AutoExplosionOfYizhiBoss> mine(AutoExplosionOfYizhiBoss::create("bullet_31.png"));
     mine->setExplosionTime(5.f);
     mine->setPosition(Vec2(200, 900));
@@ -482,7 +482,7 @@ TEST_F(SpecialBulletTest, BurstingShotsBurstOnceIntoTheirGunRings) {
     EXPECT_TRUE(charge->isRemoved());
 }
 
-TEST_F(SpecialBulletTest, AGrenadeBurstsAtItsFirstHit) {
+TEST_F(BulletFamiliesTest, AGrenadeBurstsAtItsFirstHit) {
     RefPtr<Bullet> grenade(GameData::getInstance()->getBulletFactory()->createBullet(
         nullptr, BulletType_EnemyGrenade, ResTag_Orb31));
     grenade->setPosition(Vec2(360, 900));
@@ -500,7 +500,7 @@ TEST_F(SpecialBulletTest, AGrenadeBurstsAtItsFirstHit) {
 }
 
 // The rebounding dart bounces off the walls until its first wall, then hits like a shot.
-TEST_F(SpecialBulletTest, ARebouncingDartTakesTheShotMasksAfterAWall) {
+TEST_F(BulletFamiliesTest, ARebouncingDartTakesTheShotMasksAfterAWall) {
     RefPtr<DartBulletRebounce> dart(DartBulletRebounce::create("card_smallDart.png", 1));
     dart->setPosition(Vec2(360, 640));
     battle()->addChild(dart.get());
@@ -519,7 +519,7 @@ TEST_F(SpecialBulletTest, ARebouncingDartTakesTheShotMasksAfterAWall) {
 
 // The female gunner's shell waits for its boss's call even after the boss has died; the eye
 // boss's beam and its damage go with the boss.
-TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
+TEST_F(BulletFamiliesTest, BossShotsAnswerTheBossesDeathByKind) {
     RefPtr<DirectBullet> shell(DirectBullet::create("bullet_31.png", 1.f, true, true));
     shell->setPosition(Vec2(600, 1100));
     battle()->addChild(shell.get());
@@ -543,7 +543,7 @@ TEST_F(SpecialBulletTest, BossShotsAnswerTheBossesDeathByKind) {
 
 // The spiral missile wanders over the middle of the screen, locks on the player faster, and
 // after a second of homing flies straight on, so that it can be dodged and leaves.
-TEST_F(SpecialBulletTest, ASpiralMissileWandersThenCommitsToTheChase) {
+TEST_F(BulletFamiliesTest, ASpiralMissileWandersThenCommitsToTheChase) {
     RefPtr<Bullet> missile(GameData::getInstance()->getBulletFactory()->createBullet(
         nullptr, BulletType_SpiralMissile, ResTag_Eye1));
     missile->setPosition(Vec2(360, 1100));
