@@ -48,4 +48,16 @@ void cartoonEye(Canvas& canvas, Vec c, float r, Rgba iris, float lookX, float lo
     canvas.fill(circle(pupil.x + r * 0.22f, pupil.y + r * 0.25f, r * 0.1f), rgba(1, 1, 1, 0.8f));
 }
 
+Shape heart(float size) {
+    const float k = size / 70.f;  // drawn on a 70-point square
+    Path path;
+    path.moveTo(35 * k, 60 * k)
+        .cubicTo(3 * k, 38 * k, 6 * k, 9 * k, 25 * k, 12 * k)
+        .quadTo(32 * k, 14 * k, 35 * k, 22 * k)
+        .quadTo(38 * k, 14 * k, 45 * k, 12 * k)
+        .cubicTo(64 * k, 9 * k, 67 * k, 38 * k, 35 * k, 60 * k)
+        .close();
+    return path.shape();
+}
+
 }  // namespace artkit

@@ -25,6 +25,9 @@ void inked(Canvas& canvas, const Shape& shape, const Paint& fill, const Ink& ink
 void gloss(Canvas& canvas, Vec centre, float rx, float ry, float opacity = 0.55f,
            float rotationDegrees = -20.f);
 
+// A cartoon heart filling a square of `size`, its point at the bottom.
+Shape heart(float size);
+
 // A cartoon eye looking along (lookX, lookY) in -1..1; `openness` 0 draws a closed lid line.
 void cartoonEye(Canvas& canvas, Vec centre, float r, Rgba iris, float lookX = 0.f, float lookY = 0.f,
                 float openness = 1.f, const Ink& ink = {});

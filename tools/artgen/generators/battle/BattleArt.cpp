@@ -158,4 +158,22 @@ ParticleEmitter burst(int count, float life, float speed, ParticleColor start, P
     return e;
 }
 
+Canvas pillButton(const std::string& word, Rgba colour, int w, int h, const Ink& ink) {
+    Canvas c(w, h);
+    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, h * 0.42f), shade(colour, {w * 0.35f, 24}, w * 0.7f), ink);
+    c.fill(roundedRect(h * 0.23f, 14, w - h * 0.46f, 18, 9), rgba(1, 1, 1, 0.33f));
+    Canvas text = lettering(word, h * 0.46f, hex(0xffffff), lighter(colour, 0.58f), 6.f);
+    c.draw(text, (w - text.width()) / 2, (h - text.height()) / 2 + 2);
+    return c;
+}
+
+Canvas closeButton(int size) {
+    const float h = size * 0.5f;
+    const float arm = size * 0.1625f;
+    const float width = size * 0.1f;
+    Shape cross = united(
+        {line(h - arm, h - arm, h + arm, h + arm, width), line(h + arm, h - arm, h - arm, h + arm, width)});
+    return roundButton(hex(0xe83a3a), cross, hex(0xffffff), size);
+}
+
 }  // namespace battleart

@@ -45,6 +45,11 @@ Canvas flameLick(int size, unsigned seed);
 // A round button: a glossy disc of `size` pixels in the colour, with an emblem on it.
 Canvas roundButton(Rgba colour, const Shape& emblem, Rgba emblemColour, int size = 110);
 
+// A wide glossy pill button of w x h pixels with its word on it, inked in `ink`.
+Canvas pillButton(const std::string& word, Rgba colour, int w, int h, const Ink& ink);
+// The red round close button with a white cross.
+Canvas closeButton(int size);
+
 // Bold lettering: a gradient fill from top to bottom colour inside a thick ink line, a lighter
 // inner rim and a gloss band; the canvas fits the text.
 Canvas lettering(const std::string& text, float size, Rgba top, Rgba bottom, float inkWidth = 8.f,

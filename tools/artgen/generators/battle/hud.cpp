@@ -193,14 +193,7 @@ Canvas hudDigits() {
 Canvas lifeIcon() {
     constexpr int s = 44;
     Canvas c(s, s);
-    Path heart;
-    heart.moveTo(22, 38)
-        .cubicTo(2, 24, 4, 6, 16, 8)
-        .quadTo(20, 9, 22, 14)
-        .quadTo(24, 9, 28, 8)
-        .cubicTo(40, 6, 42, 24, 22, 38)
-        .close();
-    inked(c, heart.shape(), shade(hex(0xff3a5a), {15, 14}, 26), kInk);
+    inked(c, heart(s), shade(hex(0xff3a5a), {15, 14}, 26), kInk);
     gloss(c, {15, 14}, 5, 3, 0.8f);
     return c;
 }

@@ -27,26 +27,6 @@ Canvas panel() {
     return c;
 }
 
-// A wide pill button with its word on it.
-Canvas wideButton(const std::string& word, Rgba colour) {
-    constexpr int w = 320, h = 96;
-    Canvas c(w, h);
-    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, 40), shade(colour, {w * 0.35f, 24}, w * 0.7f),
-          Ink{kPanelInk, 5.f});
-    c.fill(roundedRect(22, 14, w - 44.f, 18, 9), rgba(1, 1, 1, 0.3f));
-    Canvas text = lettering(word, 44.f, hex(0xffffff), lighter(colour, 0.55f), 6.f);
-    c.draw(text, (w - text.width()) / 2, (h - text.height()) / 2 + 2);
-    return c;
-}
-
-Canvas closeButton() {
-    constexpr int s = 76;
-    const float h = s * 0.5f;
-    Shape cross =
-        united({line(h - 12, h - 12, h + 12, h + 12, 7.f), line(h + 12, h - 12, h - 12, h + 12, 7.f)});
-    return roundButton(hex(0xe83a3a), cross, hex(0xffffff), s);
-}
-
 Canvas musicIcon() {
     constexpr int s = 72;
     Canvas c(s, s);
@@ -113,9 +93,10 @@ int main(int argc, char** argv) {
         savePng(out, dir + "iconSound.png", soundIcon());
         savePng(out, dir + "checkBg.png", checkBackground());
         savePng(out, dir + "checkTick.png", checkTick());
-        savePng(out, dir + "btnContinue.png", wideButton("CONTINUE", hex(0x3ac04a)));
-        savePng(out, dir + "btnExit.png", wideButton("EXIT", hex(0xd8402a)));
-        savePng(out, dir + "btnClose.png", closeButton());
+        savePng(out, dir + "btnContinue.png",
+                pillButton("CONTINUE", hex(0x3ac04a), 320, 96, Ink{kPanelInk, 5.f}));
+        savePng(out, dir + "btnExit.png", pillButton("EXIT", hex(0xd8402a), 320, 96, Ink{kPanelInk, 5.f}));
+        savePng(out, dir + "btnClose.png", closeButton(76));
         for (int n = 1; n <= 3; ++n)
             savePng(out, "Effect/pause/" + std::to_string(n) + ".png", countdownDigit(n));
         savePng(out, "ccsRes/resTaskLayer/renwu5.png", cooldownDisc());

@@ -42,23 +42,6 @@ Canvas banner(int w, int h, Rgba colour) {
     return c;
 }
 
-Canvas pillButton(const std::string& word, Rgba colour, int w = 300, int h = 100) {
-    Canvas c(w, h);
-    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, 42), shade(colour, {w * 0.35f, 24}, w * 0.7f), kPanelLine);
-    c.fill(roundedRect(24, 14, w - 48.f, 18, 9), rgba(1, 1, 1, 0.35f));
-    Canvas text = lettering(word, 46.f, hex(0xffffff), lighter(colour, 0.6f), 6.f);
-    c.draw(text, (w - text.width()) / 2, (h - text.height()) / 2 + 2);
-    return c;
-}
-
-Canvas closeButton() {
-    constexpr int s = 80;
-    const float h = s * 0.5f;
-    Shape cross =
-        united({line(h - 13, h - 13, h + 13, h + 13, 8.f), line(h + 13, h - 13, h - 13, h + 13, 8.f)});
-    return roundButton(hex(0xe83a3a), cross, hex(0xffffff), s);
-}
-
 Canvas title(const std::string& text, Rgba top = hex(0xfff4a0), Rgba bottom = hex(0xff8a1a)) {
     return lettering(text, 56.f, top, bottom, 8.f, 4.f);
 }
@@ -95,14 +78,7 @@ Canvas skillIcon(Rgba colour) {
 Canvas heartIcon() {
     constexpr int s = 70;
     Canvas c(s, s);
-    Path heart;
-    heart.moveTo(35, 60)
-        .cubicTo(3, 38, 6, 9, 25, 12)
-        .quadTo(32, 14, 35, 22)
-        .quadTo(38, 14, 45, 12)
-        .cubicTo(64, 9, 67, 38, 35, 60)
-        .close();
-    inked(c, heart.shape(), shade(hex(0xff3a5a), {24, 22}, 40), kInk);
+    inked(c, heart(s), shade(hex(0xff3a5a), {24, 22}, 40), kInk);
     gloss(c, {24, 22}, 7, 4, 0.8f);
     return c;
 }
@@ -207,8 +183,8 @@ int main(int argc, char** argv) {
         savePng(out, revive + "emblem.png", reviveEmblem());
         savePng(out, revive + "flash.png", glow(320, hex(0xfff4a0)));
         savePng(out, revive + "glint.png", eyeGlint());
-        savePng(out, revive + "btnFuHuo.png", pillButton("立即复活", hex(0x3ac04a), 340, 110));
-        savePng(out, revive + "btnClose.png", closeButton());
+        savePng(out, revive + "btnFuHuo.png", pillButton("立即复活", hex(0x3ac04a), 340, 110, kPanelLine));
+        savePng(out, revive + "btnClose.png", closeButton(80));
 
         // The goods information screen.
         const std::string goods = "ccsRes/resShowGoods/";
@@ -216,9 +192,9 @@ int main(int argc, char** argv) {
         savePng(out, goods + "titleBg.png", banner(480, 100, hex(0xc040ff)));
         savePng(out, goods + "titleNewPack.png", title("新手礼包"));
         savePng(out, goods + "pack.png", giftBox());
-        savePng(out, goods + "btnBuy.png", pillButton("购买", hex(0xff9a1a)));
+        savePng(out, goods + "btnBuy.png", pillButton("购买", hex(0xff9a1a), 300, 100, kPanelLine));
         savePng(out, goods + "priceBg.png", banner(300, 70, hex(0x8a5a2a)));
-        savePng(out, goods + "btnClose.png", closeButton());
+        savePng(out, goods + "btnClose.png", closeButton(80));
         savePng(out, "roleImg/ImgOverflowPack.png", title("超值礼包"));
         savePng(out, "roleImg/ImgTyrantPack.png", title("土豪礼包"));
         savePng(out, "roleImg/ImgBuyGold.png", title("购买金币"));
@@ -228,8 +204,8 @@ int main(int argc, char** argv) {
         // The message box.
         const std::string box = "ccsRes/resGameWidget/";
         savePng(out, box + "panel.png", parchment(560, 420));
-        savePng(out, box + "btnConfirm.png", pillButton("确定", hex(0x3ac04a)));
-        savePng(out, box + "btnClose.png", closeButton());
+        savePng(out, box + "btnConfirm.png", pillButton("确定", hex(0x3ac04a), 300, 100, kPanelLine));
+        savePng(out, box + "btnClose.png", closeButton(80));
 
         // The tutorial overlay.
         const std::string help = "ccsRes/resHelpFeq/";
