@@ -59,22 +59,18 @@ std::vector<Vec2> ProgressTimer::visiblePolygon() const {
                     (1.f - barChangeRate_.y) + alpha * barChangeRate_.y);
         Vec2 lo = midpoint_ - extent * 0.5f, hi = midpoint_ + extent * 0.5f;
         // Keep the bar inside the sprite by sliding it, so a bar anchored at an edge grows from it.
-        if (lo.x < 0) {
-            hi.x -= lo.x;
-            lo.x = 0;
-        }
-        if (hi.x > 1) {
-            lo.x -= hi.x - 1;
-            hi.x = 1;
-        }
-        if (lo.y < 0) {
-            hi.y -= lo.y;
-            lo.y = 0;
-        }
-        if (hi.y > 1) {
-            lo.y -= hi.y - 1;
-            hi.y = 1;
-        }
+        auto slideInside = [](float& low, float& high) {
+            if (low < 0) {
+                high -= low;
+                low = 0;
+            }
+            if (high > 1) {
+                low -= high - 1;
+                high = 1;
+            }
+        };
+        slideInside(lo.x, hi.x);
+        slideInside(lo.y, hi.y);
         lo = Vec2(std::max(0.f, lo.x), std::max(0.f, lo.y));
         return {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)};
     }
