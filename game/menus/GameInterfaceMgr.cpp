@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
+#include "game/menus/InterfaceScreens.h"
 
 GameInterfaceMgr* GameInterfaceMgr::getInstance() {
     static GameInterfaceMgr* instance = new GameInterfaceMgr();
@@ -26,6 +27,7 @@ void GameInterfaceMgr::addInterfaceToList(int tag, bool show, void* data) {
 void GameInterfaceMgr::showNextInterface() {
     if (queue_.empty()) return;
     curTag_ = queue_.back();
+    interfacescreens::show(parent_.get(), curTag_);
     CProtocolManager::sendNotificationMsg(msg::kToTaskbar, curTag_ == InterfaceTag_LevelOption
                                                                ? EProtocolID_TaskbarHide
                                                                : EProtocolID_TaskbarShow);

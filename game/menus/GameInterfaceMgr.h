@@ -40,8 +40,8 @@ public:
     // Queues a screen unless its tag is queued already; with show set, keeps the data and shows
     // the top of the queue.
     void addInterfaceToList(int tag, bool show, void* data);
-    // Makes the last queued screen the current one and tells the task bar. The screens
-    // themselves come with the menus; until then the tag is made current and nothing is drawn.
+    // Makes the last queued screen the current one, shows it on the parent and tells the task
+    // bar; a tag without a screen is made current and shows nothing.
     void showNextInterface();
     void closeCurInterface();
     // Drops every queued screen without a message.

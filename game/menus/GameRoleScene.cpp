@@ -59,12 +59,10 @@ void GameRoleScene::queueDailyScreens() {
     const GameBuySystem* goods = store->getGameBuySystem();
     if (goods && goods->vipGiftDue()) {
         screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_VipPresenting, false, nullptr);
-        logWarning("the VIP daily gift is due, but its screen is not built yet");
     }
     GameTaskSystem* tasks = store->getGameTaskSystem();
     if (tasks && tasks->takeSignInOffer()) {
         screens->addInterfaceToList(GameInterfaceMgr::InterfaceTag_SignIn, false, nullptr);
-        logWarning("today's sign-in is due, but its screen is not built yet");
     }
 }
 

@@ -1,0 +1,80 @@
+#include "game/menus/InterfaceScreens.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "game/menus/GameInterfaceMgr.h"
+
+using namespace engine;
+
+namespace {
+
+// A screen that is not built yet: a dimmed page saying so, closed by a tap.
+template <const char* Name>
+void showPlaceholder(Node* parent, int tag) {
+    if (!parent || parent->getChildByName(Name)) return;
+    logWarning("the %s screen is not built yet; an empty page stands in for it", Name);
+    LayerColor* page = LayerColor::create(Color4B(0, 0, 0, 180));
+    page->setName(Name);
+    page->setTag(tag);
+    const Size win = Director::getInstance()->getWinSize();
+    Label* note = Label::createWithSystemFont("敬请期待", "", 48);
+    note->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f));
+    page->addChild(note);
+    page->bindTouchHandlers(true);
+    parent->addChild(page, 500);
+}
+
+constexpr char kTaskList[] = "GameTaskList";
+constexpr char kShop[] = "ShopBuyLayer";
+constexpr char kUpgrade[] = "UpgradeLayer";
+constexpr char kCardOption[] = "CardOptionLayout";
+constexpr char kSignIn[] = "SignInLayer";
+constexpr char kLevelOption[] = "LevelOptionLayer";
+constexpr char kVip[] = "VipLayer";
+constexpr char kVipPresenting[] = "VipPresentingLayer";
+constexpr char kResultSuccess[] = "GameResultSuccess";
+constexpr char kResultFail[] = "GameResultFail";
+
+struct Screen {
+    int tag;
+    void (*show)(Node* parent, int tag);
+};
+
+const Screen kScreens[] = {
+    {GameInterfaceMgr::InterfaceTag_TaskList, &showPlaceholder<kTaskList>},
+
+    {GameInterfaceMgr::InterfaceTag_Shop, &showPlaceholder<kShop>},
+
+    {GameInterfaceMgr::InterfaceTag_Upgrade, &showPlaceholder<kUpgrade>},
+
+    {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
+
+    {GameInterfaceMgr::InterfaceTag_SignIn, &showPlaceholder<kSignIn>},
+
+    {GameInterfaceMgr::InterfaceTag_LevelOption, &showPlaceholder<kLevelOption>},
+
+    {GameInterfaceMgr::InterfaceTag_Vip, &showPlaceholder<kVip>},
+
+    {GameInterfaceMgr::InterfaceTag_VipPresenting, &showPlaceholder<kVipPresenting>},
+
+    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &showPlaceholder<kResultSuccess>},
+
+    {GameInterfaceMgr::InterfaceTag_ResultFail, &showPlaceholder<kResultFail>},
+};
+
+}  // namespace
+
+namespace interfacescreens {
+
+bool show(Node* parent, int tag) {
+    for (const Screen& screen : kScreens) {
+        if (screen.tag != tag) continue;
+        screen.show(parent, tag);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace interfacescreens
