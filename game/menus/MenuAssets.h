@@ -67,4 +67,18 @@ inline const assets::LayoutNode kHelpTouchContinue{kHelpLayout, "TextTouchContin
 inline const assets::LayoutNode kHelpWeaponTips{kHelpLayout, "PanelBallTips"};
 inline const assets::LayoutNode kHelpWeaponFlash{kHelpLayout, "ImgFlash%d", Indices::range(1, 3)};
 
+// Sheets the main menu loads for the screens over it, and their frame animations.
+inline const assets::Sheet kUpgradeAnimSheet{"animation/UpgradeAnim/upgradeAmin.plist"};
+inline const assets::Frame kUpgradeAnimFrame{kUpgradeAnimSheet, "Upgrade_%d.png", Indices::range(0, 9)};
+inline const assets::Sheet kVipAnimSheet{"animation/vipAnim/VipAnim.plist"};
+inline const assets::Frame kVipAnimFrame{kVipAnimSheet, "VipAnim%d.png", Indices::range(1, 13)};
+inline const assets::Sheet kLevelAnimSheet{"animation/LevelAnim/levelAnim.plist"};
+inline const assets::Frame kLevelAnimFrame{kLevelAnimSheet, "ImgStarLv%d.png", Indices::range(1, 26)};
+
+// Lights several screens sweep or flash over their pictures.
+inline const assets::Picture kLightStreak{"FirstUIRes/Sptigeguang.png"};
+inline const assets::Picture kTitleFlash{"FirstUIRes/imgflash.png"};
+// The empty sprite frame animations and particles are hung on.
+inline const assets::Picture kAnimHolder{"weapon.png"};
+
 }  // namespace menuassets

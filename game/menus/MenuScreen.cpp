@@ -59,8 +59,7 @@ Node* MenuScreen::loadLayout(const assets::Layout& layout) {
 Node* MenuScreen::findOrWarn(const std::string& name, const assets::Entry* layout) const {
     if (!root_) return nullptr;
     Node* found = ui::findNodeByName(root_, name);
-    if (!found)
-        logWarning("%s has no node %s", layout ? layout->c_str() : getName().c_str(), name.c_str());
+    if (!found) logWarning("%s has no node %s", layout ? layout->c_str() : getName().c_str(), name.c_str());
     return found;
 }
 

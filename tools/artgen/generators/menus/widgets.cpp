@@ -67,6 +67,15 @@ Canvas tipBackground() {
     return c;
 }
 
+// A white four-pointed flash the screens blend additively over titles.
+Canvas titleFlash() {
+    constexpr int s = 160;
+    Canvas c = glow(s, hex(0xffffff, 0.7f));
+    c.fill(star(80, 80, 78, 8, 4), hex(0xffffff));
+    c.fill(circle(80, 80, 14), hex(0xffffff));
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +121,8 @@ int main(int argc, char** argv) {
         savePng(out, box + "panel.png", parchment(560, 420));
         savePng(out, box + "btnConfirm.png", pillButton("确定", hex(0x3ac04a), 300, 100, kPanelLine));
         savePng(out, box + "btnClose.png", closeButton(80));
+
+        savePng(out, "FirstUIRes/imgflash.png", titleFlash());
 
         // The tutorial overlay.
         const std::string help = "ccsRes/resHelpFeq/";
