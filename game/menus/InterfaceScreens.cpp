@@ -5,6 +5,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/ShopBuyLayer.h"
+#include "game/menus/SignInLayer.h"
+#include "game/menus/VipLayer.h"
+#include "game/menus/VipPresentingLayer.h"
 
 using namespace engine;
 
@@ -45,19 +49,19 @@ struct Screen {
 const Screen kScreens[] = {
     {GameInterfaceMgr::InterfaceTag_TaskList, &showPlaceholder<kTaskList>},
 
-    {GameInterfaceMgr::InterfaceTag_Shop, &showPlaceholder<kShop>},
+    {GameInterfaceMgr::InterfaceTag_Shop, &ShopBuyLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Upgrade, &showPlaceholder<kUpgrade>},
 
     {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
 
-    {GameInterfaceMgr::InterfaceTag_SignIn, &showPlaceholder<kSignIn>},
+    {GameInterfaceMgr::InterfaceTag_SignIn, &SignInLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_LevelOption, &showPlaceholder<kLevelOption>},
 
-    {GameInterfaceMgr::InterfaceTag_Vip, &showPlaceholder<kVip>},
+    {GameInterfaceMgr::InterfaceTag_Vip, &VipLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_VipPresenting, &showPlaceholder<kVipPresenting>},
+    {GameInterfaceMgr::InterfaceTag_VipPresenting, &VipPresentingLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_ResultSuccess, &showPlaceholder<kResultSuccess>},
 

@@ -231,11 +231,13 @@ bool GameBuySystem::vipGiftDue() const {
            store->getVipGetDate() != store->getTodayStamp();
 }
 
-void GameBuySystem::collectVipGift() {
+bool GameBuySystem::collectVipGift() {
     NewDataMgr* store = NewDataMgr::getInstance();
-    buyGoodsWithKey(Goods_VipGift, 1, false);
+    // A gift that was not granted leaves the day to be taken.
+    if (!buyGoodsWithKey(Goods_VipGift, 1, false)) return false;
     store->setVipDay(store->getVipDay() - 1);
     store->setVipGetDate(store->getTodayStamp());
+    return true;
 }
 
 void payGoldForGoods(int goodsId) {

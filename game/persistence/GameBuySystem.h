@@ -61,9 +61,9 @@ public:
 
     // The VIP daily gift: due on the first visit of the main menu in a process, outside the
     // new-user guide, while VIP days are left and today's gift is not taken. Collecting grants
-    // the gift pack and counts the day.
+    // the gift pack and counts the day; false, with nothing counted, when the pack was not granted.
     bool vipGiftDue() const;
-    void collectVipGift();
+    bool collectVipGift();
 
     int getCurGoodsId() const { return curGoodsId_; }
     bool getFreeState() const { return free_; }
