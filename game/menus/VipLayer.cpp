@@ -19,7 +19,7 @@ void VipLayer::onEnter() {
     setEventForNode(menuassets::kVipOfferBuy, ButtonTag_Buy, ButtonSound::Back);
     if (auto* price = node<ui::Text>(menuassets::kVipOfferPrice))
         price->setString(goodsPriceText(kMembershipGoods));
-    pulseGlow(node(menuassets::kVipOfferGlow));
+    spinGlow(node(menuassets::kVipOfferGlow));
     observe(msg::kToVip);
 }
 

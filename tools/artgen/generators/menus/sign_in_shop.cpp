@@ -171,8 +171,8 @@ Canvas bigDayCard() {
     Canvas light = rays(220, hex(0xfff2a0, 0.6f), 16);
     c.draw(light, 30, (h - 220) / 2);
     Canvas box = giftBox();
-    drawScaled(c, box, 140, 92, 0.72f);
-    label(c, "？", 64, 140, 108, hex(0xffffff), hex(0x3a0a6a), 3.f);
+    drawScaled(c, box, 160, 96, 0.7f);
+    label(c, "？", 60, 160, 118, hex(0xffffff), hex(0x3a0a6a), 3.f);
     inked(c, roundedRect(16, 14, 110, 44, 14), shade(hex(0xff9a1a), {50, 20}, 100), kThinInk);
     label(c, "第7天", 28, 71, 46, hex(0xfffbe0), hex(0x6a2a0a), 2.f);
     Canvas name = lettering("神秘大奖", 54, hex(0xfff4a0), hex(0xff9a1a), 6.f, 4.f);
@@ -200,12 +200,12 @@ Canvas takenStamp() {
 // The golden frame over the day to collect; nine-sliced by the layout (corners of 40).
 Canvas todayFrame() {
     constexpr int s = 120;
-    Canvas c(s, s);
+    const Shape rim = outline(roundedRect(14, 14, s - 28.f, s - 28.f, 24), 9.f);
     Canvas ring(s, s);
-    ring.fill(outline(roundedRect(12, 12, s - 24.f, s - 24.f, 26), 8.f), hex(0xffe04a));
-    c.draw(glow(ring, 5.f, hex(0xffb01a), 1.5f), 0, 0, BlendMode::Normal);
+    ring.fill(rim, hex(0xffd21a));
+    Canvas c = glow(ring, 6.f, hex(0xff9a00), 2.2f);
     c.draw(ring, 0, 0);
-    c.fill(outline(roundedRect(12, 12, s - 24.f, s - 24.f, 26), 2.5f), hex(0xffffff, 0.9f));
+    c.fill(outline(roundedRect(14, 14, s - 28.f, s - 28.f, 24), 3.f), hex(0xfffbe0));
     return c;
 }
 
@@ -221,7 +221,7 @@ Canvas vipCrown() {
     for (float x : {20.f, 120.f, 220.f})
         inked(c, circle(x, x == 120.f ? 24.f : 50.f, 14), shade(hex(0xff3a5a), {x - 4, 40}, 20), kInk);
     inked(c, circle(120, 110, 16), shade(hex(0x3ad0ff), {114, 104}, 20), kInk);
-    Canvas word = lettering("VIP", 36, hex(0xffffff), hex(0xffd84a), 5.f, 4.f);
+    Canvas word = lettering("VIP", 36, hex(0xd890ff), hex(0x7a2ac8), 5.f, 4.f);
     c.draw(word, (w - word.width()) / 2, 140 + (44 - word.height()) / 2 + 2);
     gloss(c, {80, 70}, 30, 12, 0.5f);
     return c;
@@ -380,7 +380,7 @@ int main(int argc, char** argv) {
         savePng(out, vip + "rays.png", rays(420, hex(0xffe27a, 0.7f), 18));
         savePng(out, vip + "giftBox.png", giftBox());
         savePng(out, vip + "crown.png", vipCrown());
-        savePng(out, vip + "crownGlow.png", glow(340, hex(0xfff0a0, 0.9f)));
+        savePng(out, vip + "crownGlow.png", rays(380, hex(0xffb01a, 0.55f), 18));
         savePng(out, vip + "benefit.png", benefitMark());
         savePng(out, vip + "daysBg.png", priceTag());
         savePng(out, vip + "btnGet.png", pillButton("领取", hex(0x3ac04a), 320, 110, kPanelLine));
