@@ -34,8 +34,24 @@ public:
         Node::cleanup();
     }
 
-private:
+protected:
     std::vector<std::string>* log_ = nullptr;
+};
+
+// A node whose enter hook adds a sibling, as a menu that shows its first screen on entering.
+class SiblingAdder : public Probe {
+public:
+    static SiblingAdder* create(std::vector<std::string>* log) {
+        auto* p = new SiblingAdder();
+        p->setName("adder");
+        p->log_ = log;
+        p->autorelease();
+        return p;
+    }
+    void onEnter() override {
+        Probe::onEnter();
+        getParent()->addChild(Probe::create("added", log_));
+    }
 };
 
 }  // namespace
@@ -58,6 +74,20 @@ TEST_F(NodeTest, EnterAndExitRunOverWholeSubtreesInOrder) {
     root->removeFromParent();
     EXPECT_EQ(log, std::vector<std::string>({"exit root", "exit child", "exit grandchild", "cleanup root",
                                              "cleanup child", "cleanup grandchild"}));
+}
+
+// A child added while its parent enters enters with it, once.
+TEST_F(NodeTest, ASiblingAddedByAnEnterHookEntersToo) {
+    Scene* next = Scene::create();
+    next->addChild(SiblingAdder::create(&log));
+    log.clear();
+    director()->replaceScene(next);
+    step(1);
+    ASSERT_GE(log.size(), 2u);
+    const std::vector<std::string> entered(log.end() - 2, log.end());
+    EXPECT_EQ(entered, std::vector<std::string>({"enter adder", "enter added"}));
+    ASSERT_NE(next->getChildByName("added"), nullptr);
+    EXPECT_TRUE(next->getChildByName("added")->isRunning());
 }
 
 TEST_F(NodeTest, ReplacingTheSceneRunsExitHooksAtTheStartOfTheNextFrame) {
