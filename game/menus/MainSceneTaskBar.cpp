@@ -119,7 +119,8 @@ void MainSceneTaskBar::build() {
 void MainSceneTaskBar::bindSwitches() {
     NewAudio* audio = NewAudio::getInstance();
     bindSwitch(node<ui::CheckBox>(kTaskBarMusicSwitch), audio->getMusicState(), &NewAudio::setMusicState);
-    bindSwitch(node<ui::CheckBox>(kTaskBarSoundSwitch), audio->getSoundEffState(), &NewAudio::setSoundEffState);
+    bindSwitch(node<ui::CheckBox>(kTaskBarSoundSwitch), audio->getSoundEffState(),
+               &NewAudio::setSoundEffState);
 }
 
 void MainSceneTaskBar::startLights() {
@@ -162,9 +163,9 @@ void MainSceneTaskBar::shineVipBadge() {
     const float reach = stencil->getContentSize().width * 0.5f + streak->getContentSize().width * 0.5f;
     streak->setPosition(Vec2(-reach, 0));
     shine->addChild(streak);
-    streak->runAction(RepeatForever::create(Sequence::create(DelayTime::create(kShineRestSeconds),
-                                                             MoveTo::create(kShineSweepSeconds, Vec2(reach, 0)),
-                                                             Place::create(Vec2(-reach, 0)))));
+    streak->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(kShineRestSeconds), MoveTo::create(kShineSweepSeconds, Vec2(reach, 0)),
+        Place::create(Vec2(-reach, 0)))));
 }
 
 void MainSceneTaskBar::updataShowData() {
@@ -200,7 +201,7 @@ void MainSceneTaskBar::slideBarTo(const Vec2& position) {
 
 void MainSceneTaskBar::callFuncButtonEvent(ui::Widget* sender, int tag) {
     if (sender) {
-        // A second press in the same instant would queue the screen twice over the first.
+        // A bounced tap counts once.
         sender->setTouchEnabled(false);
         sender->runAction(callAfter(kButtonRestSeconds, [sender] { sender->setTouchEnabled(true); }));
     }

@@ -112,7 +112,7 @@ TEST_F(MainSceneTaskBarTest, EachButtonOpensItsScreenOverTheOthers) {
         int screen;
     };
     const Case cases[] = {
-        {"ButtonUpgrade", 1891}, {"ButtonCard", 1892}, {"ButtonTask", 1889},
+        {"ButtonUpgrade", 1891}, {"ButtonCard", 1892},    {"ButtonTask", 1889},
         {"ButtonShop", 1890},    {"ButtonBuyGold", 1890},
     };
     NewAudio::getInstance()->setSoundEffState(true);

@@ -206,7 +206,8 @@ int main(int argc, char** argv) {
         if (!defaultFont().loaded()) return out.fail("no font for the task bar's captions");
         const std::string dir = "ccsRes/resTaskBar/";
         savePng(out, dir + "barBg.png", barBackground());
-        savePng(out, dir + "btnUpgrade.png", bigButton(hex(0xff6a1a), upgradeEmblem(), hex(0xffe84a), "升级"));
+        savePng(out, dir + "btnUpgrade.png",
+                bigButton(hex(0xff6a1a), upgradeEmblem(), hex(0xffe84a), "升级"));
         savePng(out, dir + "btnCard.png", cardButton());
         savePng(out, dir + "btnTask.png", taskButton());
         savePng(out, dir + "btnShop.png", shopButton());
