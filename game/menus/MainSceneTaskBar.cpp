@@ -53,12 +53,13 @@ int vipDays() {
     return NewDataMgr::getInstance()->getVipDay();
 }
 
-// A switch box is ticked while its setting is off; ticking it turns the setting off.
+// A switch box is ticked while its setting is on, as in the battle's settings; unticking it turns
+// the setting off.
 void bindSwitch(ui::CheckBox* box, bool on, void (NewAudio::*set)(bool)) {
     if (!box) return;
-    box->setSelected(!on);
+    box->setSelected(on);
     box->addEventListener([set](ui::CheckBox*, ui::CheckBox::EventType type) {
-        (NewAudio::getInstance()->*set)(type == ui::CheckBox::EventType::Unselected);
+        (NewAudio::getInstance()->*set)(type == ui::CheckBox::EventType::Selected);
     });
 }
 

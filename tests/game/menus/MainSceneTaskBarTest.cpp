@@ -69,7 +69,8 @@ TEST_F(MainSceneTaskBarTest, TheBarComesOnceAboveTheMenu) {
     EXPECT_FALSE(barNode("ImgVip")->isVisible());
 }
 
-// Each box switches the setting its name says, and only that one: ticked means off.
+// Each box switches the setting its name says, and only that one: ticked means on, as in the
+// battle's settings.
 TEST_F(MainSceneTaskBarTest, EachSwitchTurnsItsOwnSettingOffAndOn) {
     struct Case {
         const char* box;
@@ -86,22 +87,22 @@ TEST_F(MainSceneTaskBarTest, EachSwitchTurnsItsOwnSettingOffAndOn) {
         SCOPED_TRACE(c.box);
         auto* box = barNode<engine::ui::CheckBox>(c.box);
         ASSERT_NE(box, nullptr);
-        EXPECT_FALSE(box->isSelected());
-        press(box);
         EXPECT_TRUE(box->isSelected());
+        press(box);
+        EXPECT_FALSE(box->isSelected());
         EXPECT_FALSE((audio->*c.own)());
         EXPECT_TRUE((audio->*c.other)());
         press(box);
-        EXPECT_FALSE(box->isSelected());
+        EXPECT_TRUE(box->isSelected());
         EXPECT_TRUE((audio->*c.own)());
         EXPECT_TRUE((audio->*c.other)());
     }
-    // A setting stored off shows its box ticked on the next visit.
+    // A setting stored off shows its box unticked on the next visit.
     audio->setMusicState(false);
     bar()->removeFromParent();
     openBar();
-    EXPECT_TRUE(barNode<engine::ui::CheckBox>("CheckBoxMusic")->isSelected());
-    EXPECT_FALSE(barNode<engine::ui::CheckBox>("CheckBoxSoundEff")->isSelected());
+    EXPECT_FALSE(barNode<engine::ui::CheckBox>("CheckBoxMusic")->isSelected());
+    EXPECT_TRUE(barNode<engine::ui::CheckBox>("CheckBoxSoundEff")->isSelected());
 }
 
 // Each button closes whatever screens are open and opens its own, with the menu click; it

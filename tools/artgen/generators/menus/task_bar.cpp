@@ -163,7 +163,8 @@ Canvas memberBadge() {
     return c;
 }
 
-// The switches: the picture of the sound playing, and the mark laid over it while it is off.
+// The switches: the picture of the sound playing, laid over the same picture struck through while
+// the sound is on (the box's tick).
 Canvas musicSwitch() {
     Shape note = united({ellipse(20, 36, 6, 5, -20), ellipse(35, 33, 6, 5, -20), rect(24, 14, 4, 23),
                          rect(39, 11, 4, 22), polygon({{24, 14}, {43, 9}, {43, 15}, {24, 20}})});
@@ -177,9 +178,11 @@ Canvas soundSwitch() {
     return roundButton(hex(0xff9a1a), united({speaker, wave.stroke(3.5f)}), hex(0xffffff), 56);
 }
 
-Canvas switchedOff() {
+// The switch struck through: what shows while its sound is off.
+Canvas switchedOff(const Canvas& icon) {
     constexpr int s = 56;
     Canvas c(s, s);
+    c.draw(icon, 0, 0);
     c.fill(circle(28, 28, 22), hex(0x140c24, 0.45f));
     const Shape ring = outline(circle(28, 28, 19), 5.f);
     const Shape slash = line(15, 15, 41, 41, 5.f);
@@ -222,7 +225,8 @@ int main(int argc, char** argv) {
         savePng(out, dir + "memberBadge.png", memberBadge());
         savePng(out, dir + "switchMusic.png", musicSwitch());
         savePng(out, dir + "switchSound.png", soundSwitch());
-        savePng(out, dir + "switchOff.png", switchedOff());
+        savePng(out, dir + "switchMusicOff.png", switchedOff(musicSwitch()));
+        savePng(out, dir + "switchSoundOff.png", switchedOff(soundSwitch()));
         const std::string sparks = "particla/TaskBar/";
         savePng(out, sparks + "spark.png", sparkle(32));
         saveParticles(out, sparks + "upgradeSparks.plist",
