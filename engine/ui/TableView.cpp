@@ -8,7 +8,6 @@ namespace ui {
 TableView* TableView::create(TableViewDataSource* source, const Size& size) {
     TableView* table = createAndInit<TableView>();
     if (!table) return nullptr;
-    table->setDirection(Direction::Vertical);
     table->setDataSource(source);
     table->setContentSize(size);
     return table;

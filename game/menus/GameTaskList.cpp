@@ -23,6 +23,7 @@ constexpr int kListZOrder = 1;
 
 void GameTaskList::onEnter() {
     MenuScreen::onEnter();
+    observe(msg::kToTask);
     if (root_) return;
     if (!loadLayout(menuassets::kTaskLayout)) return;
     setEventForNode(menuassets::kTaskBack, ButtonTag_Back, ButtonSound::Back);
@@ -30,7 +31,6 @@ void GameTaskList::onEnter() {
     wireTab(menuassets::kTaskAchievementTab, ButtonTag_OtherTask);
     changeTaskLable(ButtonTag_DayTask);
     checkTaskFinish();
-    observe(msg::kToTask);
 }
 
 // A tab answers as the finger comes down, without a sound or a tint.
