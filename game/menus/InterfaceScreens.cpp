@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameTaskList.h"
 
 using namespace engine;
 
@@ -43,7 +44,7 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {GameInterfaceMgr::InterfaceTag_TaskList, &showPlaceholder<kTaskList>},
+    {GameInterfaceMgr::InterfaceTag_TaskList, &GameTaskList::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Shop, &showPlaceholder<kShop>},
 
