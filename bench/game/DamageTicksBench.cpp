@@ -1,4 +1,4 @@
-// N piercing bullets that hurt by rebuilding their bodies every tenth of a second (lasers on
+// N piercing bullets that hurt again every tenth of a second what they overlap (lasers on
 // carriers, fire rings and damage areas, in turn), each in a lane of its own over its own
 // enemy, for 3 s of game time with nothing drawn: the frame cost must grow in step with N.
 #include <benchmark/benchmark.h>
@@ -43,8 +43,10 @@ Bullet* damageArea() {
     if (!area) return nullptr;
     area->setInvincible(true);
     area->setInvincibleAtEdge(true);
+    area->setPhysicsBody(PhysicsBody::createCircle(kAreaRadius));
     contactmasks::applyMasks(area->getPhysicsBody(), contactmasks::kPlayerBulletMasks);
-    damageticks::start(area, [] { return PhysicsBody::createCircle(kAreaRadius); });
+    area->getPhysicsBody()->setGravityEnable(false);
+    damageticks::start(area);
     return area;
 }
 

@@ -5,12 +5,8 @@
 namespace engine {
 namespace {
 
-// Marks an arbiter whose contact was counted in touchingParts_.
+// Marks an arbiter whose touch was counted in touching_.
 void* const kCountedPart = reinterpret_cast<void*>(1);
-
-std::pair<std::uint64_t, std::uint64_t> pairKey(std::uint64_t a, std::uint64_t b) {
-    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-}
 
 cpBool alwaysCollide(cpArbiter*, cpSpace*, cpDataPointer) {
     return cpTrue;
@@ -31,6 +27,11 @@ void ContactRecorder::install(cpSpace* space) {
 std::vector<ContactRecorder::Contact> ContactRecorder::take() {
     std::vector<Contact> out;
     out.swap(contacts_);
+    for (std::uint64_t serial : restarted_) {
+        auto partners = touching_.find(serial);
+        if (partners != touching_.end()) partners->second.restarted = false;
+    }
+    restarted_.clear();
     return out;
 }
 
@@ -40,9 +41,8 @@ unsigned char ContactRecorder::onBegin(cpArbiter* arbiter, cpSpace*, void* data)
     auto* a = static_cast<PhysicsShape*>(cpShapeGetUserData(cpA));
     auto* b = static_cast<PhysicsShape*>(cpShapeGetUserData(cpB));
     if (a->masks_.reportsContactWith(b->masks_)) {
-        bool multiPart = a->parts_.size() > 1 || b->parts_.size() > 1;
-        if (multiPart) cpArbiterSetUserData(arbiter, kCountedPart);
-        if (!multiPart || self->firstTouch(a, b)) self->contacts_.push_back({a, b});
+        cpArbiterSetUserData(arbiter, kCountedPart);
+        if (self->firstTouch(a, b)) self->contacts_.push_back({a, b});
     }
     // Refusing the pair here makes Chipmunk ignore it until the shapes separate.
     return a->masks_.collidesWith(b->masks_);
@@ -55,13 +55,38 @@ void ContactRecorder::onSeparate(cpArbiter* arbiter, cpSpace*, void* data) {
                                                    static_cast<PhysicsShape*>(cpShapeGetUserData(cpB)));
 }
 
-bool ContactRecorder::firstTouch(const PhysicsShape* a, const PhysicsShape* b) {
-    return touchingParts_[pairKey(a->serial_, b->serial_)]++ == 0;
+bool ContactRecorder::firstTouch(PhysicsShape* a, PhysicsShape* b) {
+    Touch& fromA = touching_[a->serial_].bySerial.emplace(b->serial_, Touch{b, true, 0}).first->second;
+    Touch& fromB = touching_[b->serial_].bySerial.emplace(a->serial_, Touch{a, false, 0}).first->second;
+    ++fromB.parts;
+    return ++fromA.parts == 1;
 }
 
 void ContactRecorder::lastTouch(const PhysicsShape* a, const PhysicsShape* b) {
-    auto it = touchingParts_.find(pairKey(a->serial_, b->serial_));
-    if (it != touchingParts_.end() && --it->second == 0) touchingParts_.erase(it);
+    untouch(a->serial_, b->serial_);
+    untouch(b->serial_, a->serial_);
+}
+
+void ContactRecorder::untouch(std::uint64_t shape, std::uint64_t partner) {
+    auto partners = touching_.find(shape);
+    if (partners == touching_.end()) return;
+    std::map<std::uint64_t, Touch>& bySerial = partners->second.bySerial;
+    auto touch = bySerial.find(partner);
+    if (touch == bySerial.end() || --touch->second.parts > 0) return;
+    bySerial.erase(touch);
+    if (bySerial.empty()) touching_.erase(partners);
+}
+
+int ContactRecorder::restart(PhysicsShape* shape) {
+    auto partners = touching_.find(shape->serial_);
+    if (partners == touching_.end() || partners->second.restarted) return 0;
+    partners->second.restarted = true;
+    restarted_.push_back(shape->serial_);
+    for (const auto& entry : partners->second.bySerial) {
+        const Touch& touch = entry.second;
+        contacts_.push_back(touch.shapeIsA ? Contact{shape, touch.partner} : Contact{touch.partner, shape});
+    }
+    return static_cast<int>(partners->second.bySerial.size());
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/PhysicsShape.h"
@@ -24,19 +24,39 @@ public:
     };
 
     void install(cpSpace* space);
-    // The contacts recorded since the last call, in the order the step found them.
+    // The contacts recorded since the last call, in the order they were found.
     std::vector<Contact> take();
+    // Records a new contact for everything the shape touches now, as if each pair had just
+    // begun to touch (in the order the partners were made), and returns how many. A shape
+    // restarted again before the contacts are taken records nothing more.
+    int restart(PhysicsShape* shape);
+    // The contacts recorded and not taken yet.
+    const std::vector<Contact>& pending() const { return contacts_; }
 
 private:
     static unsigned char onBegin(cpArbiter* arbiter, cpSpace* space, void* data);
     static void onSeparate(cpArbiter* arbiter, cpSpace* space, void* data);
     // Shapes of several parts (edge boxes) touch through each part; only the first part to
     // touch begins a contact and only the last to let go ends it.
-    bool firstTouch(const PhysicsShape* a, const PhysicsShape* b);
+    bool firstTouch(PhysicsShape* a, PhysicsShape* b);
     void lastTouch(const PhysicsShape* a, const PhysicsShape* b);
+    void untouch(std::uint64_t shape, std::uint64_t partner);
 
+    // A reporting pair that touches, seen from one of its shapes.
+    struct Touch {
+        PhysicsShape* partner;
+        bool shapeIsA;  // the order the contact was reported in
+        int parts;
+    };
+    struct Partners {
+        // By serial: ordered, so restarts come out the same every run.
+        std::map<std::uint64_t, Touch> bySerial;
+        bool restarted = false;  // since the last take
+    };
     std::vector<Contact> contacts_;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, int> touchingParts_;
+    std::vector<std::uint64_t> restarted_;
+    // By shape serial.
+    std::unordered_map<std::uint64_t, Partners> touching_;
 };
 
 }  // namespace engine

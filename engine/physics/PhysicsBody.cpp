@@ -122,6 +122,10 @@ void PhysicsBody::removeAllShapes() {
     while (!shapes_.empty()) removeShape(shapes_.back());
 }
 
+void PhysicsBody::restartContacts() {
+    if (world_) world_->restartContacts(this);
+}
+
 // Chipmunk's own position step, noting for the world which bodies it moved while the body is at
 // hand: the nodes follow after the step without a second pass over every body.
 void PhysicsBody::integratePosition(cpBody* cp, double dt) {

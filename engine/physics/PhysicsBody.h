@@ -43,6 +43,9 @@ public:
     void addShape(PhysicsShape* shape);
     void removeShape(PhysicsShape* shape);
     void removeAllShapes();
+    // Reports a new contact for everything the body's shapes touch now, at the next step, as if
+    // each had just begun to touch: what hurts on contact hurts again without a new body.
+    void restartContacts();
     const std::vector<RefPtr<PhysicsShape>>& getShapes() const { return shapes_; }
     PhysicsShape* getFirstShape() const { return shapes_.empty() ? nullptr : shapes_.front().get(); }
 

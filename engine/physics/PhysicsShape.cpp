@@ -2,6 +2,7 @@
 
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_structs.h>
+#include <chipmunk/chipmunk_unsafe.h>
 
 #include <cmath>
 #include <cstring>
@@ -69,6 +70,17 @@ PhysicsShape* PhysicsShape::createCircle(float radius, const PhysicsMaterial& ma
                                      radius, toCp(offset));
     s->addPart(reinterpret_cast<cpShape*>(circle), cpAreaForCircle(0.0, radius));
     return s;
+}
+
+bool PhysicsShape::setRadius(float radius) {
+    if (type_ != Type::Circle || !isFinite(radius) || radius <= 0.f) return false;
+    cpShape* circle = parts_.front().shape;
+    cpCircleShapeSetRadius(circle, radius);
+    parts_.front().area = area_ = cpAreaForCircle(0.0, radius);
+    if (!body_) return true;
+    body_->updateMassAndMoment();
+    if (cpSpace* space = cpShapeGetSpace(circle)) cpSpaceReindexShape(space, circle);
+    return true;
 }
 
 PhysicsShape* PhysicsShape::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {

@@ -43,6 +43,10 @@ public:
     void setDensity(float density);
     void setRestitution(float restitution);
     void setFriction(float friction);
+    // Grows or shrinks a circle where it is, in the world too: what it newly covers begins to
+    // touch at the next step, what it still covers goes on touching. False (and nothing changed)
+    // for other shapes and unusable radii.
+    bool setRadius(float radius);
 
     ~PhysicsShape() override;
 

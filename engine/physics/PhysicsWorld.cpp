@@ -90,6 +90,18 @@ void PhysicsWorld::reindexStatic(PhysicsBody* body) {
     cpSpaceReindexShapesForBody(space_, body->body_);
 }
 
+void PhysicsWorld::restartContacts(PhysicsBody* body) {
+    for (const RefPtr<PhysicsShape>& shape : body->shapes_) {
+        const int added = recorder_.restart(shape.get());
+        // The contacts wait for the next step's hand-out; their shapes must live until then.
+        const std::vector<ContactRecorder::Contact>& pending = recorder_.pending();
+        for (auto c = pending.end() - added; c != pending.end(); ++c) {
+            keptForRestarts_.emplace_back(c->a);
+            keptForRestarts_.emplace_back(c->b);
+        }
+    }
+}
+
 // ---- stepping ----
 
 void PhysicsWorld::step(float dt) {
@@ -118,6 +130,10 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::dispatchContacts() {
+    // Restarted contacts keep their shapes until handed out; restarts during the hand-out wait
+    // for the next step with their own.
+    std::vector<RefPtr<Ref>> restartedShapes;
+    restartedShapes.swap(keptForRestarts_);
     std::vector<ContactRecorder::Contact> contacts = recorder_.take();
     if (contacts.empty()) return;
     auto stillHere = [this](const PhysicsShape* shape) {

@@ -59,6 +59,7 @@ private:
     void addShape(PhysicsShape* shape);
     void removeShape(PhysicsShape* shape);
     void reindexStatic(PhysicsBody* body);
+    void restartContacts(PhysicsBody* body);
 
     void dispatchContacts();
 
@@ -72,6 +73,7 @@ private:
     // alive until then: bodies, their shapes and their nodes.
     std::vector<RefPtr<Ref>> keptForContacts_;
     bool keepingForContacts_ = false;
+    std::vector<RefPtr<Ref>> keptForRestarts_;
     std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     float speed_ = 1.f;
     bool autoStep_ = true;

@@ -249,6 +249,7 @@ void ScrollView::update(float dt) {
 }
 
 void ScrollView::fireEvent(EventType type) {
+    if (type == EventType::Scrolling) onScrolled();
     if (onEvent_) onEvent_(this, type);
 }
 

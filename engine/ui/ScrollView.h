@@ -75,6 +75,8 @@ protected:
     virtual void onDragEnded(bool dragged);
     // Came to rest (after a drag, a slide or a scroll to a target).
     virtual void onSettled();
+    // The content moved, whatever moved it; before the listener hears of it.
+    virtual void onScrolled() {}
 
     // To the nearest position in range.
     void startAutoScroll(const Vec2& target, float seconds);

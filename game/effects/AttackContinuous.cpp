@@ -50,7 +50,7 @@ void AttackContinuous::initBody() {
 }
 
 void AttackContinuous::FuncAfterEnter() {
-    damageticks::start(this, [this] { return shapeBody(); });
+    damageticks::start(this);
     scheduleOnce([this](float) { DeathForce(); }, lifetime_, "lifetime");
 }
 

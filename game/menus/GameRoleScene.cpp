@@ -13,6 +13,7 @@
 #include "game/app/GameSceneMgr.h"
 #include "game/app/NewAudio.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/MainSceneTaskBar.h"
 #include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameTaskSystem.h"
 #include "game/persistence/NewDataMgr.h"
@@ -46,6 +47,7 @@ void GameRoleScene::onEnter() {
     Layer::onEnter();
     NewDataMgr::getInstance()->initGameData();
     GameInterfaceMgr::getInstance()->setParentNode(getParent());
+    MainSceneTaskBar::showLayout(this, true);
     queueDailyScreens();
     initInterface();
     touchListener_ = bindTouchHandlers(true);

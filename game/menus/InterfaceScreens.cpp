@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameTaskList.h"
 #include "game/menus/ShopBuyLayer.h"
 #include "game/menus/SignInLayer.h"
 #include "game/menus/VipLayer.h"
@@ -47,7 +48,7 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {GameInterfaceMgr::InterfaceTag_TaskList, &showPlaceholder<kTaskList>},
+    {GameInterfaceMgr::InterfaceTag_TaskList, &GameTaskList::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Shop, &ShopBuyLayer::showLayout},
 

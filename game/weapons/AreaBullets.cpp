@@ -91,7 +91,7 @@ void FlowerBullet::onEnter() {
     Bullet::onEnter();
     playSound(appassets::kFlowerSound.c_str());
     standStill();
-    damageticks::start(this, [] { return circleBody(kFlowerRadius); });
+    damageticks::start(this);
     const Vec2 top(worldPosition(this).x, bulletaim::screen().height * kRiseTo);
     Node* parent = getParent();
     runAction(MoveTo::create(kRiseTime, parent ? parent->convertToNodeSpace(top) : top));

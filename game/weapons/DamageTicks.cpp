@@ -28,7 +28,15 @@ void rebuild(PhysicsUnit* unit, PhysicsBody* body) {
 }
 
 void start(PhysicsUnit* unit, BodyMaker makeBody) {
-    unit->schedule([unit, makeBody](float) { rebuild(unit, makeBody()); }, kInterval, kTimer);
+    unit->schedule(
+        [unit, makeBody](float) {
+            if (PhysicsBody* next = makeBody ? makeBody() : nullptr) {
+                rebuild(unit, next);
+            } else if (PhysicsBody* body = unit->getPhysicsBody()) {
+                body->restartContacts();
+            }
+        },
+        kInterval, kTimer);
 }
 
 void stop(PhysicsUnit* unit) {

@@ -172,8 +172,7 @@ void DartBulletTrace::onEnter() {
     const Vec2 centre(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
     for (int i = 0; i < 2; ++i) addParticle(weaponassets::kDartTrail.c_str(), this, centre);
     spinForever(this, kSmallDartSpin, kTraceSpinPeriod);
-    const float radius = getContentSize().width * 0.5f * kTraceScale;
-    damageticks::start(this, [radius] { return circleBody(radius); });
+    damageticks::start(this);
     schedule([this](float dt) { chase(dt); }, "chase");
     runAction(Sequence::create(DelayTime::create(kTraceLife), FadeOut::create(kTraceFade),
                                CallFunc::create([this] { DeathForce(); })));
@@ -234,6 +233,5 @@ void DartOfBoss3::onEnter() {
     Bullet::onEnter();
     addParticle(weaponassets::kBoss3DartTrail.c_str(), this,
                 Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f), kBoss3DartTrailScale);
-    const float radius = getContentSize().width * 0.5f;
-    damageticks::start(this, [radius] { return circleBody(radius); });
+    damageticks::start(this);
 }

@@ -150,7 +150,7 @@ void DanxiangLaserOfEyeBoss::fire() {
         damageticks::rebuild(damage, boxBody(box, Vec2(length_ * 0.5f, 0.f)));
         contactmasks::applyMasks(damage->getPhysicsBody(), kBeamMasks);
         parent->addChild(damage);
-        damageticks::start(damage, [box] { return boxBody(box, Vec2(box.width * 0.5f, 0.f)); });
+        damageticks::start(damage);
         follow(0.f);
         schedule([this](float dt) { follow(dt); }, "follow");
     }
@@ -225,9 +225,11 @@ void TelescopicLaserOfEnyBoss::onEnter() {
                              ScaleTo::create(kStretchIn, 0.f, 1.f), DelayTime::create(kStretchRest))));
     }
     // The body follows the beams' stretch, a tenth of a second at a time.
-    damageticks::start(this, [this] {
+    damageticks::start(this, [this]() -> PhysicsBody* {
         const float x = beams_[0] ? beams_[0]->getScaleX() : 0.f;
-        reach_ = std::round(x / kReachStep) * kReachStep;
+        const float reach = std::round(x / kReachStep) * kReachStep;
+        if (reach == reach_ && getPhysicsBody()) return nullptr;
+        reach_ = reach;
         return beamBody();
     });
     runAction(MoveBy::create(kSinkTime, Vec2(0.f, kSinkBy)));

@@ -81,7 +81,7 @@ void MissileForDis::onEnter() {
         if (ParticleSystem* trail = addParticleOnBattle(file.c_str(), worldPosition(this)))
             trails_.emplace_back(trail);
     }
-    damageticks::start(this, [] { return circleBody(kMissileRadius); });
+    damageticks::start(this);
     schedule([this](float dt) { steer(dt); }, kSteerTimer);
 }
 

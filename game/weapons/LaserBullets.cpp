@@ -92,7 +92,7 @@ void LaserBullet::onEnter() {
     }
     // Without its muzzle picture the laser still ends with its schedule.
     if (!muzzle) dieAfter(this, kDelay + kWidening + kHolding + kClosing);
-    damageticks::start(this, laserBody);
+    damageticks::start(this);
     startMotion();
 }
 

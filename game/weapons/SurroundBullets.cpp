@@ -130,10 +130,13 @@ void BulletSurroundMainPl::onEnter() {
         satellites_.push_back(flame);
     }
     runAction(RepeatForever::create(RotateBy::create(randomReal(kSpinMinTime, kSpinMaxTime), kSpinDegrees)));
-    damageticks::start(this, [this] {
-        if (bodyRadius_ < kBodyReach * getRingRadius())
-            bodyRadius_ += kBodyGrowthPerSecond * damageticks::kInterval;
-        return circleBody(bodyRadius_);
+    // The body widens towards the flames a tick at a time, on the same shape.
+    damageticks::start(this, [this]() -> PhysicsBody* {
+        if (bodyRadius_ >= kBodyReach * getRingRadius()) return nullptr;
+        bodyRadius_ += kBodyGrowthPerSecond * damageticks::kInterval;
+        if (PhysicsShape* shape = getPhysicsBody() ? getPhysicsBody()->getFirstShape() : nullptr)
+            shape->setRadius(bodyRadius_);
+        return nullptr;
     });
     if (flies) runAction(callAfter(kLife - kFlyOutBeforeEnd, [this] { flyOut(); }));
     dieAfter(this, kLife);

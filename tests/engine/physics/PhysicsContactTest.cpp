@@ -47,6 +47,62 @@ TEST_F(PhysicsContactTest, AnOverlapBeginsOnceAndARebuiltBodyBeginsAgain) {
     EXPECT_EQ(contacts.size(), 4u);
 }
 
+TEST_F(PhysicsContactTest, RestartedContactsBeginAgainForWhatStillTouchesInTheOrderMade) {
+    listen();
+    Node* laser = addSensor("laser", Vec2(0, 0), 40);
+    addSensor("near", Vec2(12, 0));
+    addSensor("far", Vec2(200, 0));
+    Node* leaving = addSensor("leaving", Vec2(-22, 0));
+    steps(2);
+    ASSERT_EQ(contacts.size(), 2u);
+    const std::vector<std::string> begun = contacts;
+    auto reported = [&begun](const std::string& partner) {
+        for (const std::string& c : begun)
+            if (c.find(partner) != std::string::npos) return c;
+        return std::string("none");
+    };
+
+    // Everything it touches, each pair as it was first reported, in the order the partners
+    // were made.
+    contacts.clear();
+    laser->getPhysicsBody()->restartContacts();
+    steps(1);
+    EXPECT_EQ(contacts, (std::vector<std::string>{reported("near"), reported("leaving")}));
+
+    // One that has let go is not reported again; twice before a step is once.
+    leaving->removeFromParent();
+    steps(1);
+    contacts.clear();
+    laser->getPhysicsBody()->restartContacts();
+    laser->getPhysicsBody()->restartContacts();
+    steps(1);
+    EXPECT_EQ(contacts, (std::vector<std::string>{reported("near")}));
+
+    // Restarted from the partner's side, the pair is the same.
+    contacts.clear();
+    scene->getChildByName("near")->getPhysicsBody()->restartContacts();
+    steps(1);
+    EXPECT_EQ(contacts, (std::vector<std::string>{reported("near")}));
+}
+
+TEST_F(PhysicsContactTest, AGrowingCircleBeginsWithWhatItReachesAndKeepsWhatItTouched) {
+    listen();
+    Node* ring = addBody("ring", sensor(PhysicsBody::createCircle(10)), Vec2(0, 0));
+    addSensor("inner", Vec2(15, 0), 10);
+    addSensor("outer", Vec2(80, 0), 10);
+    steps(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"ring+inner"}));
+
+    PhysicsShape* circle = ring->getPhysicsBody()->getFirstShape();
+    ASSERT_TRUE(circle->setRadius(80));
+    EXPECT_NEAR(circle->getArea(), 3.14159265 * 80 * 80, 1.0);
+    steps(2);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"ring+inner", "ring+outer"}));
+    // Only circles, and only usable radii.
+    EXPECT_FALSE(circle->setRadius(0));
+    EXPECT_FALSE(scene->getChildByName("inner")->getPhysicsBody()->getFirstShape()->setRadius(5));
+}
+
 TEST_F(PhysicsContactTest, RemovingBothNodesInsideACallbackSilencesEveryLaterContactOfThem) {
     // Three units on one spot: three contacts begin in the same step.
     addSensor("a", Vec2(0, 0));

@@ -210,7 +210,7 @@ Canvas goldIcon() {
 }
 
 Canvas kmIcon() {
-    return lettering("KM", 26.f, hex(0xffffff), hex(0x9ad8ff), 4.f, 1.f);
+    return lettering("公里", 26.f, hex(0xffffff), hex(0x9ad8ff), 4.f, 1.f);
 }
 
 Canvas plusMark() {
@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
 
         savePng(out, "Effect/BossIn/biankuang.png", warningStrip());
         savePng(out, "Effect/BossIn/wenzi.png",
-                lettering("WARNING", 96.f, hex(0xff5a4a), hex(0xb80a1a), 9.f, 6.f));
+                lettering("警告", 96.f, hex(0xff5a4a), hex(0xb80a1a), 9.f, 6.f));
 
         savePng(out, "Rating/ratingBg.png", ratingBanner());
         savePng(out, "Rating/rating_doubles.png",
@@ -270,15 +270,15 @@ int main(int argc, char** argv) {
         savePng(out, "Rating/rating_s.png", lettering("S", 120.f, hex(0xffd84a), hex(0xe87a1a), 10.f));
         savePng(out, "Rating/rating_a.png", lettering("A", 120.f, hex(0x8ae8ff), hex(0x2a7ae8), 10.f));
         savePng(out, "Rating/rating_b.png", lettering("B", 120.f, hex(0x9aff8a), hex(0x2a9a3a), 10.f));
-        savePng(out, "Rating/perfect.png", lettering("PERFECT", 60.f, hex(0xfff4a0), hex(0xffa01a), 7.f));
-        savePng(out, "Rating/cool.png", lettering("COOL", 60.f, hex(0xc8f4ff), hex(0x3a9aff), 7.f));
-        savePng(out, "Rating/great.png", lettering("GREAT", 60.f, hex(0xd0ffc0), hex(0x3ac04a), 7.f));
-        savePng(out, "Rating/good.png", lettering("GOOD", 60.f, hex(0xffffff), hex(0xb0b8d0), 7.f));
+        savePng(out, "Rating/perfect.png", lettering("完美", 60.f, hex(0xfff4a0), hex(0xffa01a), 7.f));
+        savePng(out, "Rating/cool.png", lettering("酷炫", 60.f, hex(0xc8f4ff), hex(0x3a9aff), 7.f));
+        savePng(out, "Rating/great.png", lettering("很棒", 60.f, hex(0xd0ffc0), hex(0x3ac04a), 7.f));
+        savePng(out, "Rating/good.png", lettering("不错", 60.f, hex(0xffffff), hex(0xb0b8d0), 7.f));
 
         savePng(out, "Image/SpecialSkillTips/Bg.png", skillBand());
         savePng(out, "Image/SpecialSkillTips/FrameDown.png", skillFrameDown());
         savePng(out, "Image/SpecialSkillTips/text.png",
-                lettering("FINAL STRIKE", 72.f, hex(0xfff4a0), hex(0xff5a1a), 8.f, 4.f));
+                lettering("终极必杀", 72.f, hex(0xfff4a0), hex(0xff5a1a), 8.f, 4.f));
 
         savePng(out, "Effect/fallingStone/stone.png", stone());
         savePng(out, "Effect/fallingStone/stonetail.png", stoneTail());

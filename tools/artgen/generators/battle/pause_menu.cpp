@@ -86,16 +86,17 @@ int main(int argc, char** argv) {
         if (!defaultFont().loaded()) return out.fail("no font for the settings' lettering");
         const std::string dir = "ccsRes/resSettingLayer/";
         savePng(out, dir + "panel.png", panel());
-        savePng(out, dir + "title.png", lettering("SETTINGS", 58.f, hex(0xfff4a0), hex(0xffa01a), 8.f, 3.f));
-        savePng(out, dir + "labelMusic.png", lettering("MUSIC", 42.f, hex(0xffffff), hex(0x9ad8ff), 6.f));
-        savePng(out, dir + "labelSound.png", lettering("SOUND", 42.f, hex(0xffffff), hex(0xffe08a), 6.f));
+        savePng(out, dir + "title.png", lettering("游戏设置", 58.f, hex(0xfff4a0), hex(0xffa01a), 8.f, 3.f));
+        savePng(out, dir + "labelMusic.png", lettering("音乐", 42.f, hex(0xffffff), hex(0x9ad8ff), 6.f));
+        savePng(out, dir + "labelSound.png", lettering("音效", 42.f, hex(0xffffff), hex(0xffe08a), 6.f));
         savePng(out, dir + "iconMusic.png", musicIcon());
         savePng(out, dir + "iconSound.png", soundIcon());
         savePng(out, dir + "checkBg.png", checkBackground());
         savePng(out, dir + "checkTick.png", checkTick());
         savePng(out, dir + "btnContinue.png",
-                pillButton("CONTINUE", hex(0x3ac04a), 320, 96, Ink{kPanelInk, 5.f}));
-        savePng(out, dir + "btnExit.png", pillButton("EXIT", hex(0xd8402a), 320, 96, Ink{kPanelInk, 5.f}));
+                pillButton("继续游戏", hex(0x3ac04a), 320, 96, Ink{kPanelInk, 5.f}));
+        savePng(out, dir + "btnExit.png",
+                pillButton("退出游戏", hex(0xd8402a), 320, 96, Ink{kPanelInk, 5.f}));
         savePng(out, dir + "btnClose.png", closeButton(76));
         for (int n = 1; n <= 3; ++n)
             savePng(out, "Effect/pause/" + std::to_string(n) + ".png", countdownDigit(n));

@@ -5,4 +5,6 @@
 set(MENU_ART ${CMAKE_CURRENT_LIST_DIR}/MenuArt.cpp ${CMAKE_CURRENT_LIST_DIR}/../battle/BattleArt.cpp)
 artgen_generator(gen_menus_widgets ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp ${MENU_ART})
 artgen_generator(gen_menus_animations ${CMAKE_CURRENT_LIST_DIR}/menu_animations.cpp ${MENU_ART})
+artgen_generator(gen_menus_task_bar ${CMAKE_CURRENT_LIST_DIR}/task_bar.cpp ${MENU_ART})
+artgen_generator(gen_menus_task_list ${CMAKE_CURRENT_LIST_DIR}/task_list.cpp ${MENU_ART})
 artgen_generator(gen_menus_sign_in_shop ${CMAKE_CURRENT_LIST_DIR}/sign_in_shop.cpp ${MENU_ART})

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         c.fill(united({name.shape(), name.stroke(3.f)}),
                linearGradient({0, 780}, {0, 860}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xa8c8ff)}})));
         c.fill(rect(220, 885, 280, 3), rgba(1.f, 0.84f, 0.35f, 0.9f));
-        Path studio = defaultFont().centredText("GAME STUDIO", 34.f, 360.f, 935.f, 14.f);
+        Path studio = defaultFont().centredText("游戏工作室", 34.f, 360.f, 935.f, 14.f);
         c.fill(studio.shape(), hex(0xc8d8ff));
         saveJpeg(out, "FirstUIRes/tesral_logo.jpg", c, 92);
     });
