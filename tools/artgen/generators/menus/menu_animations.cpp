@@ -30,8 +30,7 @@ Canvas upgradeBurst(int i, int count) {
     }
     // The arrow of a grade going up, rising and fading with the ring.
     const float ay = 110.f - 40.f * t;
-    inked(c,
-          polygon({{88, ay + 30}, {112, ay + 30}, {112, ay}, {128, ay}, {100, ay - 32}, {72, ay}, {88, ay}}),
+    inked(c, polygon({{88, ay + 30}, {112, ay + 30}, {112, ay}, {128, ay}, {100, ay - 32}, {72, ay}, {88, ay}}),
           shade(hex(0x5aff6a, fade), {95, ay - 10}, 40), Ink{hex(0x145a1a, fade), 3.f});
     return c;
 }
@@ -63,7 +62,8 @@ Canvas levelSparkle(int i, int count) {
         const float local = std::fmod(phase + k / 3.f, 1.f);
         const float size = std::sin(local * 3.14159265f);
         if (size <= 0.02f) continue;
-        c.fill(star(spots[k][0], spots[k][1], 4.f + 18.f * size, 2.5f, 4, 90.f * local), hex(0xffffff, size));
+        c.fill(star(spots[k][0], spots[k][1], 4.f + 18.f * size, 2.5f, 4, 90.f * local),
+               hex(0xffffff, size));
         c.fill(circle(spots[k][0], spots[k][1], 3.f * size), hex(0xfff0a0, size));
     }
     return c;
