@@ -30,7 +30,8 @@ inline const assets::LayoutNode kMainLight2{kMainLayout, "ImgLight2"};
 inline const assets::LayoutNode kMainComet{kMainLayout, "ImgFlash1"};
 
 // The role's small picture on the badge, and its lettered name.
-inline const assets::Picture kLittleRole{"ccsRes/resMainLayer/ImgLittleRole%d.png", assets::Indices::range(1, 3)};
+inline const assets::Picture kLittleRole{"ccsRes/resMainLayer/ImgLittleRole%d.png",
+                                         assets::Indices::range(1, 3)};
 inline const assets::Picture kRoleNameImage{"roleImg/ImgName_Role%d.png", assets::Indices::range(1, 3)};
 
 // The VIP corner in the top right.

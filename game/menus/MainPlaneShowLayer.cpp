@@ -16,8 +16,8 @@ void MainPlaneShowLayer::onEnter() {
     addChild(ContactManager::create());
     // Whatever reaches the edge is gone: the bullets end just outside the frame.
     const Size win = Director::getInstance()->getWinSize();
-    if (ScreenEdge* edge = ScreenEdge::create(
-            Size(frameSize_.width + kEdgeMargin, frameSize_.height + kEdgeMargin))) {
+    if (ScreenEdge* edge =
+            ScreenEdge::create(Size(frameSize_.width + kEdgeMargin, frameSize_.height + kEdgeMargin))) {
         edge->setUnitId(UnitId_OuterEdge);
         edge->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f) + posOffset_);
         addChild(edge);

@@ -69,10 +69,9 @@ void ringedMoon(Canvas& c) {
     back.fill(ring, hex(0xffd8b0, 0.55f));
     c.draw(back, 0, 0);
     Canvas moon(kW, kH);
-    moon.fill(circle(centre.x, centre.y, r), radialGradient({centre.x + 30, centre.y + 40}, r * 1.3f,
-                                                            Gradient({{0.f, hex(0xffd0a8)},
-                                                                      {0.5f, hex(0xc07ab8)},
-                                                                      {1.f, hex(0x3a2a6a)}})));
+    moon.fill(circle(centre.x, centre.y, r),
+              radialGradient({centre.x + 30, centre.y + 40}, r * 1.3f,
+                             Gradient({{0.f, hex(0xffd0a8)}, {0.5f, hex(0xc07ab8)}, {1.f, hex(0x3a2a6a)}})));
     for (int k = 0; k < 5; ++k) {
         const float y = centre.y - 60 + k * 28.f;
         moon.fill(ellipse(centre.x, y, r, 7, -14), hex(0xffffff, 0.08f));
@@ -87,7 +86,8 @@ void ringedMoon(Canvas& c) {
 }
 
 // Soft puffs along a line, shadowed on top and lit below by the sunset.
-void cloudBank(Canvas& c, float y, float minR, float maxR, int puffs, Rgba top, Rgba lit, std::uint32_t seed) {
+void cloudBank(Canvas& c, float y, float minR, float maxR, int puffs, Rgba top, Rgba lit,
+               std::uint32_t seed) {
     Canvas bank(kW, kH);
     for (int i = 0; i < puffs; ++i) {
         const float x = -60.f + hash01(i, 1, seed) * (kW + 120.f);
@@ -104,9 +104,10 @@ void cloudBank(Canvas& c, float y, float minR, float maxR, int puffs, Rgba top, 
 
 void cloudSea(Canvas& c) {
     // Light from the horizon behind the clouds.
-    c.fillAll(radialGradient({360, 880}, 520, 220,
-                             Gradient({{0.f, rgba(1.f, 0.9f, 0.7f, 0.6f)}, {1.f, rgba(1.f, 0.7f, 0.6f, 0.f)}})),
-              BlendMode::Screen);
+    c.fillAll(
+        radialGradient({360, 880}, 520, 220,
+                       Gradient({{0.f, rgba(1.f, 0.9f, 0.7f, 0.6f)}, {1.f, rgba(1.f, 0.7f, 0.6f, 0.f)}})),
+        BlendMode::Screen);
     cloudBank(c, 930, 40, 80, 22, hex(0xc07aa8), hex(0xffe0c8), 9201);
     cloudBank(c, 1020, 50, 100, 20, hex(0x8a5aa0), hex(0xffc8b0), 9202);
     cloudBank(c, 1130, 60, 120, 18, hex(0x5a3a82), hex(0xe8a0b8), 9203);
@@ -124,8 +125,10 @@ void formation(Canvas& c) {
 }
 
 void vignette(Canvas& c) {
-    c.fillAll(radialGradient({360, 640}, 560, 820,
-                             Gradient({{0.f, rgba(0, 0, 0, 0.f)}, {0.7f, rgba(0, 0, 0, 0.f)}, {1.f, rgba(0.05f, 0.f, 0.1f, 0.55f)}})));
+    c.fillAll(radialGradient(
+        {360, 640}, 560, 820,
+        Gradient(
+            {{0.f, rgba(0, 0, 0, 0.f)}, {0.7f, rgba(0, 0, 0, 0.f)}, {1.f, rgba(0.05f, 0.f, 0.1f, 0.55f)}})));
 }
 
 Canvas background() {
@@ -175,7 +178,9 @@ void ears(Canvas& c, const Pilot& p) {
         const Vec base1{kHead.x + s * 40, kHead.y - 110}, base2{kHead.x + s * 122, kHead.y - 40};
         const Vec tip{kHead.x + s * 122, kHead.y - 190};
         inked(c, polygon({base1, tip, base2}), shade(p.fur, {tip.x - s * 20, tip.y + 40}, 110), kInk);
-        c.fill(polygon({{base1.x + s * 22, base1.y + 6}, {tip.x - s * 8, tip.y + 36}, {base2.x - s * 10, base2.y - 22}}),
+        c.fill(polygon({{base1.x + s * 22, base1.y + 6},
+                        {tip.x - s * 8, tip.y + 36},
+                        {base2.x - s * 10, base2.y - 22}}),
                p.innerEar);
     }
 }
@@ -183,13 +188,17 @@ void ears(Canvas& c, const Pilot& p) {
 void body(Canvas& c, const Pilot& p) {
     // Shoulders of the flight suit, a collar in the trim colour and a chest strap with a badge.
     Path suit;
-    suit.moveTo(30, kPicH + 10.f).cubicTo(30, 430, 90, 380, 200, 378).cubicTo(310, 380, 370, 430, 370, kPicH + 10.f).close();
+    suit.moveTo(30, kPicH + 10.f)
+        .cubicTo(30, 430, 90, 380, 200, 378)
+        .cubicTo(310, 380, 370, 430, 370, kPicH + 10.f)
+        .close();
     inked(c, suit.shape(), shade(p.suit, {150, 420}, 220), kInk);
     c.fill(Path().moveTo(110, 400).quadTo(120, 470, 108, kPicH).stroke(6.f), darker(p.suit, 0.3f));
     c.fill(Path().moveTo(290, 400).quadTo(280, 470, 292, kPicH).stroke(6.f), darker(p.suit, 0.3f));
     inked(c, polygon({{140, 380}, {200, 440}, {260, 380}, {240, 362}, {200, 396}, {160, 362}}),
           shade(p.trim, {180, 380}, 60), kInk);
-    inked(c, Path().moveTo(96, 520).lineTo(304, 440).stroke(22.f), shade(darker(p.suit, 0.45f), {200, 470}, 140), kInk);
+    inked(c, Path().moveTo(96, 520).lineTo(304, 440).stroke(22.f),
+          shade(darker(p.suit, 0.45f), {200, 470}, 140), kInk);
     inked(c, star(258, 462, 26, 11, 5), shade(p.trim, {250, 454}, 30), kThinInk);
     gloss(c, {120, 430}, 46, 18, 0.35f);
 }
@@ -215,11 +224,14 @@ void face(Canvas& c, const Pilot& p) {
 }
 
 void goggles(Canvas& c, float y, Rgba strap, Rgba lens) {
-    c.fill(Path().moveTo(kHead.x - 126, y + 10).quadTo(kHead.x, y - 16, kHead.x + 126, y + 10).stroke(14.f), strap);
+    c.fill(Path().moveTo(kHead.x - 126, y + 10).quadTo(kHead.x, y - 16, kHead.x + 126, y + 10).stroke(14.f),
+           strap);
     for (float dx : {-40.f, 40.f}) {
-        inked(c, circle(kHead.x + dx, y, 30), metal(kHead.x + dx - 30, kHead.x + dx + 30, hex(0xc8c8d8)), kInk);
+        inked(c, circle(kHead.x + dx, y, 30), metal(kHead.x + dx - 30, kHead.x + dx + 30, hex(0xc8c8d8)),
+              kInk);
         c.fill(circle(kHead.x + dx, y, 21),
-               radialGradient({kHead.x + dx - 8, y - 8}, 26, Gradient({{0.f, lighter(lens, 0.7f)}, {1.f, lens}})));
+               radialGradient({kHead.x + dx - 8, y - 8}, 26,
+                              Gradient({{0.f, lighter(lens, 0.7f)}, {1.f, lens}})));
         gloss(c, {kHead.x + dx - 8, y - 8}, 8, 6, 0.9f);
     }
 }
@@ -229,53 +241,67 @@ void headgear(Canvas& c, const Pilot& p) {
         case Headgear::CapAndGoggles: {
             Path cap;
             cap.moveTo(kHead.x - 122, kHead.y - 40)
-                .cubicTo(kHead.x - 110, kHead.y - 150, kHead.x + 110, kHead.y - 150, kHead.x + 122, kHead.y - 40)
+                .cubicTo(kHead.x - 110, kHead.y - 150, kHead.x + 110, kHead.y - 150, kHead.x + 122,
+                         kHead.y - 40)
                 .quadTo(kHead.x, kHead.y - 74, kHead.x - 122, kHead.y - 40)
                 .close();
             inked(c, cap.shape(), shade(p.gear, {kHead.x - 40, kHead.y - 110}, 150), kInk);
             goggles(c, kHead.y - 78, darker(p.gear, 0.4f), hex(0x7ad8ff));
             // The white scarf of an ace, blowing out to the side.
             Path scarf;
-            scarf.moveTo(250, 372).cubicTo(300, 360, 340, 392, 392, 360).lineTo(384, 404).cubicTo(336, 424, 300, 400, 256, 408).close();
+            scarf.moveTo(250, 372)
+                .cubicTo(300, 360, 340, 392, 392, 360)
+                .lineTo(384, 404)
+                .cubicTo(336, 424, 300, 400, 256, 408)
+                .close();
             inked(c, scarf.shape(), shade(p.trim, {300, 380}, 80), kInk);
             break;
         }
         case Headgear::Helmet: {
             Path shell;
             shell.moveTo(kHead.x - 132, kHead.y - 20)
-                .cubicTo(kHead.x - 132, kHead.y - 170, kHead.x + 132, kHead.y - 170, kHead.x + 132, kHead.y - 20)
+                .cubicTo(kHead.x - 132, kHead.y - 170, kHead.x + 132, kHead.y - 170, kHead.x + 132,
+                         kHead.y - 20)
                 .quadTo(kHead.x, kHead.y - 60, kHead.x - 132, kHead.y - 20)
                 .close();
             inked(c, shell.shape(), shade(p.gear, {kHead.x - 50, kHead.y - 120}, 170), kInk);
             c.fill(Path().moveTo(kHead.x, kHead.y - 146).lineTo(kHead.x, kHead.y - 56).stroke(16.f), p.trim);
             // The visor pushed up, and round ear guards.
-            inked(c, roundedRect(kHead.x - 80, kHead.y - 118, 160, 34, 16), shade(hex(0xffc04a), {kHead.x - 30, kHead.y - 110}, 90),
-                  kInk);
+            inked(c, roundedRect(kHead.x - 80, kHead.y - 118, 160, 34, 16),
+                  shade(hex(0xffc04a), {kHead.x - 30, kHead.y - 110}, 90), kInk);
             gloss(c, {kHead.x - 30, kHead.y - 108}, 30, 6, 0.8f);
             for (int side : {-1, 1})
-                inked(c, circle(kHead.x + side * 124.f, kHead.y + 4, 26), shade(p.trim, {kHead.x + side * 118.f, kHead.y - 4}, 30), kInk);
+                inked(c, circle(kHead.x + side * 124.f, kHead.y + 4, 26),
+                      shade(p.trim, {kHead.x + side * 118.f, kHead.y - 4}, 30), kInk);
             break;
         }
         case Headgear::Visor: {
             // A gold headset with a mint visor across the eyes, and a violet cape collar.
-            c.fill(Path().moveTo(kHead.x - 130, kHead.y + 10).cubicTo(kHead.x - 120, kHead.y - 150, kHead.x + 120, kHead.y - 150,
-                                                                     kHead.x + 130, kHead.y + 10)
+            c.fill(Path()
+                       .moveTo(kHead.x - 130, kHead.y + 10)
+                       .cubicTo(kHead.x - 120, kHead.y - 150, kHead.x + 120, kHead.y - 150, kHead.x + 130,
+                                kHead.y + 10)
                        .stroke(16.f),
                    hex(0x140c24));
-            c.fill(Path().moveTo(kHead.x - 130, kHead.y + 10).cubicTo(kHead.x - 120, kHead.y - 150, kHead.x + 120, kHead.y - 150,
-                                                                     kHead.x + 130, kHead.y + 10)
+            c.fill(Path()
+                       .moveTo(kHead.x - 130, kHead.y + 10)
+                       .cubicTo(kHead.x - 120, kHead.y - 150, kHead.x + 120, kHead.y - 150, kHead.x + 130,
+                                kHead.y + 10)
                        .stroke(9.f),
                    p.trim);
-            inked(c, star(kHead.x, kHead.y - 118, 26, 11, 5), shade(p.trim, {kHead.x - 6, kHead.y - 124}, 30), kInk);
+            inked(c, star(kHead.x, kHead.y - 118, 26, 11, 5), shade(p.trim, {kHead.x - 6, kHead.y - 124}, 30),
+                  kInk);
             Canvas visor(kPicW, kPicH);
             inked(visor, roundedRect(kHead.x - 110, kHead.y - 24, 220, 56, 26),
-                  linearGradient({0, kHead.y - 24}, {0, kHead.y + 32},
-                                 Gradient({{0.f, faded(lighter(p.iris, 0.6f), 0.75f)}, {1.f, faded(p.iris, 0.6f)}})),
+                  linearGradient(
+                      {0, kHead.y - 24}, {0, kHead.y + 32},
+                      Gradient({{0.f, faded(lighter(p.iris, 0.6f), 0.75f)}, {1.f, faded(p.iris, 0.6f)}})),
                   kInk);
             gloss(visor, {kHead.x - 50, kHead.y - 10}, 40, 8, 0.9f);
             c.draw(visor, 0, 0);
             for (int side : {-1, 1})
-                inked(c, circle(kHead.x + side * 126.f, kHead.y + 10, 22), shade(p.trim, {kHead.x + side * 120.f, kHead.y + 4}, 26), kInk);
+                inked(c, circle(kHead.x + side * 126.f, kHead.y + 10, 22),
+                      shade(p.trim, {kHead.x + side * 120.f, kHead.y + 4}, 26), kInk);
             break;
         }
     }
@@ -302,7 +328,9 @@ Canvas pilotPortrait(const Pilot& p) {
 Canvas roleBadge(const Pilot& p, const Canvas& portrait, int size) {
     const float h = size * 0.5f;
     Canvas c(size, size);
-    inked(c, circle(h, h, h - 4), radialGradient({h, h * 0.8f}, h, Gradient({{0.f, lighter(p.suit, 0.6f)}, {1.f, darker(p.suit, 0.3f)}})),
+    inked(c, circle(h, h, h - 4),
+          radialGradient({h, h * 0.8f}, h,
+                         Gradient({{0.f, lighter(p.suit, 0.6f)}, {1.f, darker(p.suit, 0.3f)}})),
           Ink{hex(0x140c24), size * 0.05f});
     Canvas head(size, size);
     const float k = (size - 10.f) / 330.f;
@@ -334,10 +362,12 @@ Canvas infoPlate() {
     constexpr int w = 420, h = 200;
     Canvas c(w, h);
     inked(c, roundedRect(6, 10, w - 12.f, h - 20.f, 34),
-          linearGradient({0, 10}, {0, h - 10.f}, Gradient({{0.f, hex(0x2a2a7a, 0.92f)}, {1.f, hex(0x120c3a, 0.92f)}})),
+          linearGradient({0, 10}, {0, h - 10.f},
+                         Gradient({{0.f, hex(0x2a2a7a, 0.92f)}, {1.f, hex(0x120c3a, 0.92f)}})),
           Ink{hex(0x140c24), 5.f});
     c.fill(outline(roundedRect(14, 18, w - 28.f, h - 36.f, 28), 4.f),
-           linearGradient({0, 0}, {static_cast<float>(w), 0}, Gradient({{0.f, hex(0xffe27a)}, {0.5f, hex(0xffb43a)}, {1.f, hex(0xffe27a)}})));
+           linearGradient({0, 0}, {static_cast<float>(w), 0},
+                          Gradient({{0.f, hex(0xffe27a)}, {0.5f, hex(0xffb43a)}, {1.f, hex(0xffe27a)}})));
     c.fill(roundedRect(30, 26, w - 60.f, 26, 13), rgba(1, 1, 1, 0.12f));
     return c;
 }
@@ -362,7 +392,8 @@ Canvas goldStar() {
 Canvas digits(int cw, int ch, Rgba top, Rgba bottom) {
     Canvas c(cw * 10, ch);
     for (int i = 0; i < 10; ++i) {
-        Shape glyph = defaultFont().centredText(std::to_string(i), ch * 0.92f, cw * (i + 0.5f), ch * 0.84f).shape();
+        Shape glyph =
+            defaultFont().centredText(std::to_string(i), ch * 0.92f, cw * (i + 0.5f), ch * 0.84f).shape();
         c.fill(outline(glyph, 5.f), hex(0x140c24));
         c.fill(glyph, linearGradient({0, 4}, {0, ch - 4.f}, Gradient({{0.f, top}, {1.f, bottom}})));
     }
@@ -370,8 +401,12 @@ Canvas digits(int cw, int ch, Rgba top, Rgba bottom) {
 }
 
 Shape chevron(float cx, float cy, float w, float h) {
-    return polygon({{cx - w * 0.5f, cy - h * 0.5f}, {cx - w * 0.1f, cy - h * 0.5f}, {cx + w * 0.5f, cy},
-                    {cx - w * 0.1f, cy + h * 0.5f}, {cx - w * 0.5f, cy + h * 0.5f}, {cx - w * 0.05f, cy}});
+    return polygon({{cx - w * 0.5f, cy - h * 0.5f},
+                    {cx - w * 0.1f, cy - h * 0.5f},
+                    {cx + w * 0.5f, cy},
+                    {cx - w * 0.1f, cy + h * 0.5f},
+                    {cx - w * 0.5f, cy + h * 0.5f},
+                    {cx - w * 0.05f, cy}});
 }
 
 Canvas arrowHint() {
@@ -383,9 +418,11 @@ Canvas arrowHint() {
 
 Canvas pill(Rgba colour, int w, int h) {
     Canvas c(w, h);
-    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, h * 0.42f), shade(colour, {w * 0.35f, 24}, w * 0.7f), kPanelLine);
+    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, h * 0.42f), shade(colour, {w * 0.35f, 24}, w * 0.7f),
+          kPanelLine);
     c.fill(roundedRect(h * 0.23f, 14, w - h * 0.46f, 18, 9), rgba(1, 1, 1, 0.33f));
-    c.fill(outline(roundedRect(14, 14, w - 28.f, h - 28.f, h * 0.36f), 3.f), faded(lighter(colour, 0.6f), 0.6f));
+    c.fill(outline(roundedRect(14, 14, w - 28.f, h - 28.f, h * 0.36f), 3.f),
+           faded(lighter(colour, 0.6f), 0.6f));
     return c;
 }
 
@@ -414,7 +451,8 @@ Canvas comet() {
     constexpr int w = 300, h = 70;
     Canvas c(w, h);
     c.fill(polygon({{30, 28}, {w - 4.f, 10}, {w - 4.f, 14}, {30, 42}}),
-           linearGradient({30, 0}, {static_cast<float>(w), 0}, Gradient({{0.f, hex(0xffffff, 0.9f)}, {1.f, hex(0x9ad8ff, 0.f)}})));
+           linearGradient({30, 0}, {static_cast<float>(w), 0},
+                          Gradient({{0.f, hex(0xffffff, 0.9f)}, {1.f, hex(0x9ad8ff, 0.f)}})));
     c.fill(circle(32, 35, 10), hex(0xffffff));
     return haloed(c, hex(0x9ae0ff), 6.f, 1.f);
 }
@@ -424,14 +462,17 @@ Canvas spotRays() {
     constexpr int s = 520;
     Canvas c(s, s);
     c.fill(circle(260, 260, 250), radialGradient({260, 260}, 250,
-                                                 Gradient({{0.f, hex(0xfff0c0, 0.55f)}, {0.5f, hex(0xffb0d0, 0.18f)}, {1.f, hex(0xff80c0, 0.f)}})));
+                                                 Gradient({{0.f, hex(0xfff0c0, 0.55f)},
+                                                           {0.5f, hex(0xffb0d0, 0.18f)},
+                                                           {1.f, hex(0xff80c0, 0.f)}})));
     for (int k = 0; k < 14; ++k) {
         const float a = k / 14.f * kTwoPi;
         const Vec side{-std::sin(a) * 18.f, std::cos(a) * 18.f};
         const Vec tip{260 + std::cos(a) * 250.f, 260 + std::sin(a) * 250.f};
         Canvas ray(s, s);
-        ray.fill(polygon({{260, 260}, tip + side, tip - side}), radialGradient({260, 260}, 250,
-                                                                                 Gradient({{0.f, hex(0xffffff, 0.35f)}, {1.f, hex(0xffffff, 0.f)}})));
+        ray.fill(polygon({{260, 260}, tip + side, tip - side}),
+                 radialGradient({260, 260}, 250,
+                                Gradient({{0.f, hex(0xffffff, 0.35f)}, {1.f, hex(0xffffff, 0.f)}})));
         c.draw(ray, 0, 0);
     }
     return c;
@@ -441,8 +482,11 @@ Canvas spotRays() {
 Canvas baseGlow() {
     constexpr int w = 440, h = 150;
     Canvas c(w, h);
-    c.fill(ellipse(220, 75, 210, 62), radialGradient({220, 75}, 210, 62,
-                                                     Gradient({{0.f, hex(0xfff4d0, 0.8f)}, {0.6f, hex(0xffa0e0, 0.35f)}, {1.f, hex(0xff80e0, 0.f)}})));
+    c.fill(
+        ellipse(220, 75, 210, 62),
+        radialGradient(
+            {220, 75}, 210, 62,
+            Gradient({{0.f, hex(0xfff4d0, 0.8f)}, {0.6f, hex(0xffa0e0, 0.35f)}, {1.f, hex(0xff80e0, 0.f)}})));
     c.fill(outline(ellipse(220, 75, 170, 40), 4.f), hex(0xffffff, 0.6f));
     return c;
 }
@@ -452,7 +496,8 @@ Canvas demoFrame() {
     constexpr int w = 304, h = 528;
     Canvas c(w, h);
     inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, 26),
-          linearGradient({0, 0}, {0, static_cast<float>(h)}, Gradient({{0.f, hex(0x0a1a4a, 0.55f)}, {1.f, hex(0x1a0a3a, 0.7f)}})),
+          linearGradient({0, 0}, {0, static_cast<float>(h)},
+                         Gradient({{0.f, hex(0x0a1a4a, 0.55f)}, {1.f, hex(0x1a0a3a, 0.7f)}})),
           Ink{hex(0x140c24), 4.f});
     Canvas grid(w, h);
     for (float x = 30; x < w - 10; x += 34) grid.fill(rect(x, 14, 1.5f, h - 28.f), hex(0x7ae8ff, 0.18f));
@@ -475,11 +520,13 @@ Canvas padlock() {
     constexpr int s = 120;
     Canvas c(s, s);
     c.draw(glow(s, hex(0x140c24, 0.6f)), 0, 0);
-    c.fill(Path().moveTo(38, 62).lineTo(38, 42).cubicTo(38, 12, 82, 12, 82, 42).lineTo(82, 62).stroke(22.f), hex(0x140c24));
+    c.fill(Path().moveTo(38, 62).lineTo(38, 42).cubicTo(38, 12, 82, 12, 82, 42).lineTo(82, 62).stroke(22.f),
+           hex(0x140c24));
     c.fill(Path().moveTo(38, 62).lineTo(38, 42).cubicTo(38, 12, 82, 12, 82, 42).lineTo(82, 62).stroke(12.f),
            metal(26, 94, hex(0xb8b8c8)));
     inked(c, roundedRect(22, 54, 76, 56, 12), shade(hex(0xffc83a), {44, 66}, 70), kInk);
-    inked(c, polygon({{60, 70}, {68, 80}, {64, 80}, {66, 96}, {54, 96}, {56, 80}, {52, 80}}), solid(hex(0x5a3a0a)), kThinInk);
+    inked(c, polygon({{60, 70}, {68, 80}, {64, 80}, {66, 96}, {54, 96}, {56, 80}, {52, 80}}),
+          solid(hex(0x5a3a0a)), kThinInk);
     gloss(c, {44, 64}, 14, 6, 0.7f);
     return c;
 }
@@ -493,7 +540,13 @@ Canvas vipCorner() {
     // Two pennant tails hanging behind the medallion.
     for (int side : {-1, 1}) {
         const float s = static_cast<float>(side);
-        inked(c, polygon({{105 + s * 20, 110}, {105 + s * 78, 150}, {105 + s * 70, 232}, {105 + s * 50, 210}, {105 + s * 34, 236}, {105 + s * 10, 150}}),
+        inked(c,
+              polygon({{105 + s * 20, 110},
+                       {105 + s * 78, 150},
+                       {105 + s * 70, 232},
+                       {105 + s * 50, 210},
+                       {105 + s * 34, 236},
+                       {105 + s * 10, 150}}),
               shade(hex(0xc83a8a), {105 + s * 40, 160}, 90), kInk);
     }
     return c;
@@ -504,9 +557,10 @@ Canvas vipMedallion() {
     Canvas c(s, s);
     inked(c, circle(75, 75, 66), shade(hex(0xffc83a), {56, 50}, 90), kInk);
     c.fill(outline(circle(75, 75, 54), 4.f), hex(0xfff4b0, 0.9f));
-    c.fill(circle(75, 75, 50), radialGradient({64, 60}, 60, Gradient({{0.f, hex(0xb05ae8)}, {1.f, hex(0x4a1a8a)}})));
-    inked(c, polygon({{41, 58}, {55, 74}, {75, 44}, {95, 74}, {109, 58}, {103, 92}, {47, 92}}), shade(hex(0xffd84a), {66, 60}, 50),
-          kThinInk);
+    c.fill(circle(75, 75, 50),
+           radialGradient({64, 60}, 60, Gradient({{0.f, hex(0xb05ae8)}, {1.f, hex(0x4a1a8a)}})));
+    inked(c, polygon({{41, 58}, {55, 74}, {75, 44}, {95, 74}, {109, 58}, {103, 92}, {47, 92}}),
+          shade(hex(0xffd84a), {66, 60}, 50), kThinInk);
     Canvas word = lettering("贵宾", 26.f, hex(0xffffff), hex(0xffd84a), 5.f, 1.f);
     c.draw(word, (s - word.width()) / 2, 92);
     gloss(c, {56, 44}, 22, 9, 0.6f);
@@ -547,7 +601,8 @@ int main(int argc, char** argv) {
         savePng(out, kDir + "atkTitle.png", lettering("战力", 30.f, hex(0xfff4a0), hex(0xff8a1a), 6.f, 2.f));
         savePng(out, kDir + "numAtk.png", digits(24, 34, hex(0xffffff), hex(0xffd84a)));
         savePng(out, kDir + "numPrice.png", digits(28, 40, hex(0xfffbe0), hex(0xffe27a)));
-        savePng(out, kDir + "arrow.png", roundButton(hex(0x3aa0ff), chevron(50, 48, 34, 44), hex(0xffffff), 96));
+        savePng(out, kDir + "arrow.png",
+                roundButton(hex(0x3aa0ff), chevron(50, 48, 34, 44), hex(0xffffff), 96));
         savePng(out, kDir + "arrowHint.png", arrowHint());
         savePng(out, kDir + "btnUnlock.png", pill(hex(0xffb01a), 340, 124));
         savePng(out, kDir + "btnPlay.png", pill(hex(0xff4a2a), 340, 124));
