@@ -158,7 +158,7 @@ const Pilot kPilots[3] = {
      Ears::Pointed, Headgear::CapAndGoggles},
     {hex(0xa8744a), hex(0xf0d8b8), hex(0xe8a890), hex(0x2a6ad8), hex(0xffd04a), hex(0x3a2a1a), hex(0x3a8ae8),
      Ears::Round, Headgear::Helmet},
-    {hex(0xf4eefa), hex(0xffffff), hex(0xffb0d0), hex(0x7a3ac8), hex(0xffc83a), hex(0x5affd0), hex(0x9a5ae0),
+    {hex(0xe2d4f6), hex(0xffffff), hex(0xffb0d0), hex(0x7a3ac8), hex(0xffc83a), hex(0x5affd0), hex(0x9a5ae0),
      Ears::Pointed, Headgear::Visor},
 };
 
@@ -186,7 +186,7 @@ void ears(Canvas& c, const Pilot& p) {
 }
 
 void body(Canvas& c, const Pilot& p) {
-    // Shoulders of the flight suit, a collar in the trim colour and a chest strap with a badge.
+    // Shoulders of the flight suit, a collar in the trim colour and a harness strap with a badge.
     Path suit;
     suit.moveTo(30, kPicH + 10.f)
         .cubicTo(30, 430, 90, 380, 200, 378)
@@ -195,11 +195,18 @@ void body(Canvas& c, const Pilot& p) {
     inked(c, suit.shape(), shade(p.suit, {150, 420}, 220), kInk);
     c.fill(Path().moveTo(110, 400).quadTo(120, 470, 108, kPicH).stroke(6.f), darker(p.suit, 0.3f));
     c.fill(Path().moveTo(290, 400).quadTo(280, 470, 292, kPicH).stroke(6.f), darker(p.suit, 0.3f));
+    Canvas strap(kPicW, kPicH);
+    const Shape band = polygon({{20, 500}, {330, 392}, {350, 424}, {40, 534}});
+    strap.fill(outline(band, 6.f), hex(0x140c24));
+    strap.fill(band, linearGradient({0, 400}, {0, 530},
+                                    Gradient({{0.f, darker(p.suit, 0.25f)}, {1.f, darker(p.suit, 0.55f)}})));
+    strap.fill(line(34, 505, 332, 402, 2.5f), faded(lighter(p.suit, 0.5f), 0.6f));
+    strap.maskWith(suit.shape());
+    c.draw(strap, 0, 0);
     inked(c, polygon({{140, 380}, {200, 440}, {260, 380}, {240, 362}, {200, 396}, {160, 362}}),
           shade(p.trim, {180, 380}, 60), kInk);
-    inked(c, Path().moveTo(96, 520).lineTo(304, 440).stroke(22.f),
-          shade(darker(p.suit, 0.45f), {200, 470}, 140), kInk);
-    inked(c, star(258, 462, 26, 11, 5), shade(p.trim, {250, 454}, 30), kThinInk);
+    inked(c, circle(262, 440, 30), shade(p.trim, {254, 430}, 36), kInk);
+    inked(c, star(262, 442, 20, 8.5f, 5), shade(lighter(p.suit, 0.3f), {256, 436}, 24), kThinInk);
     gloss(c, {120, 430}, 46, 18, 0.35f);
 }
 
@@ -219,6 +226,12 @@ void face(Canvas& c, const Pilot& p) {
     Path grin;
     grin.moveTo(kHead.x - 34, kHead.y + 70).quadTo(kHead.x, kHead.y + 104, kHead.x + 36, kHead.y + 66);
     c.fill(grin.stroke(5.f), hex(0x2a1a2a));
+    if (p.headgear == Headgear::Visor)
+        for (int side : {-1, 1})
+            for (int k = 0; k < 3; ++k) {
+                const float s = static_cast<float>(side), y = kHead.y + 52 + k * 12.f;
+                c.fill(line(kHead.x + s * 62, y, kHead.x + s * 118, y - 8 + k * 8.f, 2.5f), hex(0x6a5a8a));
+            }
     c.fill(ellipse(kHead.x - 82, kHead.y + 66, 18, 10), rgba(1.f, 0.45f, 0.55f, 0.45f));
     c.fill(ellipse(kHead.x + 82, kHead.y + 66, 18, 10), rgba(1.f, 0.45f, 0.55f, 0.45f));
 }
