@@ -56,7 +56,8 @@ protected:
         return menu();
     }
     static GameRoleScene* menu() {
-        return scene() ? dynamic_cast<GameRoleScene*>(scene()->getChildByName(GameRoleScene::kName)) : nullptr;
+        return scene() ? dynamic_cast<GameRoleScene*>(scene()->getChildByName(GameRoleScene::kName))
+                       : nullptr;
     }
     template <typename T = engine::Node>
     static T* menuNode(const std::string& name) {
@@ -155,10 +156,8 @@ TEST_F(GameRoleSceneTest, TheVipGiftIsOfferedOnlyOnTheFirstVisit) {
         bool offered;
     };
     const Case cases[] = {
-        {"first visit", true, false, 3, 0, true},
-        {"back from a battle", false, false, 3, 0, false},
-        {"in the new-user guide", true, true, 3, 0, false},
-        {"no VIP days", true, false, 0, 0, false},
+        {"first visit", true, false, 3, 0, true},           {"back from a battle", false, false, 3, 0, false},
+        {"in the new-user guide", true, true, 3, 0, false}, {"no VIP days", true, false, 0, 0, false},
         {"taken today", true, false, 3, kToday, false},
     };
     for (const Case& c : cases) {
@@ -234,7 +233,8 @@ TEST_F(GameRoleSceneTest, PagingShowsEachRolesStateAndPlayBuysALockedRole) {
         }
         EXPECT_EQ(menuNode<engine::ui::Button>("ButtonPlay")->isBright(), c.locked);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(menuNode<engine::ui::Button>("ButtonRole" + std::to_string(i))->isBright(), i == c.role);
+            EXPECT_EQ(menuNode<engine::ui::Button>("ButtonRole" + std::to_string(i))->isBright(),
+                      i == c.role);
         }
         EXPECT_EQ(menuNode("ButtonLeftRoll")->isVisible(), c.left);
         EXPECT_EQ(menuNode("ButtonRightRoll")->isVisible(), c.right);
