@@ -17,6 +17,8 @@
 #include "game/menus/ShowGoodsLayer.h"
 #include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameRoleSystem.h"
+#include "game/planes/MainPlane.h"
+#include "game/weapons/Bullet.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -207,6 +209,8 @@ TEST_F(GameRoleSceneTest, TheBackKeyClosesOneThingAtATimeThenAsksToExit) {
 // it is bought and greeted.
 TEST_F(GameRoleSceneTest, PagingShowsEachRolesStateAndPlayBuysALockedRole) {
     store()->setGuideNewUser(false);
+    // Back from a won battle: its boss lies dead, and the demo's guns fire all the same.
+    GameData::getInstance()->setIsBossDead(true);
     enterMenu();
     stepSeconds(1.1f);
     struct Case {
@@ -240,7 +244,14 @@ TEST_F(GameRoleSceneTest, PagingShowsEachRolesStateAndPlayBuysALockedRole) {
         EXPECT_EQ(menuNode("ButtonRightRoll")->isVisible(), c.right);
         engine::Node* demo = scene()->getChildByName("MainPlaneShowLayer");
         ASSERT_NE(demo, nullptr);
-        EXPECT_NE(demo->getChildByName("mainPlane"), nullptr);
+        auto* plane = dynamic_cast<MainPlane*>(demo->getChildByName("mainPlane"));
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->getPlaneType(), c.role);
+        EXPECT_EQ(plane->getPosition(), engine::Vec2(360 + 200, 512 + 100));
+        stepSeconds(0.5f);
+        int bullets = 0;
+        for (engine::Node* child : demo->getChildren()) bullets += dynamic_cast<Bullet*>(child) ? 1 : 0;
+        EXPECT_GT(bullets, 0);
         int stars = 0;
         for (int i = 1; i <= 5; ++i) stars += menuNode("ImgStar" + std::to_string(i))->isVisible() ? 1 : 0;
         EXPECT_EQ(stars, c.stars);
