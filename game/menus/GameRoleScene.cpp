@@ -118,6 +118,7 @@ void GameRoleScene::onEnter() {
     observe(msg::kToRole);
     GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
     screens->setParentNode(getParent());
+    // The task bar joins the scene here, shown, once it is built.
     initInterface();
     queueDailyScreens();
     screens->showNextInterface();
