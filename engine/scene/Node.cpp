@@ -388,6 +388,10 @@ void Node::onEnter() {
     resume();
     running_ = true;
     if (physicsBody_) physicsBody_->joinWorldOfNode();
+    // Siblings an enter hook added before this node was running enter now, after the others.
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
+    }
 }
 
 void Node::onEnterTransitionDidFinish() {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     void onEnter() override {
         Node::onEnter();
         log_->push_back("enter " + getName());
+        if (onEntered) onEntered();
     }
     void onExit() override {
         log_->push_back("exit " + getName());
@@ -33,6 +35,8 @@ public:
         log_->push_back("cleanup " + getName());
         Node::cleanup();
     }
+
+    std::function<void()> onEntered;
 
 private:
     std::vector<std::string>* log_ = nullptr;
@@ -58,6 +62,19 @@ TEST_F(NodeTest, EnterAndExitRunOverWholeSubtreesInOrder) {
     root->removeFromParent();
     EXPECT_EQ(log, std::vector<std::string>({"exit root", "exit child", "exit grandchild", "cleanup root",
                                              "cleanup child", "cleanup grandchild"}));
+}
+
+TEST_F(NodeTest, ASiblingAddedByAnEnterHookEntersWithTheScene) {
+    // A menu that shows its first screen beside itself on the scene as it enters.
+    Scene* next = Scene::create();
+    Probe* menu = Probe::create("menu", &log);
+    menu->onEntered = [this, next] { next->addChild(Probe::create("screen", &log)); };
+    next->addChild(menu);
+    director()->replaceScene(next);
+    step(1);
+    EXPECT_EQ(log, std::vector<std::string>({"enter menu", "enter screen"}));
+    ASSERT_NE(next->getChildByName("screen"), nullptr);
+    EXPECT_TRUE(next->getChildByName("screen")->isRunning());
 }
 
 TEST_F(NodeTest, ReplacingTheSceneRunsExitHooksAtTheStartOfTheNextFrame) {
