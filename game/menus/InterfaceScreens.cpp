@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/UpgradeLayer.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_Shop, &showPlaceholder<kShop>},
 
-    {GameInterfaceMgr::InterfaceTag_Upgrade, &showPlaceholder<kUpgrade>},
+    {GameInterfaceMgr::InterfaceTag_Upgrade, &UpgradeLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
 

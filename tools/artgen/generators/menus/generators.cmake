@@ -5,3 +5,4 @@
 set(MENU_ART ${CMAKE_CURRENT_LIST_DIR}/MenuArt.cpp ${CMAKE_CURRENT_LIST_DIR}/../battle/BattleArt.cpp)
 artgen_generator(gen_menus_widgets ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp ${MENU_ART})
 artgen_generator(gen_menus_animations ${CMAKE_CURRENT_LIST_DIR}/menu_animations.cpp ${MENU_ART})
+artgen_generator(gen_menus_upgrade_screen ${CMAKE_CURRENT_LIST_DIR}/upgrade_screen.cpp ${MENU_ART})
