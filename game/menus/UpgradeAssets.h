@@ -11,7 +11,8 @@ inline const assets::LayoutNode kUpgradeBack{kUpgradeLayout, "ButtonBack"};
 inline const assets::LayoutNode kUpgradeBuy{kUpgradeLayout, "ButtonUpgrade"};
 inline const assets::LayoutNode kUpgradeItem{kUpgradeLayout, "ButtonItem%d", assets::Indices::range(1, 6)};
 inline const assets::LayoutNode kUpgradeSign{kUpgradeLayout, "ImgSign%d", assets::Indices::range(1, 6)};
-inline const assets::LayoutNode kUpgradeGrade{kUpgradeLayout, "TextItemGrade%d", assets::Indices::range(1, 6)};
+inline const assets::LayoutNode kUpgradeGrade{kUpgradeLayout, "TextItemGrade%d",
+                                              assets::Indices::range(1, 6)};
 inline const assets::LayoutNode kUpgradeDetail{kUpgradeLayout, "NodeUpgrade"};
 inline const assets::LayoutNode kUpgradeHint{kUpgradeLayout, "TextUpgrdeTips"};
 inline const assets::LayoutNode kUpgradePrice{kUpgradeLayout, "AtlasLabelUpgradePrice"};

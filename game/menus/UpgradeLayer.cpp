@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -112,8 +113,9 @@ void UpgradeLayer::updateInterface() {
         if (auto* item = node<ui::Widget>(menuassets::kUpgradeItem, line)) {
             setNumber(item, line);
             item->setTag(ButtonTag_FirstItem + line - 1);
-            item->addTouchEventListener(
-                [this](ui::Widget* sender, ui::TouchEventType event) { callFuncOptionItemEvent(sender, event); });
+            item->addTouchEventListener([this](ui::Widget* sender, ui::TouchEventType event) {
+                callFuncOptionItemEvent(sender, event);
+            });
         }
         const GradeInfo* grade = lines ? lines->getObjectGradeWithType(line) : nullptr;
         if (!grade) continue;
@@ -131,7 +133,8 @@ void UpgradeLayer::updateInterface() {
 
 void UpgradeLayer::callFuncOptionItemEvent(ui::Widget* sender, ui::TouchEventType event) {
     if (!sender || event != ui::TouchEventType::Began || !isLine(numberOf(sender))) return;
-    if (freeUpgrade_) HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_Upgrade3, node(menuassets::kUpgradeBuy));
+    if (freeUpgrade_)
+        HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_Upgrade3, node(menuassets::kUpgradeBuy));
     for (int line = 1; line <= kLineCount; ++line)
         if (auto* item = node<ui::Widget>(menuassets::kUpgradeItem, line)) item->setBright(item != sender);
     selectedLine_ = numberOf(sender);
@@ -141,7 +144,8 @@ void UpgradeLayer::callFuncOptionItemEvent(ui::Widget* sender, ui::TouchEventTyp
 
 void UpgradeLayer::updateObjectInfo() {
     GameGradeMsg* lines = grades();
-    const GradeInfo* grade = lines && isLine(selectedLine_) ? lines->getObjectGradeWithType(selectedLine_) : nullptr;
+    const GradeInfo* grade =
+        lines && isLine(selectedLine_) ? lines->getObjectGradeWithType(selectedLine_) : nullptr;
     if (!grade) return;
     if (Node* detail = node(menuassets::kUpgradeDetail)) detail->setVisible(true);
     if (Node* hint = node(menuassets::kUpgradeHint)) {
@@ -170,9 +174,9 @@ void UpgradeLayer::bounceSign(int line, bool upgradable) {
         sign->setVisible(false);
         return;
     }
-    sign->runAction(RepeatForever::create(
-        Sequence::create(EaseSineOut::create(ScaleTo::create(kSignSquashTime, kSignSquashX, kSignSquashY)),
-                         EaseBounceOut::create(ScaleTo::create(kSignSpringTime, 1.f)), DelayTime::create(kSignRest))));
+    sign->runAction(RepeatForever::create(Sequence::create(
+        EaseSineOut::create(ScaleTo::create(kSignSquashTime, kSignSquashX, kSignSquashY)),
+        EaseBounceOut::create(ScaleTo::create(kSignSpringTime, 1.f)), DelayTime::create(kSignRest))));
 }
 
 void UpgradeLayer::upgradeItemPro(int tag) {
@@ -199,7 +203,8 @@ void UpgradeLayer::playUpgradeAnim() {
         if (burst) {
             burstFrames->setRestoreOriginalFrame(true);
             burst->setScale(kBurstScale);
-            burst->setPosition(convertToNodeSpace(item->getParent()->convertToWorldSpace(item->getPosition())));
+            burst->setPosition(
+                convertToNodeSpace(item->getParent()->convertToWorldSpace(item->getPosition())));
             addChild(burst, kBurstZ);
             burst->runAction(Sequence::create(Animate::create(burstFrames), RemoveSelf::create()));
         }

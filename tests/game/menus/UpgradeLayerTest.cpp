@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
@@ -38,10 +40,12 @@ protected:
     UpgradeLayer* open(int gold, bool visitedBefore, std::initializer_list<std::pair<int, int>> grades = {}) {
         store()->addGoodsNumWithID(GoodsID_Gold, gold - this->gold(), true);
         store()->setFirstEntryUpgradeState(visitedBefore);
-        for (const auto& [line, grade] : grades) store()->getGameGradeMsg()->setObjectGradeWithType(line, grade);
+        for (const auto& [line, grade] : grades)
+            store()->getGameGradeMsg()->setObjectGradeWithType(line, grade);
         GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
         step(1);
-        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_Upgrade, true, nullptr);
+        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_Upgrade, true,
+                                                            nullptr);
         step(1);
         return screen();
     }
@@ -78,7 +82,9 @@ protected:
         engine::Node* node = find(name);
         return node && node->isVisible();
     }
-    static engine::ui::Widget* upgradeButton() { return dynamic_cast<engine::ui::Widget*>(find("ButtonUpgrade")); }
+    static engine::ui::Widget* upgradeButton() {
+        return dynamic_cast<engine::ui::Widget*>(find("ButtonUpgrade"));
+    }
     // How many stars of a line are lit (a line has at most ten).
     static int litStars(int line) {
         int lit = 0;
@@ -103,7 +109,8 @@ protected:
 // the upgrade button once a line is picked, step 7 after the gift. The next grade costs its
 // price, and both grades and gold are what the saved game holds afterwards.
 TEST_F(UpgradeLayerTest, TheFirstUpgradeIsFreeAndTheNextCostsItsPrice) {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("animation/UpgradeAnim/upgradeAmin.plist");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
+        "animation/UpgradeAnim/upgradeAmin.plist");
     ASSERT_NE(open(20000, false), nullptr);
     EXPECT_TRUE(store()->getFirstEntryUpgradeState());
     EXPECT_TRUE(screen()->getFreeUpgrade());
@@ -136,7 +143,8 @@ TEST_F(UpgradeLayerTest, TheFirstUpgradeIsFreeAndTheNextCostsItsPrice) {
     press("ButtonItem1");
     EXPECT_EQ(tutorial(), nullptr);  // the walk-through is over
     stepSeconds(3.5f);
-    const std::size_t onScreen = screen()->getChildrenCount(), onItem = find("ButtonItem1")->getChildrenCount();
+    const std::size_t onScreen = screen()->getChildrenCount(),
+                      onItem = find("ButtonItem1")->getChildrenCount();
     press("ButtonUpgrade");
     EXPECT_EQ(grade(1), 2);
     EXPECT_EQ(gold(), 8000);
@@ -206,7 +214,8 @@ TEST_F(UpgradeLayerTest, ABuyShortOfGoldChangesNothingShown) {
     EXPECT_EQ(litStars(1), 0);
     EXPECT_EQ(text("AtlasLabelUpgradePrice"), "3000");
     EXPECT_EQ(upgradeSounds(), 0);
-    auto* offer = dynamic_cast<ShowGoodsLayer*>(director()->getRunningScene()->getChildByName(ShowGoodsLayer::kName));
+    auto* offer =
+        dynamic_cast<ShowGoodsLayer*>(director()->getRunningScene()->getChildByName(ShowGoodsLayer::kName));
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getShowInfoType(), ShowGoodsLayer::Mode_OverflowPack);
 }
@@ -221,8 +230,8 @@ TEST_F(UpgradeLayerTest, PickingALineShowsItsPriceAndText) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 0, "3000", "开局主武器提升至2级"},    {2, 0, "2000", "必杀伤害提升至110%"},
-        {2, 4, "9000", "必杀伤害提升至150%"},     {3, 0, "3000", "胜利后额外获得20%金币"},
+        {1, 0, "3000", "开局主武器提升至2级"},   {2, 0, "2000", "必杀伤害提升至110%"},
+        {2, 4, "9000", "必杀伤害提升至150%"},    {3, 0, "3000", "胜利后额外获得20%金币"},
         {4, 0, "1500", "红色卡牌战力提升至2倍"}, {5, 2, "4000", "蓝色卡牌战力提升至4倍，伤害+6%"},
         {6, 0, "1500", "黄色卡牌战力提升至2倍"},
     };

@@ -17,7 +17,8 @@ constexpr int kPlateW = 640, kPlateH = 132, kPlateMargin = 10;
 constexpr int kIconSize = 100;
 
 Shape plateShape() {
-    return roundedRect(kPlateMargin, kPlateMargin, kPlateW - 2.f * kPlateMargin, kPlateH - 2.f * kPlateMargin, 26);
+    return roundedRect(kPlateMargin, kPlateMargin, kPlateW - 2.f * kPlateMargin, kPlateH - 2.f * kPlateMargin,
+                       26);
 }
 
 // The box on the right of a plate that holds the grade.
@@ -28,7 +29,8 @@ Shape gradeWell() {
 Canvas linePlate() {
     Canvas c(kPlateW, kPlateH);
     inked(c, plateShape(),
-          linearGradient({0, 10}, {0, 122}, Gradient({{0.f, hex(0xfffbec)}, {0.55f, hex(0xf7e3b4)}, {1.f, hex(0xe9c98a)}})),
+          linearGradient({0, 10}, {0, 122},
+                         Gradient({{0.f, hex(0xfffbec)}, {0.55f, hex(0xf7e3b4)}, {1.f, hex(0xe9c98a)}})),
           Ink{kPanelInk, 5.f});
     c.fill(roundedRect(28, 18, kPlateW - 56.f, 8, 4), rgba(1, 1, 1, 0.45f));
     c.fill(gradeWell(), hex(0xc8964a, 0.35f));
@@ -40,7 +42,8 @@ Canvas linePlate() {
 Canvas chosenPlate() {
     Canvas plate(kPlateW, kPlateH);
     inked(plate, plateShape(),
-          linearGradient({0, 10}, {0, 122}, Gradient({{0.f, hex(0xfffbd0)}, {0.5f, hex(0xffe27a)}, {1.f, hex(0xffb83a)}})),
+          linearGradient({0, 10}, {0, 122},
+                         Gradient({{0.f, hex(0xfffbd0)}, {0.5f, hex(0xffe27a)}, {1.f, hex(0xffb83a)}})),
           Ink{hex(0x6a3206), 5.f});
     plate.fill(outline(roundedRect(20, 20, kPlateW - 40.f, kPlateH - 40.f, 18), 4.f), hex(0xffffff, 0.75f));
     plate.fill(roundedRect(28, 18, kPlateW - 56.f, 8, 4), rgba(1, 1, 1, 0.55f));
@@ -57,22 +60,26 @@ Canvas medallion() {
     return c;
 }
 
-// One bullet standing on (0, 0) pointing up, turned by `degrees` and moved to (x, y).
-Shape bullet(float x, float y, float degrees) {
-    Path p;
-    p.moveTo(-7, 0).lineTo(-7, -22).quadTo(-7, -36, 0, -42).quadTo(7, -36, 7, -22).lineTo(7, 0).close();
-    return transformed(p.shape(), Affine::translation(x, y).after(Affine::rotation(degrees)));
-}
-
-// Line 1, the main weapon: three shots fanning out.
+// Line 1, the main weapon: the player's fighter firing its twin guns.
 Canvas weaponIcon() {
     Canvas c = medallion();
-    c.draw(glow(100, hex(0xff9a1a, 0.45f)), 0, 0, BlendMode::Additive);
-    for (float degrees : {-28.f, 28.f, 0.f}) {
-        inked(c, bullet(50, 78, degrees), shade(hex(0xffc41a), {46, 48}, 30), kThinInk);
+    for (float x : {35.f, 65.f}) {
+        c.fill(roundedRect(x - 5, 14, 10, 22, 5), hex(0xff9a1a, 0.5f));
+        inked(c, roundedRect(x - 3, 17, 6, 16, 3), solid(hex(0xfff07a)), Ink{hex(0xc8500a), 1.5f});
     }
-    inked(c, roundedRect(40, 72, 20, 12, 4), solid(hex(0xb87a0a)), kThinInk);
-    gloss(c, {46, 44}, 3, 8, 0.8f, 0.f);
+    const Paint hull = shade(hex(0xc8d8f0), {44, 46}, 40);
+    inked(c, polygon({{45, 48}, {15, 68}, {17, 75}, {45, 65}, {55, 65}, {83, 75}, {85, 68}, {55, 48}}), hull,
+          kThinInk);
+    inked(c, polygon({{45, 73}, {33, 85}, {35, 89}, {50, 84}, {65, 89}, {67, 85}, {55, 73}}), hull, kThinInk);
+    Path body;
+    body.moveTo(50, 24)
+        .quadTo(57, 34, 57, 50)
+        .lineTo(55, 82)
+        .lineTo(45, 82)
+        .lineTo(43, 50)
+        .quadTo(43, 34, 50, 24);
+    inked(c, body.close().shape(), shade(hex(0xe8f0ff), {47, 40}, 30), kThinInk);
+    inked(c, ellipse(50, 45, 3.5f, 8), shade(hex(0x3ad8ff), {49, 41}, 8), Ink{hex(0x140c24), 1.5f});
     return c;
 }
 
@@ -133,29 +140,43 @@ Canvas detailBox() {
     constexpr int w = 620, h = 220;
     Canvas c(w, h);
     inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, 28),
-          linearGradient({0, 0}, {0, static_cast<float>(h)}, Gradient({{0.f, hex(0x7a4a1e)}, {1.f, hex(0x4a2a10)}})),
+          linearGradient({0, 0}, {0, static_cast<float>(h)},
+                         Gradient({{0.f, hex(0x7a4a1e)}, {1.f, hex(0x4a2a10)}})),
           kPanelLine);
     c.fill(outline(roundedRect(18, 18, w - 36.f, h - 36.f, 20), 3.f), hex(0xffc84a, 0.7f));
-    c.fill(rect(60, 104, w - 120.f, 2), hex(0xffc84a, 0.35f));
     return c;
 }
 
 Canvas priceBox() {
     constexpr int w = 280, h = 72;
     Canvas c(w, h);
-    inked(c, roundedRect(4, 4, w - 8.f, h - 8.f, 32), solid(hex(0x1e1006, 0.75f)), Ink{hex(0xffc84a, 0.8f), 3.f});
+    inked(c, roundedRect(4, 4, w - 8.f, h - 8.f, 32), solid(hex(0x1e1006, 0.75f)),
+          Ink{hex(0xffc84a, 0.8f), 3.f});
+    return c;
+}
+
+// The rule between the chosen line's effect and its price.
+Canvas divider() {
+    constexpr int w = 500, h = 8;
+    Canvas c(w, h);
+    c.fill(
+        roundedRect(0, 3, w, 2, 1),
+        linearGradient(
+            {0, 0}, {static_cast<float>(w), 0},
+            Gradient({{0.f, hex(0xffc84a, 0.f)}, {0.5f, hex(0xffc84a, 0.6f)}, {1.f, hex(0xffc84a, 0.f)}})));
     return c;
 }
 
 // The price digits 0 to 9 in one strip, for a TextAtlas.
 Canvas priceDigits() {
-    constexpr int cw = 30, ch = 42;
+    constexpr int cw = 24, ch = 42;
     Canvas c(cw * 10, ch);
     for (int i = 0; i < 10; ++i) {
         const float cx = cw * (i + 0.5f);
-        Shape glyph = defaultFont().centredText(std::to_string(i), 38.f, cx, 35.f).shape();
+        Shape glyph = defaultFont().centredText(std::to_string(i), 35.f, cx, 35.f).shape();
         c.fill(outline(glyph, 6.f), hex(0x140c24));
-        c.fill(glyph, linearGradient({0, 8}, {0, 35}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xffc41a)}})));
+        c.fill(glyph,
+               linearGradient({0, 8}, {0, 35}, Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xffc41a)}})));
     }
     return c;
 }
@@ -200,6 +221,7 @@ int main(int argc, char** argv) {
         savePng(out, dir + "sign.png", upSign());
 
         savePng(out, dir + "detailBg.png", detailBox());
+        savePng(out, dir + "divider.png", divider());
         savePng(out, dir + "priceBg.png", priceBox());
         savePng(out, dir + "numPrice.png", priceDigits());
         savePng(out, dir + "btnUpgrade.png", pillButton("升级", hex(0x3ac04a), 250, 100, kPanelLine));
