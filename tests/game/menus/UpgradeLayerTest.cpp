@@ -163,6 +163,22 @@ TEST_F(UpgradeLayerTest, TheFirstUpgradeIsFreeAndTheNextCostsItsPrice) {
     EXPECT_EQ(gold(), 8000);
 }
 
+// The gift belongs to the first visit: leaving without it forfeits it.
+TEST_F(UpgradeLayerTest, LeavingTheFirstVisitForfeitsTheFreeUpgrade) {
+    ASSERT_NE(open(20000, false), nullptr);
+    EXPECT_EQ(readTutorial(), 6);
+    press("ButtonBack");
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_TRUE(store()->getFirstEntryUpgradeState());
+    ASSERT_NE(open(20000, true), nullptr);
+    EXPECT_EQ(tutorial(), nullptr);
+    EXPECT_FALSE(screen()->getFreeUpgrade());
+    press("ButtonItem1");
+    press("ButtonUpgrade");
+    EXPECT_EQ(grade(1), 1);
+    EXPECT_EQ(gold(), 17000);
+}
+
 // A line at its top grade shows it finished: "满级", every star lit, no marker, price 0 and an
 // untouchable grey button that buys nothing. One grade below, buying the last grade finishes it.
 TEST_F(UpgradeLayerTest, ALineAtItsTopGradeCannotBeBought) {
