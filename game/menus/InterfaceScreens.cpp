@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameTaskList.h"
+#include "game/menus/UpgradeLayer.h"
 
 using namespace engine;
 
@@ -48,7 +49,7 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_Shop, &showPlaceholder<kShop>},
 
-    {GameInterfaceMgr::InterfaceTag_Upgrade, &showPlaceholder<kUpgrade>},
+    {GameInterfaceMgr::InterfaceTag_Upgrade, &UpgradeLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
 
