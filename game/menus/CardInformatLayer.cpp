@@ -24,9 +24,9 @@ namespace {
 
 // Each creature's place on its card, tuned to its picture.
 const CardInformatLayer::RolePlace kRolePlaces[] = {
-    {Vec2(-83.f, 10.f), 1.f},  {Vec2(-83.f, 71.f), 1.f},  {Vec2(-83.f, 138.f), 1.f},
-    {Vec2(-83.f, 61.f), 1.f},  {Vec2(-83.f, 114.f), 1.f}, {Vec2(-83.f, 80.f), 0.9f},
-    {Vec2(-80.f, 95.f), 1.02f}, {Vec2(-83.f, 45.f), 1.f}, {Vec2(-83.f, 91.f), 1.f},
+    {Vec2(-83.f, 10.f), 1.f},   {Vec2(-83.f, 71.f), 1.f},  {Vec2(-83.f, 138.f), 1.f},
+    {Vec2(-83.f, 61.f), 1.f},   {Vec2(-83.f, 114.f), 1.f}, {Vec2(-83.f, 80.f), 0.9f},
+    {Vec2(-80.f, 95.f), 1.02f}, {Vec2(-83.f, 45.f), 1.f},  {Vec2(-83.f, 91.f), 1.f},
 };
 constexpr int kPlaceCount = static_cast<int>(sizeof kRolePlaces / sizeof kRolePlaces[0]);
 
@@ -58,10 +58,15 @@ CardInformatLayer::RolePlace CardInformatLayer::rolePlaceOf(int card) {
     return kRolePlaces[card >= 1 && card <= kPlaceCount ? card - 1 : 0];
 }
 
+CardInformatLayer* CardInformatLayer::getCardInformatLayer() {
+    CardInformatLayer* screen = createAndInit<CardInformatLayer>();
+    if (screen) screen->setName(kName);
+    return screen;
+}
+
 void CardInformatLayer::onEnter() {
     MenuScreen::onEnter();
     if (root_) return;
-    setName(kName);
     NewDataMgr::getInstance()->setCardUseState(true);
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     if (!frames->isSpriteFramesWithFileLoaded(dropassets::kDropSheet.name()))
@@ -91,7 +96,8 @@ void CardInformatLayer::updateSingleCardInfo() {
     }
     if (auto* picture = node<ui::ImageView>(menuassets::kCardInfoPicture))
         picture->loadTexture(menuassets::kCardDemo.at(card_));
-    if (auto* role = node<ui::ImageView>(menuassets::kCardInfoRole)) role->loadTexture(menuassets::kCardRole.at(card_));
+    if (auto* role = node<ui::ImageView>(menuassets::kCardInfoRole))
+        role->loadTexture(menuassets::kCardRole.at(card_));
     setCardRolePos();
 
     if (auto* ball = node<Sprite>(menuassets::kCardInfoBall)) {

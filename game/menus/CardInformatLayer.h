@@ -23,7 +23,8 @@ public:
     // Card ids outside 1 to 9 get the place of card 1.
     static RolePlace rolePlaceOf(int card);
 
-    static CardInformatLayer* getCardInformatLayer() { return engine::createAndInit<CardInformatLayer>(); }
+    // A new screen, named for its kind.
+    static CardInformatLayer* getCardInformatLayer();
     void setCardIndex(int card) { card_ = card; }
     int getCardIndex() const { return card_; }
     virtual bool getGuideState() const { return guide_; }

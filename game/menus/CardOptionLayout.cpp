@@ -99,8 +99,9 @@ void CardOptionLayout::onEnter() {
         filter->setTag(t);
         filter->setCascadeColorEnabled(true);
         filter->setTouchEnabled(true);
-        filter->addTouchEventListener(
-            [this](ui::Widget* sender, ui::TouchEventType event) { callFuncCardTypeOptionEvent(sender, event); });
+        filter->addTouchEventListener([this](ui::Widget* sender, ui::TouchEventType event) {
+            callFuncCardTypeOptionEvent(sender, event);
+        });
     }
     updateOptionCard();
     updateCardList();
@@ -110,7 +111,8 @@ void CardOptionLayout::onEnter() {
     observe(msg::kToCard);
 }
 
-void CardOptionLayout::showTutorial(int maxLevel, bool anyCardUnlocked, bool firstEntryDone, bool cardOpened) {
+void CardOptionLayout::showTutorial(int maxLevel, bool anyCardUnlocked, bool firstEntryDone,
+                                    bool cardOpened) {
     if (maxLevel <= 1 && !firstEntryDone) {
         HelpFeqLayer::showHelpFeq(HelpFeqLayer::HelpFeq_Card1, nullptr);
     } else if (maxLevel == kCardRewardLevel && !firstEntryDone) {
@@ -147,7 +149,8 @@ void CardOptionLayout::updateOptionCard() {
             continue;
         }
         for (int k = 1; k <= kMaxStars; ++k)
-            if (Node* star = node(menuassets::kCardSelectedStars[t - 1], k)) star->setVisible(k <= card->cardStar);
+            if (Node* star = node(menuassets::kCardSelectedStars[t - 1], k))
+                star->setVisible(k <= card->cardStar);
         if (auto* picture = node<ui::ImageView>(menuassets::kCardSelectedImg, t))
             picture->loadTexture(menuassets::kCardPicture.at(id));
         if (auto* atk = node<ui::TextAtlas>(menuassets::kCardSelectedAtk, t))
@@ -168,8 +171,9 @@ void CardOptionLayout::updateCardList() {
             button->setTag(i);
             button->setLocalZOrder(kCardButtonZOrder);
             button->setTouchEnabled(true);
-            button->addTouchEventListener(
-                [this](ui::Widget* sender, ui::TouchEventType event) { callFuncCardOptionEvent(sender, event); });
+            button->addTouchEventListener([this](ui::Widget* sender, ui::TouchEventType event) {
+                callFuncCardOptionEvent(sender, event);
+            });
             button->setBright(unlocked);
             for (int t = 1; t <= kCardTypes; ++t) {
                 if (store->getOptionCardId(t) != i) continue;

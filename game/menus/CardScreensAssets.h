@@ -18,7 +18,8 @@ inline const assets::Picture kCardRole{"roleImg/ImgRoleCard%d.png", Indices::ran
 
 // The frame of a locked card, and of an unlocked one by card type.
 inline const assets::Picture kCardFrameLocked{"roleImg/ImgHeadFreamEnable.png"};
-inline const assets::Picture kCardFrameOfType{"ccsRes/resCardOption/ImgHeadFream%d.png", Indices::range(1, 3)};
+inline const assets::Picture kCardFrameOfType{"ccsRes/resCardOption/ImgHeadFream%d.png",
+                                              Indices::range(1, 3)};
 
 inline const assets::Picture kNewCardMarker{"roleImg/ImgStrNew.png"};
 inline const assets::Picture kCardFlash{"roleImg/ImgCardFlash.png"};
@@ -28,7 +29,8 @@ inline const assets::Particle kSelectedCardParticles{"particla/newUnlockCard/tes
 // The card selection screen.
 inline const assets::Layout kCardOptionLayout{"ccsRes/CardOptionLayer.csb"};
 inline const assets::LayoutNode kCardOptionBack{kCardOptionLayout, "ButtonBack"};
-inline const assets::LayoutNode kCardTypeButton{kCardOptionLayout, "ButtonCardOption%d", Indices::range(1, 3)};
+inline const assets::LayoutNode kCardTypeButton{kCardOptionLayout, "ButtonCardOption%d",
+                                                Indices::range(1, 3)};
 inline const assets::LayoutNode kCardButton{kCardOptionLayout, "ButtonCard%d", Indices::range(1, 9)};
 inline const assets::LayoutNode kCardSelectedImg{kCardOptionLayout, "ImgCard%d", Indices::range(1, 3)};
 inline const assets::LayoutNode kCardSelectedAtk{kCardOptionLayout, "AtlasLabelAtkCardType%d",

@@ -53,10 +53,12 @@ protected:
     }
     static engine::Node* menu() { return GameInterfaceMgr::getInstance()->getParentNode(); }
     static CardOptionLayout* cardsScreen() {
-        return menu() ? dynamic_cast<CardOptionLayout*>(menu()->getChildByName(CardOptionLayout::kName)) : nullptr;
+        return menu() ? dynamic_cast<CardOptionLayout*>(menu()->getChildByName(CardOptionLayout::kName))
+                      : nullptr;
     }
     static CardInformatLayer* infoScreen() {
-        return menu() ? dynamic_cast<CardInformatLayer*>(menu()->getChildByName(CardInformatLayer::kName)) : nullptr;
+        return menu() ? dynamic_cast<CardInformatLayer*>(menu()->getChildByName(CardInformatLayer::kName))
+                      : nullptr;
     }
     static engine::Node* nodeOf(engine::Node* root, const std::string& name) {
         return root ? engine::ui::findNodeByName(root, name) : nullptr;
@@ -97,8 +99,8 @@ protected:
         const std::string path = dir_ + "/" + NewDataMgr::kDatabaseName;
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT type, cardid FROM cardOption_Table", -1, &statement, nullptr) ==
-                SQLITE_OK)
+            if (sqlite3_prepare_v2(db, "SELECT type, cardid FROM cardOption_Table", -1, &statement,
+                                   nullptr) == SQLITE_OK)
                 while (sqlite3_step(statement) == SQLITE_ROW)
                     rows[sqlite3_column_int(statement, 0)] = sqlite3_column_int(statement, 1);
             sqlite3_finalize(statement);
@@ -212,7 +214,8 @@ TEST_F(CardScreensTest, TheTypeFilterShowsOneTypeThenAllAgain) {
         engine::Node* cardsParent = card(1)->getParent();
         for (int t = 1; t <= 3; ++t) {
             EXPECT_EQ(cardsParent->getChildByName("Cardbg" + std::to_string(t))->isVisible(), t == type);
-            EXPECT_EQ(cardsParent->getChildByName("cardParticle" + std::to_string(t))->isVisible(), t == type);
+            EXPECT_EQ(cardsParent->getChildByName("cardParticle" + std::to_string(t))->isVisible(),
+                      t == type);
             EXPECT_EQ(nodeOf(screen, "ImgCard" + std::to_string(t))->getColor().r, t == type ? 255 : 74);
         }
         touchDown(nodeOf(screen, "ButtonCardOption" + std::to_string(type % 3 + 1)));
@@ -274,8 +277,8 @@ TEST_F(CardScreensTest, TheCreatureIsPlacedByItsCard) {
         float scale;
     };
     const Case cases[] = {
-        {1, {-83, 10}, 1.f},   {3, {-83, 138}, 1.f}, {5, {-83, 114}, 1.f},
-        {6, {-83, 80}, 0.9f},  {7, {-80, 95}, 1.02f}, {9, {-83, 91}, 1.f},
+        {1, {-83, 10}, 1.f},  {3, {-83, 138}, 1.f},  {5, {-83, 114}, 1.f},
+        {6, {-83, 80}, 0.9f}, {7, {-80, 95}, 1.02f}, {9, {-83, 91}, 1.f},
     };
     openCards();
     for (const Case& c : cases) {

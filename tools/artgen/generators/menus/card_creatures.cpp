@@ -15,16 +15,6 @@ Vec polar(Vec centre, float radius, float degrees) {
     return {centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius};
 }
 
-// A flame tongue rising from (x, y): `h` tall, `w` wide, leaning by `lean`.
-Shape flameTongue(float x, float y, float w, float h, float lean) {
-    return Path()
-        .moveTo(x - w / 2, y)
-        .cubicTo(x - w / 2, y - h * 0.45f, x + lean - w * 0.15f, y - h * 0.7f, x + lean, y - h)
-        .cubicTo(x + lean + w * 0.1f, y - h * 0.6f, x + w / 2, y - h * 0.4f, x + w / 2, y)
-        .close()
-        .shape();
-}
-
 // A straight blade from the hilt at `base` pointing along `degrees`.
 Shape blade(Vec base, float length, float width, float degrees) {
     const Vec tip = polar(base, length, degrees);
@@ -51,11 +41,6 @@ void flameRing(const Pen& pen) {
     behind.part(ring, hex(0xff6a1a), {90, 80}, 90, 4);
     back.maskWith(pen.t(rect(0, 0, 200, 112)));
     pen.c.draw(back, 0, 0);
-    for (int k = 0; k < 7; ++k) {
-        const float x = 40.f + k * 20.f;
-        pen.part(flameTongue(x, 150 - std::abs(k - 3) * 2.f, 16, 30 + (k % 2) * 12.f, (k - 3) * 2.f), hex(0xff7a1a),
-                 {x, 120}, 30, 3);
-    }
     const Shape body = Path()
                            .moveTo(100, 20)
                            .cubicTo(118, 44, 150, 70, 146, 112)
@@ -88,10 +73,11 @@ void flowerFairy(const Pen& pen) {
     for (int side : {-1, 1}) {
         const float x = 100 + side * 46.f;
         pen.part(ellipse(x, 118, 34, 16, side * -35.f), hex(0x6ad04a), {x, 110}, 30, 4);
-        pen.fill(Path().moveTo(100 + side * 18.f, 124).lineTo(x + side * 26.f, 104).stroke(2.5f), hex(0x2a7a1a, 0.8f));
+        pen.fill(Path().moveTo(100 + side * 18.f, 124).lineTo(x + side * 26.f, 104).stroke(2.5f),
+                 hex(0x2a7a1a, 0.8f));
     }
-    pen.part(Path().moveTo(78, 176).cubicTo(80, 140, 120, 140, 122, 176).close().shape(), hex(0xff7ab8), {96, 150},
-             40);
+    pen.part(Path().moveTo(78, 176).cubicTo(80, 140, 120, 140, 122, 176).close().shape(), hex(0xff7ab8),
+             {96, 150}, 40);
     for (int k = 0; k < 6; ++k) {
         const Vec at = polar({100, 86}, 40, -90.f + k * 60.f);
         pen.part(ellipse(at.x, at.y, 22, 30, k * 60.f), hex(0xff8ac8), at, 30, 4);
@@ -112,23 +98,20 @@ void flowerFairy(const Pen& pen) {
 
 // 3 追魂飞镖: a fox spirit with three tails and a spinning throwing star.
 void foxSpirit(const Pen& pen) {
+    // Three fluffy tails fanned up behind it, white at the tips.
     for (int k = 0; k < 3; ++k) {
-        const float a = -40.f + k * 40.f;
-        const Vec tip = polar({100, 150}, 86, a - 90.f + 180.f * (k == 1 ? 0.f : 0.f));
-        const Shape tail = Path()
-                               .moveTo(100, 150)
-                               .quadTo(100 + (tip.x - 100) * 0.2f - 30, tip.y + 40, tip.x, tip.y)
-                               .quadTo(100 + (tip.x - 100) * 0.6f + 20, tip.y + 50, 108, 158)
-                               .close()
-                               .shape();
-        pen.part(tail, hex(0xff7a2a), tip, 60, 4);
-        pen.fill(circle(tip.x, tip.y + 6, 9), hex(0xfff0e0));
+        const float a = 10.f - k * 30.f;
+        const Vec mid = polar({116, 152}, 48, a);
+        const Vec tip = polar({116, 152}, 80, a);
+        pen.part(ellipse(mid.x, mid.y, 46, 17, a), hex(0xff7a2a), mid, 50, 4);
+        pen.part(ellipse(tip.x, tip.y, 14, 12, a), hex(0xfff0e0), tip, 16, 3);
     }
     pen.part(ellipse(100, 150, 36, 30), hex(0xff8a3a), {90, 140}, 40);
     for (int side : {-1, 1}) {
-        pen.part(polygon({{100 + side * 16.f, 70}, {100 + side * 54.f, 22}, {100 + side * 52.f, 84}}), hex(0xff7a2a),
-                 {100 + side * 40.f, 50}, 30, 4);
-        pen.fill(polygon({{100 + side * 26.f, 72}, {100 + side * 48.f, 38}, {100 + side * 46.f, 78}}), hex(0xffd0b0));
+        pen.part(polygon({{100 + side * 16.f, 70}, {100 + side * 54.f, 22}, {100 + side * 52.f, 84}}),
+                 hex(0xff7a2a), {100 + side * 40.f, 50}, 30, 4);
+        pen.fill(polygon({{100 + side * 26.f, 72}, {100 + side * 48.f, 38}, {100 + side * 46.f, 78}}),
+                 hex(0xffd0b0));
     }
     const Shape head = Path()
                            .moveTo(56, 84)
@@ -138,17 +121,25 @@ void foxSpirit(const Pen& pen) {
                            .close()
                            .shape();
     pen.part(head, hex(0xff8a3a), {88, 78}, 60);
-    pen.fill(Path().moveTo(72, 100).cubicTo(86, 96, 96, 112, 100, 130).cubicTo(104, 112, 114, 96, 128, 100).cubicTo(
-                       120, 118, 110, 126, 100, 132).cubicTo(90, 126, 80, 118, 72, 100).close().shape(),
+    pen.fill(Path()
+                 .moveTo(72, 100)
+                 .cubicTo(86, 96, 96, 112, 100, 130)
+                 .cubicTo(104, 112, 114, 96, 128, 100)
+                 .cubicTo(120, 118, 110, 126, 100, 132)
+                 .cubicTo(90, 126, 80, 118, 72, 100)
+                 .close()
+                 .shape(),
              hex(0xfff0e0));
     pen.eye({82, 90}, 9, hex(0xffb000), 0.4f, 0.f);
     pen.eye({118, 90}, 9, hex(0xffb000), 0.4f, 0.f);
     pen.part(ellipse(100, 124, 6, 4), hex(0x2a1a1a), {98, 122}, 6, 2);
     // The throwing star, spinning at the fox's side.
-    const Shape shuriken = star(162, 128, 30, 9, 4, 20.f);
-    pen.part(shuriken, hex(0xd8e0f0), {156, 120}, 30, 4);
-    pen.fill(circle(162, 128, 6), hex(0x3a3a5a));
-    pen.fill(Path().moveTo(122, 150).quadTo(140, 160, 150, 150).stroke(3.f), hex(0xffffff, 0.6f));
+    const Shape shuriken = star(34, 140, 28, 8, 4, 20.f);
+    pen.part(shuriken, hex(0xd8e0f0), {28, 132}, 30, 4);
+    pen.fill(circle(34, 140, 6), hex(0x3a3a5a));
+    for (int k = 0; k < 2; ++k)
+        pen.fill(Path().moveTo(40.f + k * 6, 176.f - k * 4).quadTo(62, 186, 76, 172.f - k * 6).stroke(3.f),
+                 hex(0xffffff, 0.6f));
     pen.shine({80, 68}, 12, 6, 0.5f);
 }
 
@@ -158,18 +149,21 @@ void frostOwl(const Pen& pen) {
         const float x = 100 + side * 66.f;
         pen.part(roundedRect(x - 11, 90, 22, 70, 11), hex(0xe0f0ff), {x - 4, 100}, 30, 4);
         pen.part(polygon({{x - 11, 100}, {x, 70}, {x + 11, 100}}), hex(0x3aa8ff), {x, 84}, 16, 4);
-        pen.part(polygon({{x - 11, 150}, {x - 20, 170}, {x + 20, 170}, {x + 11, 150}}), hex(0x3a7ad8), {x, 160}, 16, 3);
+        pen.part(polygon({{x - 11, 150}, {x - 20, 170}, {x + 20, 170}, {x + 11, 150}}), hex(0x3a7ad8),
+                 {x, 160}, 16, 3);
         pen.fill(rect(x - 11, 118, 22, 6), hex(0x3aa8ff, 0.9f));
     }
     for (int side : {-1, 1})
-        pen.part(ellipse(100 + side * 44.f, 124, 22, 44, side * 15.f), hex(0x8acaff), {100 + side * 40.f, 110}, 40, 4);
+        pen.part(ellipse(100 + side * 44.f, 124, 22, 44, side * 15.f), hex(0x8acaff),
+                 {100 + side * 40.f, 110}, 40, 4);
     pen.part(ellipse(100, 116, 48, 60), hex(0xf0f8ff), {86, 96}, 70);
     for (int k = 0; k < 3; ++k)
-        pen.fill(Path().moveTo(84 + k * 12.f, 146).quadTo(90 + k * 12.f, 152, 96 + k * 12.f, 146).stroke(2.5f),
-                 hex(0x8ab8e0));
+        pen.fill(
+            Path().moveTo(84 + k * 12.f, 146).quadTo(90 + k * 12.f, 152, 96 + k * 12.f, 146).stroke(2.5f),
+            hex(0x8ab8e0));
     for (int side : {-1, 1})
-        pen.part(polygon({{100 + side * 22.f, 64}, {100 + side * 44.f, 44}, {100 + side * 42.f, 74}}), hex(0xd0e8ff),
-                 {100 + side * 36.f, 56}, 20, 4);
+        pen.part(polygon({{100 + side * 22.f, 64}, {100 + side * 44.f, 44}, {100 + side * 42.f, 74}}),
+                 hex(0xd0e8ff), {100 + side * 36.f, 56}, 20, 4);
     pen.fill(circle(82, 96, 17), hex(0xffffff));
     pen.fill(circle(118, 96, 17), hex(0xffffff));
     pen.eye({82, 96}, 12, hex(0x2a8aff), 0.f, 0.1f);
@@ -233,7 +227,8 @@ void tigers(const Pen& pen) {
     tigerHead(Pen{pen.c, pen.p(62, 0), pen.scale * 0.62f}, hex(0xb8d8ff));
     // Frost breath swirling from the jaws of the front tiger.
     for (int k = 0; k < 4; ++k)
-        pen.fill(outline(ellipse(100, 176, 30.f + k * 14, 8.f + k * 3, 0), 3.f), hex(0xd8f4ff, 0.6f - k * 0.12f));
+        pen.fill(outline(ellipse(100, 176, 30.f + k * 14, 8.f + k * 3, 0), 3.f),
+                 hex(0xd8f4ff, 0.6f - k * 0.12f));
     tigerHead(Pen{pen.c, pen.p(6, 38), pen.scale * 0.9f}, hex(0xf0f6ff));
 }
 
@@ -254,7 +249,8 @@ void thunderSprite(const Pen& pen) {
     pen.eye({118, 104}, 12, hex(0x6a2ad8), 0.2f, 0.f);
     pen.fill(Path().moveTo(88, 130).quadTo(100, 140, 112, 130).stroke(3.5f), kCreatureInk);
     for (int side : {-1, 1})
-        pen.part(ellipse(100 + side * 56.f, 120, 12, 8, side * 30.f), hex(0xffc81a), {100 + side * 54.f, 116}, 10, 4);
+        pen.part(ellipse(100 + side * 56.f, 120, 12, 8, side * 30.f), hex(0xffc81a), {100 + side * 54.f, 116},
+                 10, 4);
     pen.shine({84, 82}, 14, 8, 0.7f);
 }
 
@@ -286,17 +282,36 @@ void lightEye(const Pen& pen) {
 
 // 9 炎龙咆哮: a golden dragon's head roaring fire.
 void dragon(const Pen& pen) {
-    // The fire it roars, out of the open jaws to the lower left.
-    for (int k = 0; k < 3; ++k)
-        pen.part(ellipse(48.f - k * 10, 154.f + k * 10, 34.f - k * 6, 20.f - k * 3, -30.f),
-                 k == 0 ? hex(0xff5a1a) : (k == 1 ? hex(0xffa01a) : hex(0xfff08a)), {40, 150}, 30, 3);
-    for (int side : {-1, 1})
-        pen.part(Path().moveTo(120, 56).quadTo(150 + side * 6.f, 20.f + side * 10, 176 + side * 4.f,
-                                               18.f + side * 14)
-                         .quadTo(156, 44.f + side * 6, 136, 66)
-                         .close()
-                         .shape(),
-                 hex(0xfff0c0), {150, 40}, 30, 3.5f);
+    // The fire it roars, a cone out of the open jaws to the lower left.
+    const Rgba fire[] = {hex(0xff3a1a), hex(0xff9a1a), hex(0xfff08a)};
+    for (int k = 0; k < 3; ++k) {
+        const float w = 1.f - k * 0.28f;
+        const Shape cone =
+            Path()
+                .moveTo(70, 124)
+                .cubicTo(50, 110 - 20 * w, 10, 120 - 30 * w, 4 + k * 8.f, 150 - 20 * w)
+                .cubicTo(0 + k * 10.f, 172, 20 + k * 8.f, 196 - 10 * w, 40 + k * 6.f, 190 - 12 * w)
+                .cubicTo(50, 176, 60, 150, 70, 130)
+                .close()
+                .shape();
+        if (k == 0) {
+            pen.part(cone, fire[k], {40, 150}, 50, 3);
+        } else {
+            pen.fill(cone, fire[k]);
+        }
+    }
+    for (int k = 0; k < 5; ++k)
+        pen.fill(circle(10.f + k * 9, 120.f + (k % 2) * 70, 3.f + k % 3), hex(0xffe070, 0.9f));
+    for (int horn = 0; horn < 2; ++horn) {
+        const float dx = horn * 18.f, dy = horn * 12.f;
+        pen.part(Path()
+                     .moveTo(118 + dx, 60 + dy)
+                     .quadTo(140 + dx, 20 + dy, 176 + dx, 8 + dy)
+                     .quadTo(154 + dx, 36 + dy, 138 + dx, 68 + dy)
+                     .close()
+                     .shape(),
+                 horn == 0 ? hex(0xf0e0b0) : hex(0xfff4d0), {150 + dx, 30 + dy}, 30, 3.5f);
+    }
     const Shape head = Path()
                            .moveTo(150, 60)
                            .cubicTo(180, 80, 178, 130, 150, 146)
@@ -315,7 +330,9 @@ void dragon(const Pen& pen) {
         pen.fill(polygon({{66.f + k * 10, 130}, {70.f + k * 10, 122}, {74.f + k * 10, 129}}), kWhite);
     }
     for (int k = 0; k < 4; ++k)
-        pen.part(polygon({{150.f + k * 2, 70.f + k * 18}, {178.f + k * 2, 74.f + k * 18}, {156.f + k * 2, 86.f + k * 18}}),
+        pen.part(polygon({{150.f + k * 2, 70.f + k * 18},
+                          {178.f + k * 2, 74.f + k * 18},
+                          {156.f + k * 2, 86.f + k * 18}}),
                  hex(0xff7a1a), {160, 76.f + k * 18}, 14, 3);
     pen.fill(Path().moveTo(96, 100).quadTo(118, 112, 146, 104).stroke(3.f), hex(0xb87a0a, 0.7f));
     pen.part(ellipse(120, 86, 13, 10, -10), hex(0xfffbe0), {116, 82}, 12, 3);

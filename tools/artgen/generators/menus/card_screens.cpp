@@ -21,13 +21,16 @@ const char* const kTypeWords[] = {"火", "冰", "雷"};
 struct RolePlace {
     float x, y, scale;
 };
-const RolePlace kRolePlaces[] = {{-83, 10, 1.f},  {-83, 71, 1.f},     {-83, 138, 1.f},
-                                 {-83, 61, 1.f},  {-83, 114, 1.f},    {-83, 80, 0.9f},
-                                 {-80, 95, 1.02f}, {-83, 45, 1.f},    {-83, 91, 1.f}};
+const RolePlace kRolePlaces[] = {{-83, 10, 1.f},   {-83, 71, 1.f},  {-83, 138, 1.f},
+                                 {-83, 61, 1.f},   {-83, 114, 1.f}, {-83, 80, 0.9f},
+                                 {-80, 95, 1.02f}, {-83, 45, 1.f},  {-83, 91, 1.f}};
 constexpr int kDemoW = 340, kDemoH = 460;
-constexpr int kRoleW = 506, kRoleH = 440;
+constexpr int kRoleW = 506, kRoleH = 480;
+// The creature picture's anchor height in the layout, which lets every place of the table hold
+// the whole creature.
+constexpr float kRoleAnchorY = 0.12f;
 // The creature's centre on the large card (from its bottom-left) and its drawn size.
-constexpr float kRoleCentreX = 170.f, kRoleCentreY = 280.f, kRoleSize = 290.f;
+constexpr float kRoleCentreX = 170.f, kRoleCentreY = 255.f, kRoleSize = 330.f;
 
 Shape cardShape(float w, float h) {
     return roundedRect(4, 4, w - 8, h - 8, std::min(w, h) * 0.08f);
@@ -37,7 +40,8 @@ Shape cardShape(float w, float h) {
 void cardGround(Canvas& c, int card, float w, float h) {
     const TypeColours colours = typeColours(typeOfCard(card));
     Canvas g(c.width(), c.height());
-    g.fillAll(linearGradient({0, 0}, {0, h}, Gradient({{0.f, colours.deep}, {0.6f, colours.sky}, {1.f, colours.light}})));
+    g.fillAll(linearGradient({0, 0}, {0, h},
+                             Gradient({{0.f, colours.deep}, {0.6f, colours.sky}, {1.f, colours.light}})));
     const Vec centre{w * 0.5f, h * 0.52f};
     for (int k = 0; k < 12; ++k) {
         const float a = (k * 30.f + card * 7.f) * kPi / 180.f;
@@ -65,15 +69,20 @@ void cardRim(Canvas& c, int card, float w, float h) {
     const TypeColours colours = typeColours(typeOfCard(card));
     const float unit = std::min(w, h);
     c.fill(outline(cardShape(w, h), unit * 0.045f),
-           linearGradient({0, 0}, {w, h}, Gradient({{0.f, hex(0xfff0a0)}, {0.5f, hex(0xd8941a)}, {1.f, hex(0xffe070)}})));
+           linearGradient({0, 0}, {w, h},
+                          Gradient({{0.f, hex(0xfff0a0)}, {0.5f, hex(0xd8941a)}, {1.f, hex(0xffe070)}})));
     c.fill(outline(cardShape(w, h), std::max(2.f, unit * 0.012f)), hex(0x2a1a08));
     const float inset = unit * 0.065f;
-    c.fill(outline(roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, unit * 0.05f), std::max(1.5f, unit * 0.008f)),
+    c.fill(outline(roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, unit * 0.05f),
+                   std::max(1.5f, unit * 0.008f)),
            hex(0xfff4c0, 0.75f));
     const float gem = unit * 0.06f;
-    for (Vec at : {Vec{inset + gem * 0.3f, inset + gem * 0.3f}, Vec{w - inset - gem * 0.3f, inset + gem * 0.3f},
-                   Vec{inset + gem * 0.3f, h - inset - gem * 0.3f}, Vec{w - inset - gem * 0.3f, h - inset - gem * 0.3f}})
-        inked(c, star(at.x, at.y, gem, gem * 0.45f, 4), shade(colours.main, at, gem * 2), Ink{hex(0x2a1a08), 1.5f});
+    for (Vec at :
+         {Vec{inset + gem * 0.3f, inset + gem * 0.3f}, Vec{w - inset - gem * 0.3f, inset + gem * 0.3f},
+          Vec{inset + gem * 0.3f, h - inset - gem * 0.3f},
+          Vec{w - inset - gem * 0.3f, h - inset - gem * 0.3f}})
+        inked(c, star(at.x, at.y, gem, gem * 0.45f, 4), shade(colours.main, at, gem * 2),
+              Ink{hex(0x2a1a08), 1.5f});
 }
 
 // The large card of the information screen: ground and rim, the creature comes separately.
@@ -83,9 +92,9 @@ Canvas demoCard(int card) {
     // A ground line the creatures stand over.
     const TypeColours colours = typeColours(typeOfCard(card));
     Canvas floor(kDemoW, kDemoH);
-    floor.fill(ellipse(kDemoW * 0.5f, kDemoH * 0.82f, kDemoW * 0.6f, 60),
-               radialGradient({kDemoW * 0.5f, kDemoH * 0.82f}, kDemoW * 0.6f, 60,
-                              Gradient({{0.f, faded(colours.deep, 0.75f)}, {1.f, faded(colours.deep, 0.f)}})));
+    floor.fill(ellipse(kDemoW * 0.5f, kDemoH * 0.8f, kDemoW * 0.4f, 34),
+               radialGradient({kDemoW * 0.5f, kDemoH * 0.8f}, kDemoW * 0.4f, 34,
+                              Gradient({{0.f, faded(colours.deep, 0.6f)}, {1.f, faded(colours.deep, 0.f)}})));
     floor.maskWith(cardShape(kDemoW, kDemoH));
     c.draw(floor, 0, 0);
     cardRim(c, card, kDemoW, kDemoH);
@@ -98,7 +107,7 @@ Canvas roleCard(int card) {
     Canvas c(kRoleW, kRoleH);
     const float s = kRoleSize / 200.f / place.scale;
     const float cx = (kRoleCentreX - place.x) / place.scale;
-    const float cyFromBottom = (kRoleCentreY - place.y) / place.scale;
+    const float cyFromBottom = (kRoleCentreY - place.y) / place.scale + kRoleAnchorY * kRoleH;
     const Vec centre{cx, kRoleH - cyFromBottom};
     drawCreature(card, Pen{c, {centre.x - 100 * s, centre.y - 100 * s}, s});
     return withShadow(c, 6, 10, 8, hex(0x000000, 0.45f));
@@ -150,7 +159,9 @@ Canvas headFrame(Rgba rim, Rgba inner) {
     const Shape hole = roundedRect(14, 14, s - 28.f, s - 28.f, 10);
     Shape ring = outer;
     for (const Polygon& p : hole) ring.push_back(Polygon(p.rbegin(), p.rend()));
-    c.fill(ring, linearGradient({0, 0}, {s, s}, Gradient({{0.f, lighter(rim, 0.5f)}, {0.5f, rim}, {1.f, lighter(rim, 0.3f)}})));
+    c.fill(ring,
+           linearGradient({0, 0}, {s, s},
+                          Gradient({{0.f, lighter(rim, 0.5f)}, {0.5f, rim}, {1.f, lighter(rim, 0.3f)}})));
     c.fill(outline(outer, 3.f), hex(0x2a1a08));
     c.fill(outline(hole, 3.f), hex(0x2a1a08));
     c.fill(outline(roundedRect(9, 9, s - 18.f, s - 18.f, 13), 2.f), faded(inner, 0.8f));
@@ -162,9 +173,12 @@ Canvas headFrame(Rgba rim, Rgba inner) {
 Canvas lockIcon() {
     constexpr int w = 48, h = 56;
     Canvas c(w, h);
-    c.fill(outline(Path().moveTo(13, 28).lineTo(13, 18).cubicTo(13, 4, 35, 4, 35, 18).lineTo(35, 28).stroke(7.f), 3.f),
-           hex(0x2a1a08));
-    c.fill(Path().moveTo(13, 28).lineTo(13, 18).cubicTo(13, 4, 35, 4, 35, 18).lineTo(35, 28).stroke(7.f), hex(0xc8ccd8));
+    c.fill(
+        outline(Path().moveTo(13, 28).lineTo(13, 18).cubicTo(13, 4, 35, 4, 35, 18).lineTo(35, 28).stroke(7.f),
+                3.f),
+        hex(0x2a1a08));
+    c.fill(Path().moveTo(13, 28).lineTo(13, 18).cubicTo(13, 4, 35, 4, 35, 18).lineTo(35, 28).stroke(7.f),
+           hex(0xc8ccd8));
     inked(c, roundedRect(5, 24, 38, 28, 6), shade(hex(0xffc41a), {16, 30}, 30), Ink{hex(0x2a1a08), 3.f});
     c.fill(circle(24, 35, 4), hex(0x5a3a08));
     c.fill(rect(22.5f, 36, 3, 9), hex(0x5a3a08));
@@ -174,7 +188,8 @@ Canvas lockIcon() {
 Canvas starIcon(int size) {
     Canvas c(size, size);
     const float h = size * 0.5f;
-    inked(c, star(h, h + size * 0.04f, h - 3, h * 0.45f, 5), shade(hex(0xffd21a), {h * 0.8f, h * 0.7f}, size * 0.6f),
+    inked(c, star(h, h + size * 0.04f, h - 3, h * 0.45f, 5),
+          shade(hex(0xffd21a), {h * 0.8f, h * 0.7f}, size * 0.6f),
           Ink{hex(0x2a1a08), std::max(2.f, size * 0.06f)});
     gloss(c, {h * 0.8f, h * 0.7f}, size * 0.12f, size * 0.07f, 0.8f);
     return c;
@@ -226,7 +241,9 @@ Canvas rowStrip(int type) {
     Canvas c(w, h);
     inked(c, roundedRect(6, 8, w - 12.f, h - 16.f, 26),
           linearGradient({0, 0}, {static_cast<float>(w), 0},
-                         Gradient({{0.f, faded(colours.main, 0.55f)}, {0.35f, hex(0xfff4d8, 0.5f)}, {1.f, hex(0xfff4d8, 0.35f)}})),
+                         Gradient({{0.f, faded(colours.main, 0.55f)},
+                                   {0.35f, hex(0xfff4d8, 0.5f)},
+                                   {1.f, hex(0xfff4d8, 0.35f)}})),
           Ink{hex(0x8a5a2a), 3.f});
     inked(c, circle(90, h * 0.5f, 48), shade(colours.main, {76, 56}, 70), kPanelLine);
     c.fill(outline(circle(90, h * 0.5f, 38), 3.f), faded(colours.light, 0.8f));
@@ -245,7 +262,8 @@ Canvas caption(const std::string& text) {
 
 Canvas blankPill(Rgba colour, int w, int h) {
     Canvas c(w, h);
-    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, h * 0.42f), shade(colour, {w * 0.35f, 24}, w * 0.7f), kPanelLine);
+    inked(c, roundedRect(6, 6, w - 12.f, h - 12.f, h * 0.42f), shade(colour, {w * 0.35f, 24}, w * 0.7f),
+          kPanelLine);
     c.fill(roundedRect(h * 0.23f, 14, w - h * 0.46f, 18, 9), rgba(1, 1, 1, 0.33f));
     return c;
 }
@@ -256,7 +274,8 @@ Canvas buyPrice() {
     Canvas coin = coinIcon();
     Canvas c(word.width() + 56, std::max(word.height(), 60));
     c.draw(word, 0, (c.height() - word.height()) / 2);
-    c.drawTransformed(coin, Affine{0.75f, 0, 0, 0.75f, static_cast<float>(word.width()) + 2, (c.height() - 52) / 2.f});
+    c.drawTransformed(
+        coin, Affine{0.75f, 0, 0, 0.75f, static_cast<float>(word.width()) + 2, (c.height() - 52) / 2.f});
     return c;
 }
 
@@ -273,10 +292,12 @@ Canvas selectedGlow() {
     constexpr int s = 200;
     Canvas c(s, s);
     Canvas halo(s, s);
-    halo.fill(roundedRect(30, 30, 140, 140, 24), hex(0xffe070));
-    gaussianBlur(halo, 14.f);
+    halo.fill(roundedRect(22, 22, 156, 156, 26), hex(0xffa01a));
+    gaussianBlur(halo, 12.f);
     c.draw(halo, 0, 0);
-    c.fill(outline(roundedRect(26, 26, 148, 148, 24), 5.f), hex(0xfff4c0));
+    c.draw(halo, 0, 0);
+    c.fill(outline(roundedRect(20, 20, 160, 160, 26), 6.f), hex(0xfff4a0));
+    c.fill(outline(roundedRect(20, 20, 160, 160, 26), 2.f), hex(0xffffff));
     return c;
 }
 
