@@ -71,7 +71,11 @@ void CardInformatLayer::onEnter() {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     if (!frames->isSpriteFramesWithFileLoaded(dropassets::kDropSheet.name()))
         frames->addSpriteFramesWithFile(dropassets::kDropSheet.name());
-    loadLayout(menuassets::kCardInfoLayout);
+    if (!loadLayout(menuassets::kCardInfoLayout)) {
+        // Without its buttons the screen could never be closed; it goes once it has entered.
+        scheduleOnce([this](float) { close(false); }, 0.f, "close");
+        return;
+    }
     setEventForNode(menuassets::kCardInfoClose, ButtonTag_Close, ButtonSound::Back);
     setEventForNode(menuassets::kCardInfoConfirm, ButtonTag_Confirm, ButtonSound::Back);
     updateSingleCardInfo();

@@ -91,7 +91,16 @@ void CardOptionLayout::onEnter() {
     const bool firstEntryDone = store->getFirstEntryCardState();
     const bool cardOpened = store->getCardUseState();
 
-    loadLayout(menuassets::kCardOptionLayout);
+    if (!loadLayout(menuassets::kCardOptionLayout)) {
+        // Without its back button the screen could never be left; it goes once it has entered.
+        scheduleOnce(
+            [this](float) {
+                GameInterfaceMgr* screens = GameInterfaceMgr::getInstance();
+                if (screens->getCurInterfaceTag() == getTag()) screens->closeCurInterface();
+            },
+            0.f, "close");
+        return;
+    }
     setEventForNode(menuassets::kCardOptionBack, ButtonTag_Back, ButtonSound::Back);
     for (int t = 1; t <= kCardTypes; ++t) {
         auto* filter = node<ui::Widget>(menuassets::kCardTypeButton, t);
@@ -170,7 +179,6 @@ void CardOptionLayout::updateCardList() {
                                  menuassets::kCardHeadGrey.at(i));
             button->setTag(i);
             button->setLocalZOrder(kCardButtonZOrder);
-            button->setTouchEnabled(true);
             button->addTouchEventListener([this](ui::Widget* sender, ui::TouchEventType event) {
                 callFuncCardOptionEvent(sender, event);
             });

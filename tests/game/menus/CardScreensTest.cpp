@@ -218,6 +218,12 @@ TEST_F(CardScreensTest, TheTypeFilterShowsOneTypeThenAllAgain) {
                       t == type);
             EXPECT_EQ(nodeOf(screen, "ImgCard" + std::to_string(t))->getColor().r, t == type ? 255 : 74);
         }
+        // A card of the type opened and closed leaves the filter as it was.
+        press(card(3 * type));
+        press(nodeOf(infoScreen(), "ButtonClose"));
+        ASSERT_EQ(infoScreen(), nullptr);
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_EQ(card(i)->isTouchEnabled(), (i - 1) / 3 + 1 == type) << "card " << i;
         touchDown(nodeOf(screen, "ButtonCardOption" + std::to_string(type % 3 + 1)));
         stepSeconds(0.2f);
         EXPECT_FALSE(screen->getAllTypesState());

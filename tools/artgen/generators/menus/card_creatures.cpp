@@ -217,6 +217,9 @@ void tigers(const Pen& pen) {
         p.part(ellipse(100, 122, 34, 24), hex(0xffffff), {94, 114}, 30, 4);
         p.eye({78, 92}, 11, hex(0x3ad0ff), 0.f, 0.f);
         p.eye({122, 92}, 11, hex(0x3ad0ff), 0.f, 0.f);
+        // Fierce brows.
+        p.fill(line(64, 74, 90, 82, 6.f), hex(0x1a2040));
+        p.fill(line(136, 74, 110, 82, 6.f), hex(0x1a2040));
         p.part(polygon({{90, 108}, {110, 108}, {100, 118}}), hex(0xff7a8a), {98, 110}, 8, 3);
         p.part(Path().moveTo(82, 126).quadTo(100, 150, 118, 126).quadTo(100, 134, 82, 126).close().shape(),
                hex(0x8a1a2a), {100, 132}, 20, 3);
@@ -224,11 +227,29 @@ void tigers(const Pen& pen) {
         p.fill(polygon({{114, 127}, {110, 138}, {106, 129}}), kWhite);
         p.shine({80, 70}, 14, 8, 0.5f);
     };
+    // The snowy mountain they come down, fading into the mist at its foot.
+    Canvas hill(pen.c.width(), pen.c.height());
+    const Pen onHill{hill, pen.origin, pen.scale};
+    onHill.fill(polygon({{0, 196}, {46, 120}, {70, 146}, {112, 92}, {160, 150}, {178, 132}, {200, 196}}),
+                hex(0x8ab8e8));
+    onHill.fill(polygon({{46, 120}, {58, 134}, {52, 140}, {40, 132}}), hex(0xffffff, 0.9f));
+    onHill.fill(polygon({{112, 92}, {130, 114}, {118, 120}, {106, 112}, {96, 114}}), hex(0xffffff, 0.9f));
+    onHill.fill(Path()
+                    .moveTo(0, 196)
+                    .lineTo(46, 120)
+                    .lineTo(70, 146)
+                    .lineTo(112, 92)
+                    .lineTo(160, 150)
+                    .lineTo(178, 132)
+                    .lineTo(200, 196)
+                    .stroke(4.f),
+                kCreatureInk);
+    Canvas fade(pen.c.width(), pen.c.height());
+    fade.fillAll(linearGradient(pen.p(0, 130), pen.p(0, 192),
+                                Gradient({{0.f, hex(0xffffff)}, {1.f, hex(0xffffff, 0.f)}})));
+    hill.maskWithAlpha(fade);
+    pen.c.draw(hill, 0, 0);
     tigerHead(Pen{pen.c, pen.p(62, 0), pen.scale * 0.62f}, hex(0xb8d8ff));
-    // Frost breath swirling from the jaws of the front tiger.
-    for (int k = 0; k < 4; ++k)
-        pen.fill(outline(ellipse(100, 176, 30.f + k * 14, 8.f + k * 3, 0), 3.f),
-                 hex(0xd8f4ff, 0.6f - k * 0.12f));
     tigerHead(Pen{pen.c, pen.p(6, 38), pen.scale * 0.9f}, hex(0xf0f6ff));
 }
 

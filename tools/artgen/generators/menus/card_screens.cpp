@@ -195,6 +195,15 @@ Canvas starIcon(int size) {
     return c;
 }
 
+// The socket a star sits in, shown where the card has no star.
+Canvas starSocket(int size) {
+    Canvas c(size, size);
+    const float h = size * 0.5f;
+    inked(c, star(h, h + size * 0.04f, h - 3, h * 0.45f, 5), solid(hex(0x8a6a3a, 0.45f)),
+          Ink{hex(0x6a4a1a, 0.6f), std::max(2.f, size * 0.06f)});
+    return c;
+}
+
 // A sword for the attack figures.
 Canvas attackIcon() {
     constexpr int s = 44;
@@ -369,11 +378,13 @@ int main(int argc, char** argv) {
         savePng(out, option + "captionAll.png", caption("卡牌图鉴"));
         savePng(out, option + "ImgLock.png", lockIcon());
         savePng(out, option + "ImgStar.png", starIcon(34));
+        savePng(out, option + "ImgStarSocket.png", starSocket(34));
         savePng(out, option + "ImgAtk.png", attackIcon());
 
         const std::string info = "ccsRes/resCardInfo/";
         savePng(out, info + "title.png", title("卡牌详情"));
         savePng(out, info + "ImgStarBig.png", starIcon(48));
+        savePng(out, info + "ImgStarSocketBig.png", starSocket(48));
         savePng(out, info + "cardGlow.png", glow(520, hex(0xfff0a0, 0.8f)));
         savePng(out, info + "explainBg.png", explainBox());
         savePng(out, info + "btnConfirm.png", blankPill(hex(0x3ac04a), 320, 116));
