@@ -32,8 +32,10 @@ constexpr int kMaxStars = 3;
 constexpr int kLaterCards[] = {3, 5, 6, 8, 9};
 // The guided card of the second card tutorial.
 constexpr int kGuidedCard = 2;
-// The level from which the second card tutorial runs.
+// The highest unlocked level at which the second card tutorial runs: card 2 is won on level 1.
 constexpr int kCardRewardLevel = 2;
+// Cards 1 to 3 are of type 1, 4 to 6 of type 2, 7 to 9 of type 3; their frames follow.
+constexpr int kCardsPerType = 3;
 
 // Names of what the screen adds at run time.
 constexpr const char* kNewCardTips = "newCardTips";
@@ -41,6 +43,7 @@ constexpr const char* kSelectedGlowName = "Cardbg%d";
 constexpr const char* kSelectedParticlesName = "cardParticle%d";
 
 constexpr float kTint = 0.1f;
+// The tag of the filter's tint, so that a new press replaces one still running.
 constexpr int kTintAction = 1892;
 const Color3B kShown(255, 255, 255);
 const Color3B kDimmed(74, 74, 74);
@@ -202,8 +205,9 @@ void CardOptionLayout::updateCardList() {
         }
         if (Node* lock = node(menuassets::kCardLock, i)) lock->setVisible(!unlocked);
         if (auto* frame = node<ui::Button>(menuassets::kCardFrame, i)) {
-            const std::string picture = unlocked ? menuassets::kCardFrameOfType.at((i - 1) / kCardTypes + 1)
-                                                 : menuassets::kCardFrameLocked.name();
+            const std::string picture = unlocked
+                                            ? menuassets::kCardFrameOfType.at((i - 1) / kCardsPerType + 1)
+                                            : menuassets::kCardFrameLocked.name();
             frame->loadTextures(picture, picture, picture);
         }
     }
