@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "game/menus/CardOptionLayout.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameTaskList.h"
 #include "game/menus/UpgradeLayer.h"
@@ -31,7 +32,6 @@ void showPlaceholder(Node* parent, int tag) {
 constexpr char kTaskList[] = "GameTaskList";
 constexpr char kShop[] = "ShopBuyLayer";
 constexpr char kUpgrade[] = "UpgradeLayer";
-constexpr char kCardOption[] = "CardOptionLayout";
 constexpr char kSignIn[] = "SignInLayer";
 constexpr char kLevelOption[] = "LevelOptionLayer";
 constexpr char kVip[] = "VipLayer";
@@ -51,7 +51,7 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_Upgrade, &UpgradeLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
+    {GameInterfaceMgr::InterfaceTag_CardOption, &CardOptionLayout::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_SignIn, &showPlaceholder<kSignIn>},
 
