@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/LevelOptionLayer.h"
 
 using namespace engine;
 
@@ -53,7 +54,7 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_SignIn, &showPlaceholder<kSignIn>},
 
-    {GameInterfaceMgr::InterfaceTag_LevelOption, &showPlaceholder<kLevelOption>},
+    {GameInterfaceMgr::InterfaceTag_LevelOption, &LevelOptionLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Vip, &showPlaceholder<kVip>},
 
