@@ -109,7 +109,10 @@ void LevelOptionLayer::initInterface() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile(menuassets::kLevelAnimSheet.name());
 
     // A store that says less than 1 (or more than 16) still opens the levels there are.
-    const int highest = std::clamp(NewDataMgr::getInstance()->getCurMaxLevel(), 1, kLevelCount);
+    const int stored = NewDataMgr::getInstance()->getCurMaxLevel();
+    const int highest = std::clamp(stored, 1, kLevelCount);
+    if (highest != stored)
+        logWarning("the highest unlocked level %d is out of range; %d is used", stored, highest);
     initLevelButtons(highest);
     setOptionLevelBut(highest);
     if (ui::PageView* view = pager()) {

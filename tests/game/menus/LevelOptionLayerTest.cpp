@@ -130,6 +130,16 @@ TEST_F(LevelOptionLayerTest, LevelsAreOpenUpToTheHighestUnlocked) {
     }
 }
 
+// A highest level below 1 in the store is said so and read as 1: the first level stays open.
+TEST_F(LevelOptionLayerTest, AHighestLevelBelowOneOpensTheFirst) {
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(store()->getCurLevel(), 1);
+    EXPECT_TRUE(levelButton(1)->isTouchEnabled());
+    EXPECT_FALSE(levelButton(2)->isTouchEnabled());
+    ASSERT_EQ(engine::loggedWarnings().size(), 1u);
+    EXPECT_NE(engine::loggedWarnings()[0].find("out of range"), std::string::npos);
+}
+
 // A grey level ignores a press; an open one becomes the level to play.
 TEST_F(LevelOptionLayerTest, OnlyOpenLevelsCanBeChosen) {
     ASSERT_NE(open(5), nullptr);
