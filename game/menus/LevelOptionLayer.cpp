@@ -18,7 +18,6 @@
 #include "game/app/GameSceneMgr.h"
 #include "game/app/MessageNames.h"
 #include "game/app/NewAudio.h"
-#include "game/bosses/BossesAssets.h"
 #include "game/config/AssetNames.h"
 #include "game/effects/EffectsManager.h"
 #include "game/menus/CommonLayer.h"
@@ -41,28 +40,32 @@ constexpr float kSparksScale = 5.f;
 constexpr int kSparkleFrames = 26;
 constexpr float kSparkleFrameTime = 0.1f;
 constexpr int kSparkleZOrder = 8888;
+// A level's button above its platform, its stars above the button, its number on top.
+constexpr int kLevelButtonZOrder = 100;
+constexpr int kGradeStarZOrder = 151;
+constexpr int kLevelNumberZOrder = 200;
 constexpr int kPackZOrder = 1000;
 constexpr int kDifficultyMarks = 5;
 
 const assets::LayoutNode* const kGradeStars[] = {&menuassets::kLevelStar1, &menuassets::kLevelStar2,
                                                  &menuassets::kLevelStar3};
 
-// How each boss stands in the preview, by its place in a pass of eight levels.
+// How each boss stands in the preview, by its place in a pass of eight levels: the animation it
+// plays (each listed in the bosses' catalogue), where and how large.
 struct BossFigure {
-    const assets::Animation* animations;
     int animation;
     Vec2 position;
     float scale;
 };
 const BossFigure kFigures[] = {
-    {&bossesassets::kGunnerAnimations, 4, Vec2(0, 60), 0.8f},
-    {&bossesassets::kIronManAnimations, 0, Vec2(0, 0), 1.f},
-    {&bossesassets::kSiYanFigure, 2, Vec2(0, 60), 0.8f},
-    {&bossesassets::kBoneWarriorAnimations, 0, Vec2(0, 80), 0.8f},
-    {&bossesassets::kYiZhiFigure, 7, Vec2(0, 60), 0.9f},
-    {&bossesassets::kRenzheAnimations, 0, Vec2(40, 50), 0.9f},
-    {&bossesassets::kHaiDaoFigure, 7, Vec2(0, 80), 0.8f},
-    {&bossesassets::kPoseidonAnimations, 0, Vec2(10, 10), 0.8f},
+    {4, Vec2(0, 60), 0.8f},   // the female gunner
+    {0, Vec2(0, 0), 1.f},     // the iron man
+    {2, Vec2(0, 60), 0.8f},   // the eye boss
+    {0, Vec2(0, 80), 0.8f},   // the bone warrior
+    {7, Vec2(0, 60), 0.9f},   // Yizhi
+    {0, Vec2(40, 50), 0.9f},  // the ninja
+    {7, Vec2(0, 80), 0.8f},   // the double gun
+    {0, Vec2(10, 10), 0.8f},  // Poseidon
 };
 constexpr int kBossesPerPass = static_cast<int>(sizeof kFigures / sizeof kFigures[0]);
 
@@ -134,12 +137,12 @@ void LevelOptionLayer::initLevelButtons(int highestLevel) {
     for (int level = 1; level <= kLevelCount; ++level) {
         const bool locked = level > highestLevel;
         if (Node* number = node(menuassets::kLevelNumber, level)) {
-            number->setLocalZOrder(200);
+            number->setLocalZOrder(kLevelNumberZOrder);
             if (locked) number->setColor(kLockedTint);
         }
         if (auto* button = node<ui::Button>(menuassets::kLevelButton, level)) {
             button->setTag(level);
-            button->setLocalZOrder(100);
+            button->setLocalZOrder(kLevelButtonZOrder);
             CommonLayer::setButtonAction(
                 button, [this, level] { setOptionLevelBut(level); }, pressSound);
             if (locked) {
@@ -153,7 +156,7 @@ void LevelOptionLayer::initLevelButtons(int highestLevel) {
         for (int star = 1; star <= 3; ++star) {
             auto* image = node<ui::ImageView>(*kGradeStars[star - 1], level);
             if (!image) continue;
-            image->setLocalZOrder(151);
+            image->setLocalZOrder(kGradeStarZOrder);
             image->loadTexture(grade >= star ? menuassets::kLevelStarLit.name()
                                              : menuassets::kLevelStarDim.name());
             image->setVisible(!locked);
