@@ -8,6 +8,7 @@
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameTaskList.h"
 #include "game/menus/UpgradeLayer.h"
+#include "game/menus/LevelOptionLayer.h"
 
 using namespace engine;
 
@@ -55,7 +56,7 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_SignIn, &showPlaceholder<kSignIn>},
 
-    {GameInterfaceMgr::InterfaceTag_LevelOption, &showPlaceholder<kLevelOption>},
+    {GameInterfaceMgr::InterfaceTag_LevelOption, &LevelOptionLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Vip, &showPlaceholder<kVip>},
 
