@@ -7,8 +7,8 @@
 #include "game/menus/CardOptionLayout.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameTaskList.h"
-#include "game/menus/UpgradeLayer.h"
 #include "game/menus/LevelOptionLayer.h"
+#include "game/menus/UpgradeLayer.h"
 
 using namespace engine;
 
@@ -30,11 +30,8 @@ void showPlaceholder(Node* parent, int tag) {
     parent->addChild(page, 500);
 }
 
-constexpr char kTaskList[] = "GameTaskList";
 constexpr char kShop[] = "ShopBuyLayer";
-constexpr char kUpgrade[] = "UpgradeLayer";
 constexpr char kSignIn[] = "SignInLayer";
-constexpr char kLevelOption[] = "LevelOptionLayer";
 constexpr char kVip[] = "VipLayer";
 constexpr char kVipPresenting[] = "VipPresentingLayer";
 constexpr char kResultSuccess[] = "GameResultSuccess";
