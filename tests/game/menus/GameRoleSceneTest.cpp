@@ -294,7 +294,8 @@ TEST_F(GameRoleSceneTest, PlayTakesANewPlayerToTheTutorialAndOthersToTheLevels) 
             EXPECT_EQ(store()->getCurLevel(), 0);
             EXPECT_EQ(GameSceneMgr::getInstance()->getCurScen(), GameSceneType_Loading);
         } else {
-            EXPECT_EQ(store()->getCurLevel(), 5);
+            // The level selection has come up on the furthest level open.
+            EXPECT_EQ(store()->getCurLevel(), store()->getCurMaxLevel());
             EXPECT_EQ(GameSceneMgr::getInstance()->getCurScen(), GameSceneType_Role);
             EXPECT_EQ(screens()->getCurInterfaceTag(), kLevels);
         }
