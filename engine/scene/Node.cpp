@@ -381,22 +381,17 @@ void Node::setCascadeColorEnabled(bool enabled) {
 // ---- lifecycle ----
 
 void Node::onEnter() {
-    // A copy: an enter hook may add or remove siblings. One it adds enters too, as it would under
-    // a running node; each child enters once, whatever its own hook does.
-    std::vector<Node*> entered;
-    for (bool added = true; added;) {
-        added = false;
-        for (const RefPtr<Node>& c : snapshotOfChildren()) {
-            if (c->parent_ != this || c->running_) continue;
-            if (std::find(entered.begin(), entered.end(), c.get()) != entered.end()) continue;
-            entered.push_back(c.get());
-            c->onEnter();
-            added = true;
-        }
+    // A copy: an enter hook may add or remove siblings.
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
     }
     resume();
     running_ = true;
     if (physicsBody_) physicsBody_->joinWorldOfNode();
+    // Siblings an enter hook added before this node was running enter now, after the others.
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
+    }
 }
 
 void Node::onEnterTransitionDidFinish() {

@@ -4,10 +4,13 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "game/menus/CardOptionLayout.h"
 #include "game/menus/GameInterfaceMgr.h"
 #include "game/menus/GameTaskList.h"
+#include "game/menus/LevelOptionLayer.h"
 #include "game/menus/ShopBuyLayer.h"
 #include "game/menus/SignInLayer.h"
+#include "game/menus/UpgradeLayer.h"
 #include "game/menus/VipLayer.h"
 #include "game/menus/VipPresentingLayer.h"
 
@@ -31,14 +34,6 @@ void showPlaceholder(Node* parent, int tag) {
     parent->addChild(page, 500);
 }
 
-constexpr char kTaskList[] = "GameTaskList";
-constexpr char kShop[] = "ShopBuyLayer";
-constexpr char kUpgrade[] = "UpgradeLayer";
-constexpr char kCardOption[] = "CardOptionLayout";
-constexpr char kSignIn[] = "SignInLayer";
-constexpr char kLevelOption[] = "LevelOptionLayer";
-constexpr char kVip[] = "VipLayer";
-constexpr char kVipPresenting[] = "VipPresentingLayer";
 constexpr char kResultSuccess[] = "GameResultSuccess";
 constexpr char kResultFail[] = "GameResultFail";
 
@@ -52,13 +47,13 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_Shop, &ShopBuyLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_Upgrade, &showPlaceholder<kUpgrade>},
+    {GameInterfaceMgr::InterfaceTag_Upgrade, &UpgradeLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_CardOption, &showPlaceholder<kCardOption>},
+    {GameInterfaceMgr::InterfaceTag_CardOption, &CardOptionLayout::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_SignIn, &SignInLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_LevelOption, &showPlaceholder<kLevelOption>},
+    {GameInterfaceMgr::InterfaceTag_LevelOption, &LevelOptionLayer::showLayout},
 
     {GameInterfaceMgr::InterfaceTag_Vip, &VipLayer::showLayout},
 

@@ -101,6 +101,17 @@ protected:
         files->setWritablePath(previous);
     }
 
+    // The settings of a save whose sign-in was offered on that day of the month, and nothing else.
+    static void signedInOn(const std::string& folder, int day) {
+        std::filesystem::create_directories(folder);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::string previous = files->getWritablePath();
+        files->setWritablePath(folder);
+        engine::UserDefault::getInstance()->setIntegerForKey("SignInDate", day);
+        engine::UserDefault::destroyInstance();
+        files->setWritablePath(previous);
+    }
+
     std::string dir_;
 
 private:
@@ -136,14 +147,18 @@ TEST_F(ScriptedRunTest, TheGameStartsOnTheSplash) {
     EXPECT_TRUE(r["store"].IsNull());
 }
 
-// The road from the splash: a tap once the logo has faded opens the menu, a tap there the loading
-// screen, which opens the battle; the report lists the scenes in that order.
+// The road from the splash: a tap once the logo has faded opens the menu, where a new player's
+// play button opens the loading screen of the tutorial, which opens the battle; the report lists
+// the scenes in that order. The day's sign-in was offered already, so nothing covers the menu.
 TEST_F(ScriptedRunTest, TheRoadFromTheSplashGoesThroughTheLoadingScreen) {
-    const std::string taps = "--drag 360,640,360,640,130,131 --drag 360,640,360,640,200,201 ";
+    const std::string taps = "--clock 2026-12-25-10-00 --drag 360,640,360,640,130,131 --tap ButtonPlay,200 ";
+    signedInOn(dir_ + "/data", 25);
     ASSERT_EQ(zuna(taps + "--frames 215 --report " + path("loading.json")), 0);
     const rapidjson::Document loading = report("loading.json");
     ASSERT_TRUE(loading.IsObject());
     EXPECT_EQ(loading["scene"].GetInt(), 4);
+    std::filesystem::remove_all(dir_ + "/data");
+    signedInOn(dir_ + "/data", 25);
     ASSERT_EQ(zuna(taps + "--frames 500 --report " + path("battle.json")), 0);
     const rapidjson::Document battle = report("battle.json");
     ASSERT_TRUE(battle.IsObject());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     void onEnter() override {
         Node::onEnter();
         log_->push_back("enter " + getName());
+        if (onEntered) onEntered();
     }
     void onExit() override {
         log_->push_back("exit " + getName());
@@ -34,24 +36,10 @@ public:
         Node::cleanup();
     }
 
-protected:
-    std::vector<std::string>* log_ = nullptr;
-};
+    std::function<void()> onEntered;
 
-// A node whose enter hook adds a sibling, as a menu that shows its first screen on entering.
-class SiblingAdder : public Probe {
-public:
-    static SiblingAdder* create(std::vector<std::string>* log) {
-        auto* p = new SiblingAdder();
-        p->setName("adder");
-        p->log_ = log;
-        p->autorelease();
-        return p;
-    }
-    void onEnter() override {
-        Probe::onEnter();
-        getParent()->addChild(Probe::create("added", log_));
-    }
+private:
+    std::vector<std::string>* log_ = nullptr;
 };
 
 }  // namespace
@@ -76,18 +64,17 @@ TEST_F(NodeTest, EnterAndExitRunOverWholeSubtreesInOrder) {
                                              "cleanup child", "cleanup grandchild"}));
 }
 
-// A child added while its parent enters enters with it, once.
-TEST_F(NodeTest, ASiblingAddedByAnEnterHookEntersToo) {
+TEST_F(NodeTest, ASiblingAddedByAnEnterHookEntersWithTheScene) {
+    // A menu that shows its first screen beside itself on the scene as it enters.
     Scene* next = Scene::create();
-    next->addChild(SiblingAdder::create(&log));
-    log.clear();
+    Probe* menu = Probe::create("menu", &log);
+    menu->onEntered = [this, next] { next->addChild(Probe::create("screen", &log)); };
+    next->addChild(menu);
     director()->replaceScene(next);
     step(1);
-    ASSERT_GE(log.size(), 2u);
-    const std::vector<std::string> entered(log.end() - 2, log.end());
-    EXPECT_EQ(entered, std::vector<std::string>({"enter adder", "enter added"}));
-    ASSERT_NE(next->getChildByName("added"), nullptr);
-    EXPECT_TRUE(next->getChildByName("added")->isRunning());
+    EXPECT_EQ(log, std::vector<std::string>({"enter menu", "enter screen"}));
+    ASSERT_NE(next->getChildByName("screen"), nullptr);
+    EXPECT_TRUE(next->getChildByName("screen")->isRunning());
 }
 
 TEST_F(NodeTest, ReplacingTheSceneRunsExitHooksAtTheStartOfTheNextFrame) {

@@ -52,6 +52,8 @@ protected:
     }
 
     void openTaskScreen() {
+        // The day's sign-in offered already: it would come up over the screen.
+        store()->setSignInDate(store()->getTodayStamp());
         GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
         step(1);
         GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_TaskList, true,

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
         savePng(out, screen + "numTips.png", badgeDigits());
         savePng(out, screen + "titleBg.png", banner(440, 108, hex(0xe8402a)));
         savePng(out, screen + "title.png", title("任务"));
-        savePng(out, screen + "btnBack.png", pillButton("返回", hex(0xff9a1a), 240, 88, kPanelLine));
+        savePng(out, screen + "btnBack.png", closeButton(80));
 
         savePng(out, "TaskRes/ImgItemBg9.png", rowCard());
         savePng(out, "TaskRes/ImgGoodsBg.png", rewardSlot());
