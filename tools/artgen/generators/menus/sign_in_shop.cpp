@@ -264,7 +264,7 @@ Canvas backButton(int size) {
     return roundButton(hex(0xff9a1a), arrow, hex(0xffffff), size);
 }
 
-constexpr int kPackW = 320, kPackH = 460;
+constexpr int kPackW = 320, kPackH = 430;
 
 // A pack card: its name lettered on top, a stage for its prize, a tray for the price.
 Canvas packCard(const std::string& name, Rgba top, Rgba bottom, Rgba letteringTop, Rgba letteringBottom) {
@@ -275,9 +275,11 @@ Canvas packCard(const std::string& name, Rgba top, Rgba bottom, Rgba letteringTo
     Canvas word = lettering(name, 50, letteringTop, letteringBottom, 7.f, 3.f);
     c.draw(word, (kPackW - word.width()) / 2, 16);
     // The contents' tray and the price tray.
-    c.fill(roundedRect(20, 302, kPackW - 40.f, 78, 16), hex(0x1a0a2a, 0.4f));
-    inked(c, roundedRect(44, 388, kPackW - 88.f, 56, 28), shade(hex(0x3ac04a), {120, 396}, 180), kPanelLine);
-    c.fill(roundedRect(62, 396, kPackW - 124.f, 12, 6), rgba(1, 1, 1, 0.35f));
+    // Both trays sit on the card's bottom, where the layout puts the contents and the price.
+    c.fill(roundedRect(20, kPackH - 158.f, kPackW - 40.f, 78, 16), hex(0x1a0a2a, 0.4f));
+    inked(c, roundedRect(44, kPackH - 72.f, kPackW - 88.f, 56, 28),
+          shade(hex(0x3ac04a), {120, kPackH - 64.f}, 180), kPanelLine);
+    c.fill(roundedRect(62, kPackH - 64.f, kPackW - 124.f, 12, 6), rgba(1, 1, 1, 0.35f));
     return c;
 }
 
@@ -311,15 +313,15 @@ Canvas yellowCard() {
 }
 
 // A bundle row: a plaque with a stage for the icons on the left and a buy pill on the right.
-constexpr int kRowW = 640, kRowH = 150;
+constexpr int kRowW = 640, kRowH = 130;
 Canvas bundleRow() {
     Canvas c(kRowW, kRowH);
     card(c, 4, 4, kRowW - 8.f, kRowH - 8.f, 30, hex(0xfff6da), hex(0xeac27a));
-    inked(c, circle(92, 75, 56),
-          radialGradient({92, 75}, 56, Gradient({{0.f, hex(0xfffbe8)}, {1.f, hex(0xf4cf86)}})),
+    inked(c, circle(92, 65, 52),
+          radialGradient({92, 65}, 52, Gradient({{0.f, hex(0xfffbe8)}, {1.f, hex(0xf4cf86)}})),
           Ink{hex(0xc8862a), 4.f});
-    Canvas buy = pillButton("购买", hex(0x3ac04a), 160, 80, kPanelLine);
-    c.draw(buy, kRowW - 190, (kRowH - 80) / 2);
+    Canvas buy = pillButton("购买", hex(0x3ac04a), 160, 78, kPanelLine);
+    c.draw(buy, kRowW - 190, (kRowH - 78) / 2);
     return c;
 }
 
