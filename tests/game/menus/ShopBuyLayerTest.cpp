@@ -118,3 +118,12 @@ TEST_F(ShopBuyLayerTest, AFailedPurchaseChangesNothingShown) {
     EXPECT_EQ(stored(GoodsID_Gold), gold);
     EXPECT_EQ(goodsScreenCount(), 2);
 }
+
+// The news of the large pack alone ends the bonus on the shop and in the store.
+TEST_F(ShopBuyLayerTest, ThePackMessageEndsTheBonus) {
+    enterMenu();
+    ShopBuyLayer* shop = openShop();
+    CProtocolManager::sendNotificationMsg(msg::kToShop, EProtocolID_PackBought);
+    expectBonusShown(shop, false);
+    EXPECT_TRUE(store()->getTyrantPackBuyState());
+}
