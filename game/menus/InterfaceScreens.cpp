@@ -5,6 +5,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameResultFail.h"
+#include "game/menus/GameResultSuccess.h"
 
 using namespace engine;
 
@@ -34,8 +36,6 @@ constexpr char kSignIn[] = "SignInLayer";
 constexpr char kLevelOption[] = "LevelOptionLayer";
 constexpr char kVip[] = "VipLayer";
 constexpr char kVipPresenting[] = "VipPresentingLayer";
-constexpr char kResultSuccess[] = "GameResultSuccess";
-constexpr char kResultFail[] = "GameResultFail";
 
 struct Screen {
     int tag;
@@ -59,9 +59,9 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_VipPresenting, &showPlaceholder<kVipPresenting>},
 
-    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &showPlaceholder<kResultSuccess>},
+    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &GameResultSuccess::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_ResultFail, &showPlaceholder<kResultFail>},
+    {GameInterfaceMgr::InterfaceTag_ResultFail, &GameResultFail::showLayout},
 };
 
 }  // namespace

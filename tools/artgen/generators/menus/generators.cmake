@@ -5,3 +5,4 @@
 set(MENU_ART ${CMAKE_CURRENT_LIST_DIR}/MenuArt.cpp ${CMAKE_CURRENT_LIST_DIR}/../battle/BattleArt.cpp)
 artgen_generator(gen_menus_widgets ${CMAKE_CURRENT_LIST_DIR}/widgets.cpp ${MENU_ART})
 artgen_generator(gen_menus_animations ${CMAKE_CURRENT_LIST_DIR}/menu_animations.cpp ${MENU_ART})
+artgen_generator(gen_menus_result_screens ${CMAKE_CURRENT_LIST_DIR}/result_screens.cpp ${MENU_ART})
