@@ -387,6 +387,11 @@ void Node::onEnter() {
     }
     resume();
     running_ = true;
+    // Siblings those hooks added (a menu showing its queued screen on its scene) were added to a
+    // node not running yet: they enter now.
+    for (const RefPtr<Node>& c : snapshotOfChildren()) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
+    }
     if (physicsBody_) physicsBody_->joinWorldOfNode();
 }
 

@@ -60,6 +60,32 @@ TEST_F(NodeTest, EnterAndExitRunOverWholeSubtreesInOrder) {
                                              "cleanup child", "cleanup grandchild"}));
 }
 
+// A node whose enter hook adds a sibling, as a menu shows its queued screen on its scene.
+class SiblingAdder : public Node {
+public:
+    explicit SiblingAdder(std::vector<std::string>* log) : log_(log) {}
+    void onEnter() override {
+        Node::onEnter();
+        getParent()->addChild(Probe::create("sibling", log_));
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(NodeTest, ASiblingAddedByAnEnterHookEntersWithTheScene) {
+    Scene* next = Scene::create();
+    auto* adder = new SiblingAdder(&log);
+    adder->autorelease();
+    next->addChild(adder);
+    director()->replaceScene(next);
+    step(1);
+    EXPECT_EQ(log, std::vector<std::string>({"enter sibling"}));
+    log.clear();
+    step(1);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(NodeTest, ReplacingTheSceneRunsExitHooksAtTheStartOfTheNextFrame) {
     scene()->addChild(Probe::create("old", &log));
     Scene* next = Scene::create();
