@@ -11,8 +11,7 @@ namespace {
 
 // The upgrade hints fade out, stay away a moment and come back, for ever.
 void blink(Node* hint) {
-    if (!hint)
-        return;
+    if (!hint) return;
     hint->runAction(RepeatForever::create(
         Sequence::create(FadeOut::create(1.f), DelayTime::create(0.7f), FadeIn::create(0.5f))));
 }

@@ -131,8 +131,9 @@ void GameResultSuccess::showPassAllNotice() {
 void GameResultSuccess::showMainStar() {
     Node* star = node(menuassets::kSuccessMainStar);
     if (!star) return;
-    star->runAction(Sequence::create(DelayTime::create(kGlitterDelay),
-                                     CallFunc::create([star] { addSparkles(star, menuassets::kMainStarGlitter); })));
+    star->runAction(Sequence::create(DelayTime::create(kGlitterDelay), CallFunc::create([star] {
+                                         addSparkles(star, menuassets::kMainStarGlitter);
+                                     })));
 }
 
 void GameResultSuccess::showRewardGold() {
@@ -144,7 +145,8 @@ void GameResultSuccess::showRewardGold() {
         if (tips) tips->setVisible(false);
         return;
     }
-    if (auto* label = node<ui::TextAtlas>(menuassets::kSuccessRewardGold)) label->setString(std::to_string(bonus));
+    if (auto* label = node<ui::TextAtlas>(menuassets::kSuccessRewardGold))
+        label->setString(std::to_string(bonus));
     if (!tips) return;
     tips->setOpacity(0);
     tips->setScale(kRewardStartScale);
@@ -168,7 +170,8 @@ void GameResultSuccess::showStars() {
         const float wait = kFirstStarDelay + kStarDelayStep * landed++;
         star->runAction(Sequence::create(
             DelayTime::create(wait),
-            Spawn::create(EaseSineIn::create(ScaleTo::create(kStarLandSeconds, 1.f)), FadeIn::create(kStarLandSeconds)),
+            Spawn::create(EaseSineIn::create(ScaleTo::create(kStarLandSeconds, 1.f)),
+                          FadeIn::create(kStarLandSeconds)),
             CallFunc::create([star] { addSparkles(star, menuassets::kStarLandingSparks); })));
     }
 }

@@ -37,7 +37,8 @@ protected:
         GameFixture::SetUp();
         shownscreens::clear();
         engine::NotificationCenter::getInstance()->addObserver(
-            this, [this](void* code) { taskbarCodes_.push_back(engine::NotificationCenter::objectToCode(code)); },
+            this,
+            [this](void* code) { taskbarCodes_.push_back(engine::NotificationCenter::objectToCode(code)); },
             msg::kToTaskbar);
     }
     void TearDown() override {
@@ -75,7 +76,9 @@ protected:
         GameInterfaceMgr::getInstance()->showNextInterface();
         step(1);
     }
-    Node* screen(int tag) const { return menu_->getChildByName(tag == kWin ? "GameResultSuccess" : "GameResultFail"); }
+    Node* screen(int tag) const {
+        return menu_->getChildByName(tag == kWin ? "GameResultSuccess" : "GameResultFail");
+    }
     Node* nodeOf(int tag, const char* name) const {
         Node* shown = screen(tag);
         return shown ? engine::ui::findNodeByName(shown, name) : nullptr;
@@ -86,7 +89,8 @@ protected:
     }
     static int sparklesOn(Node* node) {
         int count = 0;
-        for (Node* child : node->getChildren()) count += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
+        for (Node* child : node->getChildren())
+            count += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
         return count;
     }
     static void press(Node* button) {

@@ -2,8 +2,10 @@
 // "挑战成功" lettering, the loss panel with its cracked star and "挑战失败", the number maps of
 // the level, score and gold labels, the gold-bonus stamp, the buttons, and the two sparkle
 // emitters the win screen hangs on its stars.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "MenuArt.h"
 #include "artkit/Save.h"
@@ -43,47 +45,74 @@ Canvas starSlot() {
     constexpr int s = 120;
     const float h = s * 0.5f;
     Canvas c(s, s);
-    inked(c, star(h, h * 1.04f, h - 6, h * 0.46f, 5), solid(hex(0x6a4418, 0.55f)), Ink{hex(0x3a2208, 0.8f), 5.f});
+    inked(c, star(h, h * 1.04f, h - 6, h * 0.46f, 5), solid(hex(0x6a4418, 0.55f)),
+          Ink{hex(0x3a2208, 0.8f), 5.f});
     c.fill(outline(star(h, h * 1.04f, h * 0.62f, h * 0.28f, 5), 2.f), hex(0xfff0c0, 0.35f));
     return c;
 }
 
-// A right wing, its root at the left middle, feathers fanning out and up to the tip; the screen
-// mirrors it for the other side.
+// A pointed feather from its base along `angle` (degrees, clockwise from +x in picture space).
+Shape feather(Vec base, float angle, float length, float width) {
+    const float rad = angle * kPi / 180.f;
+    const Vec along{std::cos(rad), std::sin(rad)}, across{-along.y, along.x};
+    std::vector<Vec> left, right;
+    constexpr int kSteps = 16;
+    for (int k = 0; k <= kSteps; ++k) {
+        const float t = static_cast<float>(k) / kSteps;
+        const float half = width * std::pow(std::sin(kPi * std::min(t, 0.999f)), 0.55f) * (1.f - 0.3f * t);
+        const Vec p{base.x + along.x * length * t, base.y + along.y * length * t};
+        left.push_back({p.x + across.x * half, p.y + across.y * half});
+        right.push_back({p.x - across.x * half, p.y - across.y * half});
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    return polygon(left);
+}
+
+// A right wing, its root at the left middle: an arm rising to the tip with three tiers of gold
+// and white feathers hanging from it; the screen mirrors it for the other side.
 Canvas wing() {
     constexpr int w = 280, h = 200;
     Canvas c(w, h);
     const Ink ink{hex(0x3a1a04), 3.f};
     // The arm the feathers hang from: a curve rising from the root to the tip.
-    auto arm = [](float t) { return Vec{18 + 240 * t, 112 - 82 * t - 18 * std::sin(t * kPi)}; };
-    // Long flight feathers, tip first so the ones nearer the root overlap them.
-    for (int i = 6; i >= 0; --i) {
-        const float t = i / 6.f;
-        const Vec base = arm(t);
-        const float length = 70 + 80 * t;
-        const float angle = 70 - 45 * t;  // pointing down-right, flatter towards the tip
-        const float rad = angle * kPi / 180.f;
-        const Vec mid{base.x + std::cos(rad) * length * 0.5f, base.y + std::sin(rad) * length * 0.5f};
-        inked(c, ellipse(mid.x, mid.y, length * 0.5f, 15, angle),
-              linearGradient({base.x, base.y}, {base.x + std::cos(rad) * length, base.y + std::sin(rad) * length},
-                             Gradient({{0.f, hex(0xfffbe8)}, {0.7f, hex(0xffe9a8)}, {1.f, hex(0xffc84a)}})),
-              ink);
-    }
-    // Covert feathers along the arm, gold.
-    for (int i = 5; i >= 0; --i) {
-        const float t = i / 5.f;
-        const Vec base = arm(t * 0.92f);
-        const float angle = 55 - 40 * t;
-        const float rad = angle * kPi / 180.f;
-        const Vec mid{base.x + std::cos(rad) * 22, base.y + std::sin(rad) * 22};
-        inked(c, ellipse(mid.x, mid.y, 30, 13, angle), shade(kGold, {mid.x - 8, mid.y - 6}, 36), ink);
+    auto arm = [](float t) { return Vec{14 + 152 * t, 120 - 86 * t - 12 * std::sin(t * kPi)}; };
+    struct Tier {
+        int count;
+        float reach;  // how far along the arm the tier runs
+        float length0, length1;
+        float angle0, angle1;
+        float width;
+        Rgba base, tip;
+    };
+    const Tier tiers[] = {
+        {10, 1.f, 58, 108, 86, 6, 14, hex(0xffd968), hex(0xfff6d8)},
+        {8, 0.9f, 38, 74, 74, 14, 13, kGold, hex(0xfff2b8)},
+        {6, 0.72f, 22, 40, 60, 20, 11, kDeepGold, kGold},
+    };
+    for (const Tier& tier : tiers) {
+        // Tip first, so the feathers nearer the root overlap the ones beyond.
+        for (int i = tier.count - 1; i >= 0; --i) {
+            const float t = static_cast<float>(i) / (tier.count - 1);
+            const Vec base = arm(t * tier.reach);
+            const float length = tier.length0 + (tier.length1 - tier.length0) * t;
+            const float angle = tier.angle0 + (tier.angle1 - tier.angle0) * t;
+            const float rad = angle * kPi / 180.f;
+            const Vec end{base.x + std::cos(rad) * length, base.y + std::sin(rad) * length};
+            const Shape shape = feather(base, angle, length, tier.width);
+            inked(c, shape, linearGradient(base, end, Gradient({{0.f, tier.base}, {1.f, tier.tip}})), ink);
+            c.fill(line(base.x, base.y, base.x + (end.x - base.x) * 0.8f, base.y + (end.y - base.y) * 0.8f,
+                        1.6f),
+                   faded(kDeepGold, 0.55f));
+        }
     }
     // The arm itself.
     Path bone;
     bone.moveTo(arm(0).x, arm(0).y);
-    for (int i = 1; i <= 12; ++i) bone.lineTo(arm(i / 12.f).x, arm(i / 12.f).y);
-    c.fill(bone.stroke(17.f), ink.colour);
-    c.fill(bone.stroke(11.f), linearGradient({0, 30}, {0, 120}, Gradient({{0.f, hex(0xfff0a0)}, {1.f, kDeepGold}})));
+    for (int i = 1; i <= 16; ++i) bone.lineTo(arm(i / 16.f).x, arm(i / 16.f).y);
+    c.fill(bone.stroke(16.f), ink.colour);
+    c.fill(bone.stroke(10.f),
+           linearGradient({0, 20}, {0, 125}, Gradient({{0.f, hex(0xfff0a0)}, {1.f, kDeepGold}})));
+    gloss(c, arm(0.55f), 40, 3, 0.6f, -22.f);
     return c;
 }
 
@@ -115,9 +144,36 @@ Canvas crackedStar() {
     crack.moveTo(h + 6, 22).lineTo(h - 10, 80).lineTo(h + 14, 108).lineTo(h - 8, 150).lineTo(h + 10, 196);
     c.fill(crack.stroke(9.f), ink.colour);
     c.fill(crack.stroke(3.f), hex(0x2a3450));
-    inked(c, polygon({{s - 34.f, s - 40.f}, {s - 14.f, s - 30.f}, {s - 26.f, s - 12.f}}), solid(hex(0x8a98b0)),
-          Ink{ink.colour, 4.f});
+    inked(c, polygon({{s - 34.f, s - 40.f}, {s - 14.f, s - 30.f}, {s - 26.f, s - 12.f}}),
+          solid(hex(0x8a98b0)), Ink{ink.colour, 4.f});
     gloss(c, {h * 0.78f, h * 0.62f}, 20, 9, 0.45f);
+    return c;
+}
+
+// A dark storm glow that sets the loss emblem apart from the menu behind.
+Canvas gloom() {
+    constexpr int s = 620;
+    const float h = s * 0.5f;
+    Canvas c(s, s);
+    c.fill(circle(h, h, h), radialGradient({h, h}, h,
+                                           Gradient({{0.f, hex(0x141a34, 0.97f)},
+                                                     {0.6f, hex(0x141a34, 0.85f)},
+                                                     {1.f, hex(0x141a34, 0.f)}})));
+    return c;
+}
+
+// The band under the upgrade hints, with a green upgrade arrow at each end.
+Canvas upgradeHintBand() {
+    constexpr int w = 560, h = 124;
+    Canvas c(w, h);
+    c.fill(roundedRect(4, 4, w - 8.f, h - 8.f, 28), hex(0xffe6c8, 0.7f));
+    c.fill(outline(roundedRect(4, 4, w - 8.f, h - 8.f, 28), 3.f), hex(0xe0823a, 0.55f));
+    for (float x : {36.f, w - 36.f}) {
+        inked(c,
+              polygon(
+                  {{x - 9, 84}, {x + 9, 84}, {x + 9, 60}, {x + 20, 60}, {x, 34}, {x - 20, 60}, {x - 9, 60}}),
+              shade(hex(0x4ad85a), {x - 4, 50}, 30), Ink{hex(0x145a1a), 3.f});
+    }
     return c;
 }
 
@@ -143,8 +199,9 @@ Canvas numberMap(const std::string& chars, int cw, int ch, float digitSize, bool
         if (levelWords && chars[i] == '/') glyph = "关", size = digitSize * 0.92f;
         const Shape shape = defaultFont().centredText(glyph, size, cx, ch * 0.82f).shape();
         c.fill(outline(shape, 7.f), hex(0x3a1a04));
-        c.fill(shape, linearGradient({0, ch * 0.15f}, {0, ch * 0.85f},
-                                     Gradient({{0.f, hex(0xffffff)}, {0.5f, hex(0xffe68a)}, {1.f, hex(0xffa81a)}})));
+        c.fill(shape,
+               linearGradient({0, ch * 0.15f}, {0, ch * 0.85f},
+                              Gradient({{0.f, hex(0xffffff)}, {0.5f, hex(0xffe68a)}, {1.f, hex(0xffa81a)}})));
     }
     return c;
 }
@@ -154,7 +211,8 @@ Canvas numberMap(const std::string& chars, int cw, int ch, float digitSize, bool
 Canvas rewardStamp() {
     constexpr int w = 300, h = 170;
     Canvas c(w, h);
-    inked(c, roundedRect(8, 8, w - 16.f, h - 16.f, 34), shade(hex(0xe8402a), {w * 0.35f, 30}, w * 0.8f), kPanelLine);
+    inked(c, roundedRect(8, 8, w - 16.f, h - 16.f, 34), shade(hex(0xe8402a), {w * 0.35f, 30}, w * 0.8f),
+          kPanelLine);
     c.fill(outline(roundedRect(22, 22, w - 44.f, h - 44.f, 24), 4.f), hex(0xffd84a, 0.9f));
     const Canvas words = lettering("金币加成", 40.f, hex(0xffffff), hex(0xffe07a), 5.f, 2.f);
     c.draw(words, (w - words.width()) / 2, 24);
@@ -196,8 +254,8 @@ ParticleEmitter starGlitter() {
 
 // One burst of sparks as a star lands in its slot.
 ParticleEmitter starLanding() {
-    ParticleEmitter e = burst(36, 0.45f, 110.f, {1.f, 0.95f, 0.6f, 1.f}, {1.f, 0.55f, 0.1f, 0.f}, 12.f, 2.f,
-                              "spark.png");
+    ParticleEmitter e =
+        burst(36, 0.45f, 110.f, {1.f, 0.95f, 0.6f, 1.f}, {1.f, 0.55f, 0.1f, 0.f}, 12.f, 2.f, "spark.png");
     e.duration = 0.1f;
     e.angleVariance = 180.f;
     e.speedVariance = 40.f;
@@ -224,10 +282,12 @@ int main(int argc, char** argv) {
         savePng(out, dir + "ImgFailTitle.png",
                 banneredTitle(title("挑战失败", hex(0xf0f4ff), hex(0x7a90c0)), hex(0x4a5a80)));
         savePng(out, dir + "ImgFailEmblem.png", crackedStar());
+        savePng(out, dir + "ImgFailGloom.png", gloom());
+        savePng(out, dir + "ImgUpgradeTipsBg.png", upgradeHintBand());
         savePng(out, dir + "ImgInfoBg.png", infoBand());
         savePng(out, dir + "ImgRewardTips.png", rewardStamp());
-        savePng(out, dir + "numLevel.png", numberMap("./0123456789", 56, 66, 52.f, true));
-        savePng(out, dir + "numScore.png", numberMap("0123456789", 36, 50, 44.f, false));
+        savePng(out, dir + "numLevel.png", numberMap("./0123456789", 48, 64, 50.f, true));
+        savePng(out, dir + "numScore.png", numberMap("0123456789", 30, 46, 42.f, false));
         savePng(out, dir + "btnAgain.png", pillButton("再来一次", hex(0xff9a1a), 260, 100, kPanelLine));
         savePng(out, dir + "btnContinue.png", pillButton("继续", hex(0x3ac04a), 260, 100, kPanelLine));
         savePng(out, dir + "btnBack.png", pillButton("返回", hex(0x8a5a2a), 210, 84, kPanelLine));
