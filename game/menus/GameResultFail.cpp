@@ -18,14 +18,13 @@ void blink(Node* hint) {
 
 }  // namespace
 
-void GameResultFail::onEnter() {
-    GameResultScreen::onEnter();
-    observe(msg::kToFailResult);
-    if (getRoot()) return;
-    if (!buildCommon({menuassets::kFailLayout, menuassets::kFailBack, menuassets::kFailContinue,
-                      menuassets::kFailAgain, menuassets::kFailLevel, menuassets::kFailScore,
-                      menuassets::kFailGold}))
-        return;
+GameResultFail::GameResultFail()
+    : GameResultScreen(
+          {menuassets::kFailLayout, menuassets::kFailBack, menuassets::kFailContinue, menuassets::kFailAgain,
+           menuassets::kFailLevel, menuassets::kFailScore, menuassets::kFailGold},
+          msg::kToFailResult) {}
+
+void GameResultFail::showResult() {
     blink(node(menuassets::kFailUpgradeTips));
     blink(node(menuassets::kFailUpgradeTips1));
 }

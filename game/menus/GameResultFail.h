@@ -8,10 +8,11 @@ class GameResultFail : public GameResultScreen {
 public:
     static constexpr const char* kName = "GameResultFail";
 
+    GameResultFail();
     static void showLayout(engine::Node* parent, int tag) { showOn<GameResultFail>(parent, tag, kZOrder); }
 
 protected:
-    void onEnter() override;
+    void showResult() override;
     // Only this screen closes: the next queued one, if any, comes up.
     void continueOn() override;
     void closeBeforeAgain() override;

@@ -25,7 +25,15 @@ std::string GameResultScreen::levelLabelText(int level) {
     return text;
 }
 
-bool GameResultScreen::buildCommon(const CommonNodes& nodes) {
+void GameResultScreen::onEnter() {
+    MenuScreen::onEnter();
+    observe(message_);
+    if (getRoot() || !buildCommon()) return;
+    showResult();
+}
+
+bool GameResultScreen::buildCommon() {
+    const CommonNodes& nodes = nodes_;
     if (!loadLayout(nodes.layout)) return false;
     level_ = NewDataMgr::getInstance()->getCurLevel();
     setEventForNode(nodes.back, ButtonTag_Back, ButtonSound::Back);

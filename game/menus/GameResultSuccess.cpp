@@ -102,14 +102,13 @@ void addWing(Node* parent, bool mirrored) {
 
 }  // namespace
 
-void GameResultSuccess::onEnter() {
-    GameResultScreen::onEnter();
-    observe(msg::kToSucResult);
-    if (getRoot()) return;
-    if (!buildCommon({menuassets::kSuccessLayout, menuassets::kSuccessBack, menuassets::kSuccessContinue,
-                      menuassets::kSuccessAgain, menuassets::kSuccessLevel, menuassets::kSuccessScore,
-                      menuassets::kSuccessGold}))
-        return;
+GameResultSuccess::GameResultSuccess()
+    : GameResultScreen({menuassets::kSuccessLayout, menuassets::kSuccessBack, menuassets::kSuccessContinue,
+                        menuassets::kSuccessAgain, menuassets::kSuccessLevel, menuassets::kSuccessScore,
+                        menuassets::kSuccessGold},
+                       msg::kToSucResult) {}
+
+void GameResultSuccess::showResult() {
     if (isLastLevel(getLevel())) showPassAllNotice();
     showMainStar();
     showRewardGold();

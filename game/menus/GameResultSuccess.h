@@ -9,10 +9,11 @@ class GameResultSuccess : public GameResultScreen {
 public:
     static constexpr const char* kName = "GameResultSuccess";
 
+    GameResultSuccess();
     static void showLayout(engine::Node* parent, int tag) { showOn<GameResultSuccess>(parent, tag, kZOrder); }
 
 protected:
-    void onEnter() override;
+    void showResult() override;
     // On to the level selection, every other screen closed.
     void continueOn() override;
     void closeBeforeAgain() override;
