@@ -6,6 +6,8 @@
 #include "engine/scene/Layer.h"
 #include "game/menus/CardOptionLayout.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameResultFail.h"
+#include "game/menus/GameResultSuccess.h"
 #include "game/menus/GameTaskList.h"
 #include "game/menus/LevelOptionLayer.h"
 #include "game/menus/UpgradeLayer.h"
@@ -34,8 +36,6 @@ constexpr char kShop[] = "ShopBuyLayer";
 constexpr char kSignIn[] = "SignInLayer";
 constexpr char kVip[] = "VipLayer";
 constexpr char kVipPresenting[] = "VipPresentingLayer";
-constexpr char kResultSuccess[] = "GameResultSuccess";
-constexpr char kResultFail[] = "GameResultFail";
 
 struct Screen {
     int tag;
@@ -59,9 +59,9 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_VipPresenting, &showPlaceholder<kVipPresenting>},
 
-    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &showPlaceholder<kResultSuccess>},
+    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &GameResultSuccess::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_ResultFail, &showPlaceholder<kResultFail>},
+    {GameInterfaceMgr::InterfaceTag_ResultFail, &GameResultFail::showLayout},
 };
 
 }  // namespace
