@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
         savePng(out, dir + "numScore.png", numberMap("0123456789", 30, 46, 42.f, false));
         savePng(out, dir + "btnAgain.png", pillButton("再来一次", hex(0xff9a1a), 260, 100, kPanelLine));
         savePng(out, dir + "btnContinue.png", pillButton("继续", hex(0x3ac04a), 260, 100, kPanelLine));
-        savePng(out, dir + "btnBack.png", pillButton("返回", hex(0x8a5a2a), 210, 84, kPanelLine));
+        savePng(out, dir + "btnBack.png", closeButton(84));
 
         const std::string particles = "particla/GameResoult/";
         savePng(out, particles + "sparkle.png", sparkle(48));
