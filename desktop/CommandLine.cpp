@@ -155,8 +155,9 @@ const Option kOptions[] = {
     {"--headless", nullptr, "run without a window or sound, 1/60 s per frame", nullptr,
      setFlag<&CommandLine::headless>},
     {"--frames", "N",
-     "stop after N frames (headless default: 600; a battle flown by\n"
-     "--autoplay: until it ends, at most 20 minutes)",
+     "stop after N frames, running on past the end of a --start battle\n"
+     "(headless default: 600; a battle flown by --autoplay: until it\n"
+     "ends, at most 20 minutes)",
      "a whole number of frames, at least 1",
      [](CommandLine& cl, const std::string& v) { return parseWhole(v, 1, ~std::uint64_t{0}, cl.frames); }},
     {"--screenshot", "FILE", "write a PNG of the last frame (its folder must exist)", nullptr,

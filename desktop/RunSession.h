@@ -24,7 +24,7 @@ public:
         std::vector<CommandLine::Tap> taps;
         bool god = false;
         bool autoplay = false;
-        // A scripted battle ends the run once its result is recorded.
+        // A scripted battle without a frame count ends the run once its result is recorded.
         bool endWithBattle = false;
         // Played back (not owned; outlives the session), or null.
         const ReplayFile* playback = nullptr;

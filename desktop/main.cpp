@@ -113,7 +113,8 @@ RunSession::Setup sessionSetup(const CommandLine& cl, const ReplayFile* replay) 
     setup.taps = cl.taps;
     setup.god = cl.god;
     setup.autoplay = cl.autoplay;
-    setup.endWithBattle = cl.headless && cl.startBattle && !replay;
+    // Frames asked for are run in full: past the battle, into the menu and its result screen.
+    setup.endWithBattle = cl.headless && cl.startBattle && !replay && !cl.frames;
     setup.playback = replay;
     if (!cl.record.empty()) {
         ReplayFile& start = setup.recordStart;

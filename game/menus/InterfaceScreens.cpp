@@ -1,11 +1,9 @@
 #include "game/menus/InterfaceScreens.h"
 
-#include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 #include "game/menus/CardOptionLayout.h"
 #include "game/menus/GameInterfaceMgr.h"
+#include "game/menus/GameResultFail.h"
+#include "game/menus/GameResultSuccess.h"
 #include "game/menus/GameTaskList.h"
 #include "game/menus/LevelOptionLayer.h"
 #include "game/menus/ShopBuyLayer.h"
@@ -17,25 +15,6 @@
 using namespace engine;
 
 namespace {
-
-// A screen that is not built yet: a dimmed page saying so, closed by a tap.
-template <const char* Name>
-void showPlaceholder(Node* parent, int tag) {
-    if (!parent || parent->getChildByName(Name)) return;
-    logWarning("the %s screen is not built yet; an empty page stands in for it", Name);
-    LayerColor* page = LayerColor::create(Color4B(0, 0, 0, 180));
-    page->setName(Name);
-    page->setTag(tag);
-    const Size win = Director::getInstance()->getWinSize();
-    Label* note = Label::createWithSystemFont("敬请期待", "", 48);
-    note->setPosition(Vec2(win.width * 0.5f, win.height * 0.5f));
-    page->addChild(note);
-    page->bindTouchHandlers(true);
-    parent->addChild(page, 500);
-}
-
-constexpr char kResultSuccess[] = "GameResultSuccess";
-constexpr char kResultFail[] = "GameResultFail";
 
 struct Screen {
     int tag;
@@ -59,9 +38,9 @@ const Screen kScreens[] = {
 
     {GameInterfaceMgr::InterfaceTag_VipPresenting, &VipPresentingLayer::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &showPlaceholder<kResultSuccess>},
+    {GameInterfaceMgr::InterfaceTag_ResultSuccess, &GameResultSuccess::showLayout},
 
-    {GameInterfaceMgr::InterfaceTag_ResultFail, &showPlaceholder<kResultFail>},
+    {GameInterfaceMgr::InterfaceTag_ResultFail, &GameResultFail::showLayout},
 };
 
 }  // namespace

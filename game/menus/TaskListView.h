@@ -32,6 +32,7 @@ public:
     static constexpr float kRowHeight = 130.f;
 
     static TaskListView* create(ListType type);
+    using engine::Layer::init;
     bool init(ListType type);
     ~TaskListView() override;
 

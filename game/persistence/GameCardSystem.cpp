@@ -15,7 +15,6 @@ namespace {
 constexpr int kGradeTwoGoods = 201;
 constexpr int kGradeThreeGoods = 202;
 constexpr int kLastCardGoods = 300;
-constexpr int kWinGiftCard = 2;
 // The large pack's bonus is one of the grade-3 cards, 3 × (1, 2 or 3).
 constexpr int kPackBonusCardStep = 3;
 

@@ -10,6 +10,8 @@ class StoreConnection;
 class GameCardSystem {
 public:
     static constexpr int kCardCount = 9;
+    // The card the win screen gives once the second level is reached.
+    static constexpr int kWinGiftCard = 2;
 
     // Loads the unlock states into the card records and the selection into the store.
     explicit GameCardSystem(StoreConnection* db);

@@ -255,6 +255,20 @@ TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
     EXPECT_EQ(fs::exists(path("data/zuna.db-wal")) ? fs::file_size(path("data/zuna.db-wal"), ec) : 0u, 0u);
 }
 
+// Given its frames, a battle run goes on past the battle: the tutorial's result is recorded, the
+// main menu comes back, and every frame asked for is run.
+TEST_F(ScriptedRunTest, ABattleRunGivenItsFramesGoesOnIntoTheMenu) {
+    ASSERT_EQ(
+        zuna("--start battle --level 0 --autoplay --god --seed 7 --frames 7200 --report " + path("r.json")),
+        0);
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject());
+    ASSERT_TRUE(r["battle"]["result"].IsString());
+    EXPECT_STREQ(r["battle"]["result"].GetString(), "won");
+    EXPECT_EQ(r["frames"].GetUint64(), 7200u);
+    EXPECT_EQ(r["scene"].GetInt(), 2);
+}
+
 // The daily tasks follow the local time given: a second run the same day keeps the five and the
 // counters, a run the next day draws anew with the counters cleared.
 TEST_F(ScriptedRunTest, TheDailyTasksFollowTheGivenClock) {

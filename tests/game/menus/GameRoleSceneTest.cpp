@@ -25,7 +25,7 @@ namespace {
 
 using Tags = std::vector<int>;
 constexpr int kNone = 1888, kShop = 1890, kUpgrade = 1891, kSignIn = 1894, kLevels = 1895, kVipGift = 1897,
-              kWin = 1898, kLoss = 1899;
+              kLoss = 1899;
 // The test shell's day of the month.
 constexpr int kToday = 17;
 

@@ -11,4 +11,5 @@ artgen_generator(gen_menus_main_menu ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp ${M
 artgen_generator(gen_menus_upgrade_screen ${CMAKE_CURRENT_LIST_DIR}/upgrade_screen.cpp ${MENU_ART})
 artgen_generator(gen_menus_card_screens ${CMAKE_CURRENT_LIST_DIR}/card_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/card_creatures.cpp ${MENU_ART})
 artgen_generator(gen_menus_level_option ${CMAKE_CURRENT_LIST_DIR}/level_option.cpp ${MENU_ART})
+artgen_generator(gen_menus_result_screens ${CMAKE_CURRENT_LIST_DIR}/result_screens.cpp ${MENU_ART})
 artgen_generator(gen_menus_sign_in_shop ${CMAKE_CURRENT_LIST_DIR}/sign_in_shop.cpp ${MENU_ART})
