@@ -23,23 +23,14 @@ struct Screen {
 
 const Screen kScreens[] = {
     {GameInterfaceMgr::InterfaceTag_TaskList, &GameTaskList::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_Shop, &ShopBuyLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_Upgrade, &UpgradeLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_CardOption, &CardOptionLayout::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_SignIn, &SignInLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_LevelOption, &LevelOptionLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_Vip, &VipLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_VipPresenting, &VipPresentingLayer::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_ResultSuccess, &GameResultSuccess::showLayout},
-
     {GameInterfaceMgr::InterfaceTag_ResultFail, &GameResultFail::showLayout},
 };
 
