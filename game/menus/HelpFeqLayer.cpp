@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/events/Touch.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/Text.h"
@@ -140,10 +141,12 @@ void HelpFeqLayer::buildLayout(Node* root) {
     Node* guided = guided_.get();
     const bool pointing = showArrows_ && guided;
     const Rect hole = pointing ? worldBox(guided) : Rect();
+    hole_ = hole;
     darkenAround(hole);
     addChild(root);
-    if (auto* panel = dynamic_cast<ui::Widget*>(root))
-        panel->addClickEventListener([this](ui::Widget*) { onTouch(); });
+    // The overlay's own listener takes the touches, so that one on the guided node can go on.
+    if (auto* panel = dynamic_cast<ui::Widget*>(root)) panel->setTouchEnabled(false);
+    bindTouchHandlers(true);
     if (Node* tips = ui::findNodeByName(root, menuassets::kHelpTips.name())) tips->setVisible(pointing);
     if (Node* touch = ui::findNodeByName(root, menuassets::kHelpTouchContinue.name()))
         touch->setVisible(!pointing);
@@ -227,6 +230,19 @@ void HelpFeqLayer::onTouch() {
         return;
     }
     close();
+}
+
+bool HelpFeqLayer::onTouchBegan(Touch* touch, Event*) {
+    if (closing_) return false;
+    if (followUps_.empty() && hole_.size.width > 0.f && hole_.containsPoint(touch->getLocation())) {
+        onTouch();
+        return false;
+    }
+    return true;
+}
+
+void HelpFeqLayer::onTouchEnded(Touch*, Event*) {
+    onTouch();
 }
 
 void HelpFeqLayer::close() {

@@ -49,6 +49,10 @@ public:
 
     // What a touch on the overlay does.
     void onTouch();
+    // The last touch of a step, on the guided node, closes the step and reaches the node too;
+    // every other touch is the overlay's, on release.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void buildLayout(engine::Node* root);
@@ -62,6 +66,7 @@ private:
     bool showArrows_ = false;
     bool inverted_ = false;
     engine::Vec2 arrowAt_;
+    engine::Rect hole_;
     std::deque<int> followUps_;
     engine::Node* root_ = nullptr;
     bool closing_ = false;

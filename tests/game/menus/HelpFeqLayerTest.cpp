@@ -61,6 +61,27 @@ TEST_F(HelpFeqLayerTest, TheBattlesStepsPauseItUntilTheOverlayIsTouched) {
     }
 }
 
+// A touch on the pointed button takes the step away and reaches the button too; a touch
+// elsewhere only takes the step away.
+TEST_F(HelpFeqLayerTest, TheGuidedButtonTakesTheTouchThatClosesTheStep) {
+    for (bool onTheButton : {true, false}) {
+        SCOPED_TRACE(onTheButton);
+        // With no charge left the skill button offers some: what shows that the button heard it.
+        enterWith(3, 1, 0, 0);
+        holdTheWaves();
+        hud()->helpFeqDaZhao();
+        ASSERT_NE(overlay(), nullptr);
+        press(onTheButton ? hudNode("ButtonDaZhao") : hud());
+        EXPECT_EQ(hud()->getChildByName("ShowGoodsLayer") != nullptr, onTheButton);
+        if (engine::Node* offer = hud()->getChildByName("ShowGoodsLayer")) {
+            offer->removeFromParent();
+            GameData::getInstance()->GameResume();
+        }
+        stepSeconds(0.2f);
+        EXPECT_EQ(overlay(), nullptr);
+    }
+}
+
 // A step with follow-ups shows their texts on the next touches, and goes on the last.
 TEST_F(HelpFeqLayerTest, FollowUpTextsComeOnTheNextTouches) {
     enterWith(3, 0, 0);

@@ -132,12 +132,14 @@ TEST_F(SignInLayerTest, ANewPlayerIsGuidedToCollectAndThenToPlay) {
     EXPECT_EQ(overlay->getType(), HelpFeqLayer::HelpFeq_SignIn);
     EXPECT_EQ(overlay->getGuidedNode(), nodeOf(screen, "ButtonGetReward"));
 
-    press(nodeOf(screen, "ButtonGetReward"));  // read the pointer
-    stepSeconds(0.2f);
-    EXPECT_EQ(menu()->getChildByName(HelpFeqLayer::kName), nullptr);
-    EXPECT_EQ(store()->getSignInDay(), 0);
+    // The touch on the pointed button puts the pointer away and collects at once; the menu's
+    // own pointer at its play button follows.
     press(nodeOf(screen, "ButtonGetReward"));
     EXPECT_EQ(store()->getSignInDay(), 1);
+    stepSeconds(0.2f);
+    overlay = dynamic_cast<HelpFeqLayer*>(menu()->getChildByName(HelpFeqLayer::kName));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getType(), HelpFeqLayer::HelpFeq_ChuJi);
     EXPECT_NE(std::find(toRole.codes.begin(), toRole.codes.end(), EProtocolID_GuidePlayButton),
               toRole.codes.end());
 }
