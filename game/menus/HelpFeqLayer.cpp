@@ -63,6 +63,9 @@ constexpr uint8_t kDarkAlpha = 160;
 constexpr float kCloseDelay = 0.1f;
 constexpr float kBlink = 0.5f;
 constexpr int kWeaponTips = 3;
+const Color4B kBareTextColour(255, 244, 200, 255);
+const Color4B kBareTextRim(20, 12, 36, 255);
+constexpr int kBareTextRimSize = 3;
 
 Node* parentForScene() {
     switch (GameSceneMgr::getInstance()->getCurScen()) {
@@ -150,7 +153,13 @@ void HelpFeqLayer::buildLayout(Node* root) {
     if (Node* tips = ui::findNodeByName(root, menuassets::kHelpTips.name())) tips->setVisible(pointing);
     if (Node* touch = ui::findNodeByName(root, menuassets::kHelpTouchContinue.name()))
         touch->setVisible(!pointing);
-    if (pointing) pointAt(root, hole);
+    if (pointing) {
+        pointAt(root, hole);
+    } else if (auto* text = ui::findNodeByName<ui::Text>(root, menuassets::kHelpText.name())) {
+        // No bubble behind it: light letters with a dark rim read over whatever the screen shows.
+        text->setTextColor(kBareTextColour);
+        text->enableOutline(kBareTextRim, kBareTextRimSize);
+    }
     if (type_ == HelpFeq_WeaponColours) {
         if (Node* balls = ui::findNodeByName(root, menuassets::kHelpWeaponTips.name()))
             balls->setVisible(true);

@@ -34,6 +34,7 @@ constexpr float kNameSize = 22.f;
 constexpr float kNameWidth = 320.f;
 constexpr const char* kIconName = "ImgGoods";
 constexpr const char* kNameName = "StrTaskExplant";
+constexpr const char* kCollectName = "ButtonTaskGet";
 constexpr const char* kRewardCaption = "奖励";
 constexpr const char* kProgressCaption = "进度";
 
@@ -164,6 +165,7 @@ ui::TableViewCell* TaskListView::createRow() {
 
     const std::string collect = menuassets::kTaskCollectButton.name();
     ui::Button* button = ui::Button::create(collect, collect, collect);
+    button->setName(kCollectName);
     button->setPosition(Vec2(550.f, 58.f));
     button->setVisible(false);
     button->setTouchEnabled(false);
