@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Long autoplay runs, outside the default test run:
 #  1. every level, 0 to 16, flown by the invincible bot with several seeds: each must be won,
-#     with enemies shot down, pickups collected and no warning but those of pieces still to come;
+#     with enemies shot down, pickups collected and no warning;
 #  2. level 1 without god mode over ten seeds: how many of its waves the bot lives through;
 #  3. every level and role without god mode, with the weapon upgrade a player has bought by that
 #     stage of the game: how long it lasts, how many of its planes are shot down, how many player
@@ -24,8 +24,8 @@ trap 'rm -rf "$work"' EXIT
 field() { grep -m1 "\"$1\":" "$2" | sed -e 's/^[^:]*: *//' -e 's/[",]//g'; }
 # killed / spawned, or - when nothing was spawned.
 ratio() { awk -v k="${1:-0}" -v s="${2:-0}" 'BEGIN { if (s > 0) printf "%.2f", k / s; else printf "-" }'; }
-# Warnings other than "... yet ...".
-unexpected() { sed -n '/"warnings"/,/]/p' "$1" | grep '^ *"' | grep -v '"warnings"' | grep -vc 'yet'; }
+# The warnings a run logged.
+unexpected() { sed -n '/"warnings"/,/]/p' "$1" | grep '^ *"' | grep -vc '"warnings"'; }
 
 failed=0
 printf '%-6s %-5s %-6s %7s %7s %5s %9s %11s %8s\n' level seed result killed spawned ratio collected waves seconds

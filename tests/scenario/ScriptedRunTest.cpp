@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,8 @@
 #include "engine/render/Image.h"
 #include "game/config/DecryptUtil.h"
 #include "game/persistence/GameCardSystem.h"
+#include "game/persistence/GameGradeMsg.h"
+#include "game/persistence/GoodsID.h"
 #include "game/persistence/NewDataMgr.h"
 
 namespace {
@@ -112,6 +115,42 @@ protected:
         files->setWritablePath(previous);
     }
 
+    // What the saved game in the folder holds, read as the game reads it.
+    struct Saved {
+        int gold, maxLevel, upgrade1, upgrade2, redCard, vipDays;
+    };
+    static Saved savedIn(const std::string& folder) {
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        const std::string previous = files->getWritablePath();
+        files->setWritablePath(folder);
+        files->setResourceRoot(ZUNA_TEST_RESOURCES);
+        DecryptUtil::installFileReadHook();
+        NewDataMgr* store = NewDataMgr::getInstance();
+        store->initGameData();
+        GameGradeMsg* grades = store->getGameGradeMsg();
+        const Saved saved{store->getGoodsNumWithID(GoodsID_Gold),
+                          store->getCurMaxLevel(),
+                          grades->getObjectGradeWithType(1)->curGrade,
+                          grades->getObjectGradeWithType(2)->curGrade,
+                          store->getOptionCardId(1),
+                          store->getVipDay()};
+        NewDataMgr::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        files->setReadHook({});
+        files->setWritablePath(previous);
+        return saved;
+    }
+    std::vector<std::string> strings(const rapidjson::Value& list) const {
+        std::vector<std::string> out;
+        for (const rapidjson::Value& item : list.GetArray()) out.push_back(item.GetString());
+        return out;
+    }
+    std::vector<int> ints(const rapidjson::Value& list) const {
+        std::vector<int> out;
+        for (const rapidjson::Value& item : list.GetArray()) out.push_back(item.GetInt());
+        return out;
+    }
+
     std::string dir_;
 
 private:
@@ -169,6 +208,94 @@ TEST_F(ScriptedRunTest, TheRoadFromTheSplashGoesThroughTheLoadingScreen) {
     EXPECT_EQ(battle["warnings"].GetArray().Size(), 0u);
 }
 
+// A new player's whole road through the menus, by the layouts' own buttons: the day's sign-in
+// collected, play (the tutorial, as for every new player), loading, battle, the win screen,
+// continue to the level selection, level 1, its win, level 2 chosen on the map, its win, level 1
+// played again, and back to the bare menu.
+TEST_F(ScriptedRunTest, ANewPlayerWalksTheMenusFromTheSplashToTheSecondLevelAndBack) {
+    const std::string taps =
+        "--tap 360,640,130 --tap ButtonGetReward,150 --tap ButtonPlay,200 --tap ButtonContinut,300 "
+        "--tap ButtonStart,400 --tap ButtonContinut,500 --tap ButtonLv2,600 --tap ButtonStart,700 "
+        "--tap ButtonContinut,800 --tap ButtonLv1,900 --tap ButtonStart,1000 --tap "
+        "GameResultSuccess/ButtonBack,1100 ";
+    ASSERT_EQ(zuna("--clock 2026-12-25-10-00 --autoplay --god --seed 2 --frames 60000 " + taps + "--report " +
+                   path("r.json")),
+              0)
+        << text("log.txt");
+    const rapidjson::Document r = report("r.json");
+    ASSERT_TRUE(r.IsObject());
+    EXPECT_EQ(ints(r["scenesVisited"]), (std::vector<int>{0, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2, 4, 3, 2}));
+    const std::vector<std::string> shown = strings(r["screensShown"]);
+    std::vector<std::string> screens;
+    for (const std::string& name : shown)
+        if (name != "HelpFeqLayer" && name != "GameRoleScene" && name != "MainSceneTaskBar")
+            screens.push_back(name);
+    EXPECT_EQ(screens, (std::vector<std::string>{"SignInLayer", "GameResultSuccess", "LevelOptionLayer",
+                                                 "GameResultSuccess", "LevelOptionLayer", "GameResultSuccess",
+                                                 "LevelOptionLayer", "GameResultSuccess"}));
+    EXPECT_EQ(r["signInDay"].GetInt(), 1);
+    EXPECT_EQ(r["scene"].GetInt(), 2);
+    EXPECT_STREQ(r["battle"]["result"].GetString(), "won");
+    EXPECT_EQ(r["battle"]["level"].GetInt(), 1);
+    EXPECT_EQ(r["store"]["maxLevel"].GetInt(), 3);
+    for (const rapidjson::Value& warning : r["warnings"].GetArray()) ADD_FAILURE() << warning.GetString();
+}
+
+// From the menu's task bar, each screen where gold is spent or a reward collected, by its own
+// buttons: the free first upgrade and a paid one, card 2 bought and selected, a finished task
+// collected, gold bought in the shop, the membership bought; and the next day its gift taken.
+TEST_F(ScriptedRunTest, TheTaskBarsScreensSpendAndCollect) {
+    const std::string data = dir_ + "/data";
+    const std::string firstDay =
+        "--tap 360,640,130 --tap ButtonGetReward,150 --tap ButtonPlay,200 --tap "
+        "GameResultSuccess/ButtonBack,300 "
+        "--tap ButtonUpgrade,400 --tap UpgradeLayer/ButtonItem1,420 --tap UpgradeLayer/ButtonUpgrade,440 "
+        "--tap 360,900,470 --tap UpgradeLayer/ButtonItem2,520 --tap UpgradeLayer/ButtonUpgrade,540 "
+        "--tap ButtonCard,600 --tap 360,640,640 --tap 360,640,660 --tap 360,640,680 --tap ButtonCard2,700 "
+        "--tap CardInformatLayer/ButtonConfirm,760 --tap CardInformatLayer/ButtonConfirm,860 "
+        "--tap ButtonTask,1000 --tap ButtonTaskGet,1100 --tap ButtonShop,1300 --tap "
+        "ShopBuyLayer/ButtonBuyGold,1400 "
+        "--tap ShowGoodsLayer/ButtonBuy,1460 --tap ShopBuyLayer/ButtonBack,1500 --tap ButtonVIP,1600 "
+        "--tap VipLayer/ButtonBuy,1700 ";
+    ASSERT_EQ(zuna("--clock 2026-12-25-10-00 --autoplay --god --seed 2 --frames 9000 " + firstDay +
+                   "--report " + path("day1.json")),
+              0)
+        << text("log.txt");
+    const rapidjson::Document day1 = report("day1.json");
+    ASSERT_TRUE(day1.IsObject());
+    const std::vector<std::string> shown = strings(day1["screensShown"]);
+    for (const char* screen : {"UpgradeLayer", "CardOptionLayout", "CardInformatLayer", "GameTaskList",
+                               "ShopBuyLayer", "ShowGoodsLayer", "VipLayer"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), screen), shown.end()) << screen;
+    // The upgrade task ("strengthen twice", 104) was collected from the list.
+    bool collected = false;
+    for (const rapidjson::Value& task : day1["tasks"]["daily"].GetArray())
+        if (task["id"].GetInt() == 104) collected = task["state"].GetInt() == 1;
+    EXPECT_TRUE(collected);
+    for (const rapidjson::Value& warning : day1["warnings"].GetArray()) ADD_FAILURE() << warning.GetString();
+
+    const Saved afterDay1 = savedIn(data);
+    EXPECT_EQ(afterDay1.upgrade1, 1);
+    EXPECT_EQ(afterDay1.upgrade2, 1);
+    EXPECT_EQ(afterDay1.redCard, 2);
+    EXPECT_EQ(afterDay1.vipDays, 30);
+
+    ASSERT_EQ(
+        zuna("--clock 2026-12-26-10-00 --frames 600 --tap 360,640,130 --tap SignInLayer/ButtonGetReward,150 "
+             "--tap VipPresentingLayer/ButtonGet,300 --report " +
+             path("day2.json")),
+        0)
+        << text("log.txt");
+    const rapidjson::Document day2 = report("day2.json");
+    ASSERT_TRUE(day2.IsObject());
+    EXPECT_EQ(strings(day2["screensShown"]), (std::vector<std::string>{"GameRoleScene", "MainSceneTaskBar",
+                                                                       "SignInLayer", "VipPresentingLayer"}));
+    EXPECT_EQ(day2["signInDay"].GetInt(), 2);
+    const Saved afterDay2 = savedIn(data);
+    EXPECT_EQ(afterDay2.vipDays, 29);
+    EXPECT_GT(afterDay2.gold, afterDay1.gold);
+}
+
 // Ten seconds of a battle entered straight from the command line, reported at the end; the
 // level and role were stored on the way in.
 TEST_F(ScriptedRunTest, ABattleStartedFromTheCommandLineRunsAndIsReported) {
@@ -216,15 +343,6 @@ TEST_F(ScriptedRunTest, BadOptionsAreRefused) {
     }
 }
 
-namespace {
-
-// Warnings that say a piece of the game is still to come, not that something went wrong.
-bool isNotBuiltYet(const std::string& warning) {
-    return warning.find("yet") != std::string::npos;
-}
-
-}  // namespace
-
 // The bot, invincible, flies level 1 from its first wave to its end: the level is won, every
 // wave came, enemies were shot down and pickups collected, and nothing went wrong on the way.
 TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
@@ -246,8 +364,7 @@ TEST_F(ScriptedRunTest, TheBotWinsLevelOneInGodMode) {
     // The run stops with the battle: the main menu has just come back.
     EXPECT_EQ(r["scene"].GetInt(), 2);
     EXPECT_LT(r["frames"].GetUint64(), 20u * 60 * 60);
-    for (const rapidjson::Value& warning : r["warnings"].GetArray())
-        EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+    for (const rapidjson::Value& warning : r["warnings"].GetArray()) ADD_FAILURE() << warning.GetString();
     // The saved game is in the main file by itself, not only in its write-ahead log.
     namespace fs = std::filesystem;
     EXPECT_GT(fs::file_size(path("data/zuna.db")), 4096u);
@@ -459,8 +576,7 @@ TEST_F(ScriptedRunTest, EveryCardOfEveryColourGivesItsWeaponInABattle) {
         const rapidjson::Document r = report("r.json");
         ASSERT_TRUE(r.IsObject());
         EXPECT_GT(r["battle"]["dropsCollected"].GetInt(), 0);
-        for (const rapidjson::Value& warning : r["warnings"].GetArray())
-            EXPECT_TRUE(isNotBuiltYet(warning.GetString())) << warning.GetString();
+        for (const rapidjson::Value& warning : r["warnings"].GetArray()) ADD_FAILURE() << warning.GetString();
     }
 }
 
