@@ -9,6 +9,7 @@
 #include "game/menus/BuyFuHuo.h"
 #include "game/menus/SettingLayer.h"
 #include "game/planes/MainPlane.h"
+#include "tests/game/support/GoldPricedGoods.h"
 #include "tests/game/support/WidgetFixture.h"
 
 namespace {
@@ -90,16 +91,8 @@ TEST_F(BuyFuHuoTest, DecliningTheReviveLosesTheLevel) {
 // A revive priced beyond the player's gold opens the goods offer and leaves the revive offer up:
 // the back key stays off, so the settings cannot resume a battle that has no plane.
 TEST_F(BuyFuHuoTest, WithTooLittleGoldTheOfferStaysAndTheBackKeyStaysOff) {
-    csvBuyList_s* revive = CsvMgr::GetInst()->GetCsvBuyList()->GetByID(BuyFuHuo::kReviveGoods);
-    ASSERT_NE(revive, nullptr);
-    // The shipped row comes back whatever the test finds.
-    struct Restore {
-        csvBuyList_s* row;
-        csvBuyList_s shipped;
-        ~Restore() { *row = shipped; }
-    } restore{revive, *revive};
-    revive->payType = 1;
-    revive->goldPrice = 1000000;
+    ASSERT_NE(CsvMgr::GetInst()->GetCsvBuyList()->GetByID(BuyFuHuo::kReviveGoods), nullptr);
+    const GoldPricedGoods revive(BuyFuHuo::kReviveGoods, 1000000);
     loseTheLastLife();
     press(nodeOf(offer(), "ButtonFuHuo"));
     EXPECT_NE(offer(), nullptr);

@@ -2,75 +2,30 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
-#include "engine/ui/NodeSearch.h"
-#include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
 #include "game/menus/CardInformatLayer.h"
 #include "game/menus/CardOptionLayout.h"
 #include "game/menus/HelpFeqLayer.h"
-#include "game/menus/ItemRewardTips.h"
-#include "game/menus/MenuHooks.h"
 #include "game/menus/ShowGoodsLayer.h"
-#include "game/menus/ShownScreens.h"
-#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameCardSystem.h"
-#include "game/persistence/RewardTips.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
 
 // The main menu with the card selection screen opened from the queue.
-class CardScreensTest : public GameFixture {
+class CardScreensTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        installMenuHooks();
-        shownscreens::clear();
-        NewAudio::getInstance()->setSoundEffState(true);
-    }
-    void TearDown() override {
-        ItemRewardTips::destroyInstance();
-        RewardTips::install(nullptr);
-        GameBuySystem::installScreens({});
-        GameFixture::TearDown();
-    }
-
-    void enterMenu() {
-        store();
-        // The day's sign-in offered already: it would come up over the screen.
-        store()->setSignInDate(store()->getTodayStamp());
-        GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
-        step(1);
-    }
     // Opens the screen; past its tutorial unless asked for it.
     CardOptionLayout* openCards(bool tutorialSeen = true) {
         if (!menu()) enterMenu();
         if (tutorialSeen) store()->setFirstEntryCardState(true);
-        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_CardOption, true,
-                                                            nullptr);
-        step(1);
-        return cardsScreen();
+        return open<CardOptionLayout>(GameInterfaceMgr::InterfaceTag_CardOption, 1);
     }
-    static engine::Node* menu() { return GameInterfaceMgr::getInstance()->getParentNode(); }
-    static CardOptionLayout* cardsScreen() {
-        return menu() ? dynamic_cast<CardOptionLayout*>(menu()->getChildByName(CardOptionLayout::kName))
-                      : nullptr;
-    }
-    static CardInformatLayer* infoScreen() {
-        return menu() ? dynamic_cast<CardInformatLayer*>(menu()->getChildByName(CardInformatLayer::kName))
-                      : nullptr;
-    }
-    static engine::Node* nodeOf(engine::Node* root, const std::string& name) {
-        return root ? engine::ui::findNodeByName(root, name) : nullptr;
-    }
+    static CardOptionLayout* cardsScreen() { return shownScreen<CardOptionLayout>(); }
+    static CardInformatLayer* infoScreen() { return shownScreen<CardInformatLayer>(); }
     static engine::ui::Widget* card(int i) {
         return dynamic_cast<engine::ui::Widget*>(nodeOf(cardsScreen(), "ButtonCard" + std::to_string(i)));
-    }
-    static void press(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2()));
     }
     // Only the beginning of a touch, which is when the type filter acts.
     static void touchDown(engine::Node* node) {
@@ -79,21 +34,13 @@ protected:
         input()->touchBegan(0, at);
         input()->touchCancelled(0, at);
     }
-    static bool shown(engine::Node* root, const std::string& name) {
-        engine::Node* node = nodeOf(root, name);
-        return node && node->isVisible();
-    }
-    static std::string atlasText(engine::Node* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::ui::TextAtlas*>(nodeOf(root, name));
-        return label ? label->getString() : "<missing>";
-    }
     GameCardSystem* cards() { return store()->getGameCardSystem(); }
     void unlock(int id) {
         cards()->getCardConfigWithId(id)->lockState = 1;
         cards()->setCardLockWithId(id);
     }
-    int gold() { return store()->getGoodsNumWithID(GoodsID_Gold); }
-    void setGold(int value) { store()->addGoodsNumWithID(GoodsID_Gold, value - gold(), true); }
+    int gold() { return stored(GoodsID_Gold); }
+    void setGold(int value) { setStored(GoodsID_Gold, value); }
     // The saved selection, type to card.
     std::map<int, int> savedSelection() const {
         std::map<int, int> rows;
@@ -122,10 +69,6 @@ protected:
         press(overlay());
         stepSeconds(0.2f);
     }
-    int playedCount(const std::string& file) const {
-        const auto files = audio_->filesOf(engine::AudioRequest::Kind::PlayEffect);
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
-    }
 };
 
 // Card 5 (type 2, two stars) is bought for goods 201's 8000 gold: the information screen stays
@@ -134,25 +77,25 @@ TEST_F(CardScreensTest, ALockedCardBoughtThenSelectedChangesOnlyItsTypesRow) {
     openCards();
     ASSERT_NE(cardsScreen(), nullptr);
     EXPECT_FALSE(card(5)->isBright());
-    EXPECT_TRUE(shown(cardsScreen(), "ImgCardLock5"));
+    EXPECT_TRUE(visible(cardsScreen(), "ImgCardLock5"));
     press(card(5));
     CardInformatLayer* info = infoScreen();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->getLocalZOrder(), 1000);
     EXPECT_EQ(info->getCardIndex(), 5);
-    EXPECT_FALSE(shown(info, "ImgConfirm"));
-    EXPECT_TRUE(shown(info, "AtlasLabelLockPrice"));
-    EXPECT_EQ(atlasText(info, "AtlasLabelLockPrice"), "8000");
-    EXPECT_EQ(atlasText(info, "AtlasLabelAtk"), "280");
+    EXPECT_FALSE(visible(info, "ImgConfirm"));
+    EXPECT_TRUE(visible(info, "AtlasLabelLockPrice"));
+    EXPECT_EQ(textOf(info, "AtlasLabelLockPrice"), "8000");
+    EXPECT_EQ(textOf(info, "AtlasLabelAtk"), "280");
     EXPECT_TRUE(store()->getCardUseState());
 
     press(nodeOf(info, "ButtonConfirm"));
     ASSERT_EQ(infoScreen(), info);
     EXPECT_EQ(gold(), 20000 - 8000);
     EXPECT_EQ(cards()->getCardConfigWithId(5)->lockState, 1);
-    EXPECT_TRUE(shown(info, "ImgConfirm"));
-    EXPECT_FALSE(shown(info, "AtlasLabelLockPrice"));
-    EXPECT_EQ(playedCount("Music/Music_buyCard.ogg"), 1);
+    EXPECT_TRUE(visible(info, "ImgConfirm"));
+    EXPECT_FALSE(visible(info, "AtlasLabelLockPrice"));
+    EXPECT_EQ(effectCount("Music/Music_buyCard.ogg"), 1);
     EXPECT_EQ(savedSelection(), (std::map<int, int>{{1, 1}, {2, 4}, {3, 7}}));
 
     press(nodeOf(info, "ButtonConfirm"));
@@ -161,11 +104,11 @@ TEST_F(CardScreensTest, ALockedCardBoughtThenSelectedChangesOnlyItsTypesRow) {
     EXPECT_EQ(store()->getOptionCardId(1), 1);
     EXPECT_EQ(store()->getOptionCardId(3), 7);
     EXPECT_EQ(savedSelection(), (std::map<int, int>{{1, 1}, {2, 5}, {3, 7}}));
-    EXPECT_EQ(playedCount("Music/Music_UserCard.ogg"), 1);
+    EXPECT_EQ(effectCount("Music/Music_UserCard.ogg"), 1);
     EXPECT_TRUE(card(5)->isBright());
-    EXPECT_FALSE(shown(cardsScreen(), "ImgCardLock5"));
-    EXPECT_EQ(atlasText(cardsScreen(), "AtlasLabelAtkCardType2"), "280");
-    EXPECT_EQ(atlasText(cardsScreen(), "AtlasLabelAtkCardType1"), "120");
+    EXPECT_FALSE(visible(cardsScreen(), "ImgCardLock5"));
+    EXPECT_EQ(textOf(cardsScreen(), "AtlasLabelAtkCardType2"), "280");
+    EXPECT_EQ(textOf(cardsScreen(), "AtlasLabelAtkCardType1"), "120");
     // The selected card's glow moved from card 4 to card 5.
     engine::Node* glow = card(5)->getParent()->getChildByName("Cardbg2");
     ASSERT_NE(glow, nullptr);
@@ -184,16 +127,16 @@ TEST_F(CardScreensTest, AFailedPurchaseShowsNothingBought) {
     setGold(100);
     press(card(3));
     ASSERT_NE(infoScreen(), nullptr);
-    EXPECT_EQ(atlasText(infoScreen(), "AtlasLabelLockPrice"), "20000");
+    EXPECT_EQ(textOf(infoScreen(), "AtlasLabelLockPrice"), "20000");
     press(nodeOf(infoScreen(), "ButtonConfirm"));
     EXPECT_EQ(infoScreen(), nullptr);
     EXPECT_NE(director()->getRunningScene()->getChildByName(ShowGoodsLayer::kName), nullptr);
     EXPECT_EQ(gold(), 100);
     EXPECT_EQ(cards()->getCardConfigWithId(3)->lockState, 0);
     EXPECT_EQ(cards()->getNewUnlockCard(), 0);
-    EXPECT_EQ(playedCount("Music/Music_buyCard.ogg"), 0);
+    EXPECT_EQ(effectCount("Music/Music_buyCard.ogg"), 0);
     EXPECT_FALSE(card(3)->isBright());
-    EXPECT_TRUE(shown(cardsScreen(), "ImgCardLock3"));
+    EXPECT_TRUE(visible(cardsScreen(), "ImgCardLock3"));
     EXPECT_EQ(store()->getOptionCardId(1), 1);
 }
 

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/NotificationCenter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/NodeSearch.h"
-#include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
 #include "game/app/LoadingLayer.h"
 #include "game/app/MessageNames.h"
@@ -17,10 +14,10 @@
 #include "game/menus/GameResultFail.h"
 #include "game/menus/GameResultSuccess.h"
 #include "game/menus/ItemRewardTips.h"
-#include "game/menus/ShownScreens.h"
 #include "game/persistence/GameCardSystem.h"
 #include "game/persistence/GameGradeMsg.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
+#include "tests/game/support/MessageCodes.h"
 
 using engine::Node;
 
@@ -31,22 +28,8 @@ constexpr int kLoss = GameInterfaceMgr::InterfaceTag_ResultFail;
 
 // The result screens as the main menu brings them up after a battle: the menu here is a bare
 // scene that does nothing but show the queue.
-class GameResultScreensTest : public GameFixture {
+class GameResultScreensTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        shownscreens::clear();
-        engine::NotificationCenter::getInstance()->addObserver(
-            this,
-            [this](void* code) { taskbarCodes_.push_back(engine::NotificationCenter::objectToCode(code)); },
-            msg::kToTaskbar);
-    }
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(this);
-        ItemRewardTips::destroyInstance();
-        GameFixture::TearDown();
-    }
-
     // A battle of the level ended through the end-of-battle bookkeeping, with this score and gold
     // and a boss fought for `fightSeconds`; then the menu.
     void endBattle(int level, bool won, int score, int gold, float fightSeconds) {
@@ -79,36 +62,22 @@ protected:
     Node* screen(int tag) const {
         return menu_->getChildByName(tag == kWin ? "GameResultSuccess" : "GameResultFail");
     }
-    Node* nodeOf(int tag, const char* name) const {
-        Node* shown = screen(tag);
-        return shown ? engine::ui::findNodeByName(shown, name) : nullptr;
-    }
-    std::string label(int tag, const char* name) const {
-        auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(nodeOf(tag, name));
-        return atlas ? atlas->getString() : "<missing>";
-    }
+    Node* screenNode(int tag, const char* name) const { return nodeOf(screen(tag), name); }
+    std::string label(int tag, const char* name) const { return textOf(screen(tag), name); }
     static int sparklesOn(Node* node) {
         int count = 0;
         for (Node* child : node->getChildren())
             count += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
         return count;
     }
-    static void press(Node* button) {
-        ASSERT_NE(button, nullptr);
-        tap(button->convertToWorldSpaceAR(engine::Vec2()));
-    }
     static bool loadingIsNext() {
         engine::Scene* next = director()->getNextScene();
         return next && !next->getChildren().empty() &&
                dynamic_cast<LoadingLayer*>(next->getChildren().front().get()) != nullptr;
     }
-    static int tipsUp() {
-        ItemRewardTips* tips = ItemRewardTips::getInstance();
-        return tips->waitingCount() + static_cast<int>(tips->shownTips().size());
-    }
 
     engine::Scene* menu_ = nullptr;
-    std::vector<long> taskbarCodes_;
+    MessageCodes taskbar_{msg::kToTaskbar};
 };
 
 // The stars are the level's best grade as stored after the battle, so a slower win than before
@@ -134,8 +103,8 @@ TEST_F(GameResultScreensTest, TheWinScreenShowsTheStoredBestStars) {
         ASSERT_NE(screen(kWin), nullptr);
         for (int i = 1; i <= 3; ++i) {
             const std::string name = "ImgStar" + std::to_string(i);
-            ASSERT_NE(nodeOf(kWin, name.c_str()), nullptr);
-            EXPECT_EQ(nodeOf(kWin, name.c_str())->isVisible(), i <= c.stars) << name;
+            ASSERT_NE(screenNode(kWin, name.c_str()), nullptr);
+            EXPECT_EQ(screenNode(kWin, name.c_str())->isVisible(), i <= c.stars) << name;
         }
         GameInterfaceMgr::getInstance()->closeAllInterface();
     }
@@ -148,9 +117,9 @@ TEST_F(GameResultScreensTest, TheStarsLandOneAfterAnother) {
     store()->setCurMaxLevel(10);
     store()->setLevelStarGrade(5, 3);
     queueResult(kWin, 5);
-    Node* mainStar = nodeOf(kWin, "ImgMainStar");
+    Node* mainStar = screenNode(kWin, "ImgMainStar");
     std::vector<Node*> stars;
-    for (const char* name : {"ImgStar1", "ImgStar2", "ImgStar3"}) stars.push_back(nodeOf(kWin, name));
+    for (const char* name : {"ImgStar1", "ImgStar2", "ImgStar3"}) stars.push_back(screenNode(kWin, name));
     ASSERT_NE(mainStar, nullptr);
     for (Node* star : stars) {
         ASSERT_NE(star, nullptr);
@@ -182,8 +151,8 @@ TEST_F(GameResultScreensTest, TheLastLevelOffersNoContinue) {
         for (int level : {15, 16}) {
             SCOPED_TRACE(std::to_string(tag) + " level " + std::to_string(level));
             queueResult(tag, level);
-            auto* next = dynamic_cast<engine::ui::Widget*>(nodeOf(tag, "ButtonContinut"));
-            Node* again = nodeOf(tag, "ButtonAgain");
+            auto* next = dynamic_cast<engine::ui::Widget*>(screenNode(tag, "ButtonContinut"));
+            Node* again = screenNode(tag, "ButtonAgain");
             ASSERT_NE(next, nullptr);
             ASSERT_NE(again, nullptr);
             const bool last = level == 16;
@@ -200,17 +169,17 @@ TEST_F(GameResultScreensTest, TheLastLevelOffersNoContinue) {
 // Winning the last level brings the all-levels-passed notice the first time only.
 TEST_F(GameResultScreensTest, TheAllLevelsNoticeComesOnce) {
     queueResult(kWin, 15);
-    EXPECT_EQ(tipsUp(), 0);
+    EXPECT_EQ(tipCount(), 0);
     GameInterfaceMgr::getInstance()->closeAllInterface();
 
     queueResult(kWin, 16);
-    EXPECT_EQ(tipsUp(), 1);
+    EXPECT_EQ(tipCount(), 1);
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("success_pass_all", false));
     GameInterfaceMgr::getInstance()->closeAllInterface();
     ItemRewardTips::getInstance()->stop();
 
     queueResult(kWin, 16);
-    EXPECT_EQ(tipsUp(), 0);
+    EXPECT_EQ(tipCount(), 0);
 }
 
 // The bonus stamp shows the gold line's bonus for the battle's gold, slamming down from five
@@ -226,7 +195,7 @@ TEST_F(GameResultScreensTest, TheBonusStampShowsOnlyABonus) {
         SCOPED_TRACE(std::to_string(c.goldGrade) + " " + std::to_string(c.gold));
         store()->getGameGradeMsg()->setObjectGradeWithType(3, c.goldGrade);
         queueResult(kWin, 3, 500, c.gold);
-        Node* stamp = nodeOf(kWin, "ImgRewardTips");
+        Node* stamp = screenNode(kWin, "ImgRewardTips");
         ASSERT_NE(stamp, nullptr);
         EXPECT_EQ(label(kWin, "AtlasLabelGold"), std::to_string(c.gold));
         EXPECT_EQ(stamp->isVisible(), c.bonus != nullptr);
@@ -287,7 +256,7 @@ TEST_F(GameResultScreensTest, TheButtonsLeadOn) {
         GameInterfaceMgr::getInstance()->addInterfaceToList(kShop, false, nullptr);
         queueResult(c.tag, 4);
         ASSERT_NE(screen(c.tag), nullptr);
-        press(nodeOf(c.tag, c.button));
+        press(screenNode(c.tag, c.button));
         EXPECT_EQ(screen(c.tag), nullptr);
         EXPECT_EQ(GameInterfaceMgr::getInstance()->getQueuedInterfaces(), c.queued);
         EXPECT_EQ(GameInterfaceMgr::getInstance()->getCurInterfaceTag(), c.current);
@@ -306,12 +275,12 @@ TEST_F(GameResultScreensTest, ALossContinuedAloneLeavesTheBareMenu) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(screen(kLoss)->getTag(), kLoss);
     EXPECT_EQ(screen(kLoss)->getLocalZOrder(), 500);
-    taskbarCodes_.clear();
-    press(nodeOf(kLoss, "ButtonContinut"));
+    taskbar_.codes.clear();
+    press(screenNode(kLoss, "ButtonContinut"));
     EXPECT_EQ(screen(kLoss), nullptr);
     EXPECT_TRUE(GameInterfaceMgr::getInstance()->getQueuedInterfaces().empty());
     EXPECT_EQ(GameInterfaceMgr::getInstance()->getCurInterfaceTag(), GameInterfaceMgr::InterfaceTag_None);
-    EXPECT_EQ(taskbarCodes_, std::vector<long>{1});
+    EXPECT_EQ(taskbar_.codes, std::vector<int>{1});
     EXPECT_EQ(menu_->getChildrenCount(), 0u);
 }
 
@@ -339,13 +308,13 @@ TEST_F(GameResultScreensTest, TheSecondLevelGivesCardTwo) {
         cards->setNewUnlockCard(0);
         store()->setCardUseState(c.cardScreenSeen);
         store()->setCurMaxLevel(c.maxLevel);
-        taskbarCodes_.clear();
+        taskbar_.codes.clear();
         queueResult(kWin, 1);
         EXPECT_EQ(cards->getCardConfigWithId(2)->lockState, c.unlocked ? 1 : 0);
         // Only a card given now is new.
         EXPECT_EQ(cards->getNewUnlockCard(), c.unlocked && !c.unlockedBefore ? 2 : 0);
         const bool guideAsked =
-            std::find(taskbarCodes_.begin(), taskbarCodes_.end(), 10) != taskbarCodes_.end();
+            std::find(taskbar_.codes.begin(), taskbar_.codes.end(), 10) != taskbar_.codes.end();
         EXPECT_EQ(guideAsked, c.guide);
         GameInterfaceMgr::getInstance()->closeAllInterface();
     }

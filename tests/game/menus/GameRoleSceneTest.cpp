@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/PageView.h"
@@ -13,74 +12,37 @@
 #include "game/menus/CommonWidget.h"
 #include "game/menus/GameRoleScene.h"
 #include "game/menus/HelpFeqLayer.h"
-#include "game/menus/MenuHooks.h"
 #include "game/menus/ShowGoodsLayer.h"
-#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameRoleSystem.h"
 #include "game/planes/MainPlane.h"
 #include "game/weapons/Bullet.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
+#include "tests/game/support/MessageCodes.h"
 
 namespace {
 
 using Tags = std::vector<int>;
 constexpr int kNone = 1888, kShop = 1890, kUpgrade = 1891, kSignIn = 1894, kLevels = 1895, kVipGift = 1897,
               kLoss = 1899;
-// The test shell's day of the month.
-constexpr int kToday = 17;
 
-class GameRoleSceneTest : public GameFixture {
+class GameRoleSceneTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        installMenuHooks();
-        engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-        centre->addObserver(
-            this, [this](void* o) { taskbarCodes_.push_back(CProtocolManager::codeOf(o)); }, msg::kToTaskbar);
-        centre->addObserver(
-            this, [this](void* o) { roleCodes_.push_back(CProtocolManager::codeOf(o)); }, msg::kToRole);
-    }
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(this);
-        GameBuySystem::installScreens({});
-        GameFixture::TearDown();
-    }
-
     static GameInterfaceMgr* screens() { return GameInterfaceMgr::getInstance(); }
     static engine::Scene* scene() { return director()->getRunningScene(); }
 
-    // The main menu entered through the scene switcher; the sign-in already offered today unless
-    // asked for.
-    GameRoleScene* enterMenu(bool signInDue = false) {
-        if (!signInDue) store()->setSignInDate(kToday);
-        GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
-        step(1);
-        return menu();
-    }
-    static GameRoleScene* menu() {
+    static GameRoleScene* roleScene() {
         return scene() ? dynamic_cast<GameRoleScene*>(scene()->getChildByName(GameRoleScene::kName))
                        : nullptr;
     }
     template <typename T = engine::Node>
     static T* menuNode(const std::string& name) {
-        return menu() ? engine::ui::findNodeByName<T>(menu(), name) : nullptr;
+        return roleScene() ? engine::ui::findNodeByName<T>(roleScene(), name) : nullptr;
     }
-    static void press(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2()));
-    }
-    static void back() { menu()->onKeyReleased(engine::KeyCode::Back, nullptr); }
-    static bool unlocked(int role) {
-        return store()->getGameRoleSystem()->getRoleConfigWithID(role)->isUnlock != 0;
-    }
-    static NewDataMgr* store() {
-        NewDataMgr* s = NewDataMgr::getInstance();
-        if (!s->getDatabase()) s->initGameData();
-        return s;
-    }
+    static void back() { roleScene()->onKeyReleased(engine::KeyCode::Back, nullptr); }
+    bool unlocked(int role) { return store()->getGameRoleSystem()->getRoleConfigWithID(role)->isUnlock != 0; }
 
-    std::vector<int> taskbarCodes_;
-    std::vector<int> roleCodes_;
+    MessageCodes taskbar_{msg::kToTaskbar};
+    MessageCodes role_{msg::kToRole};
 };
 
 // The queue is last in, first out: a tag already queued is not queued again, the level selection
@@ -108,19 +70,19 @@ TEST_F(GameRoleSceneTest, TheScreenQueueShowsTheNewestAndClosingRevealsTheOneBef
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        taskbarCodes_.clear();
-        roleCodes_.clear();
+        taskbar_.codes.clear();
+        role_.codes.clear();
         const int closed = screens()->getCurInterfaceTag();
         if (s.tag) {
             screens()->addInterfaceToList(s.tag, true, nullptr);
         } else {
             screens()->closeCurInterface();
             EXPECT_EQ(parent->getChildByTag(closed), nullptr);
-            EXPECT_EQ(roleCodes_, Tags{EProtocolID_RefreshRole});
+            EXPECT_EQ(role_.codes, Tags{EProtocolID_RefreshRole});
         }
         EXPECT_EQ(screens()->getQueuedInterfaces(), s.queued);
         EXPECT_EQ(screens()->getCurInterfaceTag(), s.current);
-        EXPECT_EQ(taskbarCodes_, s.taskbar ? Tags{s.taskbar} : Tags{});
+        EXPECT_EQ(taskbar_.codes, s.taskbar ? Tags{s.taskbar} : Tags{});
         if (s.current != kNone) {
             EXPECT_NE(parent->getChildByTag(s.current), nullptr);
         }
@@ -227,8 +189,8 @@ TEST_F(GameRoleSceneTest, PagingShowsEachRolesStateAndPlayBuysALockedRole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.role);
-        menu()->updateOptionRole(c.role - 1);
-        EXPECT_EQ(menu()->getSelectedRole(), c.role);
+        roleScene()->updateOptionRole(c.role - 1);
+        EXPECT_EQ(roleScene()->getSelectedRole(), c.role);
         EXPECT_EQ(menuNode("ImgPlay")->isVisible(), !c.locked);
         auto* price = menuNode<engine::ui::TextAtlas>("AtlasLabelLockPrice");
         EXPECT_EQ(price->isVisible(), c.locked);
@@ -262,7 +224,7 @@ TEST_F(GameRoleSceneTest, PagingShowsEachRolesStateAndPlayBuysALockedRole) {
     press(menuNode("ButtonPlay"));
     EXPECT_NE(scene()->getChildByName(ShowGoodsLayer::kName), nullptr);
     EXPECT_FALSE(unlocked(3));
-    EXPECT_EQ(menu()->getSelectedRole(), 3);
+    EXPECT_EQ(roleScene()->getSelectedRole(), 3);
     scene()->removeChildByName(ShowGoodsLayer::kName);
 
     // With the gold: bought, paid, and the play label comes up.
@@ -286,7 +248,7 @@ TEST_F(GameRoleSceneTest, PlayTakesANewPlayerToTheTutorialAndOthersToTheLevels) 
         store()->setGuideNewUser(newPlayer);
         store()->setCurLevel(5);
         enterMenu();
-        menu()->updateOptionRole(0);
+        roleScene()->updateOptionRole(0);
         press(menuNode("ButtonPlay"));
         EXPECT_EQ(store()->getOptionRoleId(), 1);
         EXPECT_FALSE(store()->getGuideNewUser());
@@ -311,7 +273,7 @@ TEST_F(GameRoleSceneTest, TheMenuAnswersItsMessages) {
     EXPECT_EQ(overlay->getType(), 1);
     EXPECT_EQ(overlay->getGuidedNode(), menuNode("ButtonPlay"));
 
-    engine::Node* corner = menu()->getChildByName("ImgVIpBG");
+    engine::Node* corner = roleScene()->getChildByName("ImgVIpBG");
     ASSERT_NE(corner, nullptr);
     const float y = corner->getPositionY();
     store()->setVipDay(30);

@@ -8,16 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/app/CProtocolManager.h"
-#include "game/app/GameSceneMgr.h"
 #include "game/app/MessageNames.h"
-#include "game/app/NewAudio.h"
 #include "game/config/CsvRecords.h"
 #include "game/menus/GameTaskList.h"
-#include "game/menus/ItemRewardTips.h"
-#include "game/menus/MenuHooks.h"
 #include "game/menus/TaskListView.h"
-#include "game/persistence/RewardTips.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
 
 using engine::ui::TableViewCell;
 using engine::ui::TouchEventType;
@@ -37,39 +32,16 @@ constexpr int kIcon = 1101, kName = 1103, kCollect = 1104, kProgressCaption = 11
 }  // namespace
 
 // The main menu with the task screen opened through the screen queue.
-class GameTaskListTest : public GameFixture {
+class GameTaskListTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        installMenuHooks();
-        store();
-        NewAudio::getInstance()->setSoundEffState(true);
-    }
-    void TearDown() override {
-        ItemRewardTips::destroyInstance();
-        RewardTips::install(nullptr);
-        GameFixture::TearDown();
-    }
-
     void openTaskScreen() {
-        // The day's sign-in offered already: it would come up over the screen.
-        store()->setSignInDate(store()->getTodayStamp());
-        GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
-        step(1);
-        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_TaskList, true,
-                                                            nullptr);
-        step(1);
+        enterMenu();
+        open<GameTaskList>(GameInterfaceMgr::InterfaceTag_TaskList, 1);
         ASSERT_NE(screen(), nullptr);
         audio_->clearRequests();
     }
-    static engine::Node* queueParent() { return GameInterfaceMgr::getInstance()->getParentNode(); }
-    static GameTaskList* screen() {
-        return queueParent() ? dynamic_cast<GameTaskList*>(queueParent()->getChildByName("GameTaskList"))
-                             : nullptr;
-    }
-    static engine::Node* screenNode(const std::string& name) {
-        return screen() ? engine::ui::findNodeByName(screen(), name) : nullptr;
-    }
+    static GameTaskList* screen() { return shownScreen<GameTaskList>(); }
+    static engine::Node* screenNode(const std::string& name) { return nodeOf(screen(), name); }
     static TaskListView* list() {
         return screen() ? dynamic_cast<TaskListView*>(screen()->getChildByName("taskList")) : nullptr;
     }
@@ -106,18 +78,11 @@ protected:
         if (!bg || !count) return "<missing>";
         return bg->isVisible() ? count->getString() : "";
     }
-    static void pressNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2()));
-    }
 
     const csvGameTaskConfig_s& task(int id) { return *tasks()->getGameTaskListWithID(id); }
     // A daily task's counter at its target: its reward waits.
     void complete(int dailyTask) {
         tasks()->setTaskPropertyWithKey(kDailyCounter.at(dailyTask), task(dailyTask).targetNum);
-    }
-    std::vector<std::string> effectsPlayed() const {
-        return audio_->filesOf(engine::AudioRequest::Kind::PlayEffect);
     }
 };
 
@@ -185,7 +150,7 @@ TEST_F(GameTaskListTest, CollectingStampsTheRowInPlaceAndTheBadgeDropsByOne) {
     const int goodsBefore = store()->getGoodsNumWithID(first.rewardType);
     TableViewCell* row = list()->getTableView()->cellAtIndex(0);
     const engine::Vec2 where = row->convertToWorldSpace(engine::Vec2());
-    pressNode(row->getChildByTag(kCollect));
+    press(row->getChildByTag(kCollect));
 
     EXPECT_EQ(first.taskState, 1);
     EXPECT_EQ(store()->getGoodsNumWithID(first.rewardType), goodsBefore + first.rewardNum);
@@ -202,7 +167,7 @@ TEST_F(GameTaskListTest, CollectingStampsTheRowInPlaceAndTheBadgeDropsByOne) {
     EXPECT_EQ(tips->waitingCount() + static_cast<int>(tips->shownTips().size()), 1);
 
     // Once more on the same place: nothing more is granted.
-    pressNode(row->getChildByTag(kCollect));
+    press(row->getChildByTag(kCollect));
     EXPECT_EQ(store()->getGoodsNumWithID(first.rewardType), goodsBefore + first.rewardNum);
 
     // The tab chosen again sorts the collected task behind the one still waiting.
@@ -269,7 +234,7 @@ TEST_F(GameTaskListTest, TheBadgesFollowTheTaskMessageAndBackCloses) {
     CProtocolManager::sendNotificationMsg(msg::kToTask, EProtocolID_TaskCheck);
     EXPECT_EQ(badge(1), "1");
 
-    pressNode(screenNode("ButtonBack"));
+    press(screenNode("ButtonBack"));
     step(1);
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"Music/ButtonBack.ogg"}));

@@ -3,76 +3,57 @@
 #include <string>
 
 #include "engine/armature/Armature.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
-#include "game/app/NewAudio.h"
 #include "game/menus/HelpFeqLayer.h"
 #include "game/menus/LevelOptionLayer.h"
 #include "game/menus/ShowGoodsLayer.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
 
 using engine::Node;
 using engine::ui::Button;
 using engine::ui::ImageView;
 
 // The level selection opened through the screen queue over a stand-in for the main menu.
-class LevelOptionLayerTest : public GameFixture {
+class LevelOptionLayerTest : public MenuFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        engine::Scene* scene = engine::Scene::create();
-        director()->runWithScene(scene);
-        step(1);
-        menu_ = Node::create();
-        scene->addChild(menu_);
-        GameInterfaceMgr::getInstance()->setParentNode(menu_);
+        MenuFixture::SetUp();
+        enterStandInMenu();
         GameSceneMgr::getInstance()->setCurScen(GameSceneType_Role);
         // A fresh store guides a new player, whose pointer would take the first touch.
         store()->setGuideNewUser(false);
-        NewAudio::getInstance()->setSoundEffState(true);
     }
 
     // Opens the screen with that highest unlocked level and waits for its page to come up.
     LevelOptionLayer* open(int highest) {
         store()->setCurMaxLevel(highest);
-        GameInterfaceMgr::getInstance()->addInterfaceToList(1895, true, nullptr);
+        MenuFixture::open<LevelOptionLayer>(1895);
         stepSeconds(0.3f + 0.3f + 0.1f);
         return screen();
     }
-    LevelOptionLayer* screen() const {
-        return dynamic_cast<LevelOptionLayer*>(menu_->getChildByName("LevelOptionLayer"));
-    }
-    Node* nodeOf(const std::string& name) const {
-        return screen() ? engine::ui::findNodeByName(screen(), name) : nullptr;
-    }
+    LevelOptionLayer* screen() const { return shownScreen<LevelOptionLayer>(); }
+    Node* screenNode(const std::string& name) const { return nodeOf(screen(), name); }
     template <class T>
     T* of(const std::string& name) const {
-        return dynamic_cast<T*>(nodeOf(name));
+        return dynamic_cast<T*>(screenNode(name));
     }
     Button* levelButton(int level) const { return of<Button>("ButtonLv" + std::to_string(level)); }
     int page() const {
         auto* pager = of<engine::ui::PageView>("PageViewLevel");
         return pager ? pager->getCurrentPageIndex() : -1;
     }
-    bool shown(const std::string& name) const {
-        Node* node = nodeOf(name);
-        return node && node->isVisible();
-    }
+    bool shown(const std::string& name) const { return visible(screen(), name); }
     bool touchable(const std::string& name) const {
         auto* widget = of<engine::ui::Widget>(name);
         return widget && widget->isTouchEnabled();
     }
-    static void press(Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2()));
-    }
     void pressAndSettle(const std::string& name) {
-        press(nodeOf(name));
+        press(screenNode(name));
         stepSeconds(0.5f);
     }
     std::string texture(const std::string& name) const {
@@ -80,19 +61,11 @@ protected:
         return image ? image->getTextureName() : "<missing>";
     }
 
-    int effectCount(const std::string& file) const {
-        int count = 0;
-        for (const std::string& played : audio_->filesOf(engine::AudioRequest::Kind::PlayEffect))
-            count += played == file;
-        return count;
-    }
     static int countNamed(Node* root, const std::string& name) {
         int count = root->getName() == name;
         for (Node* child : root->getChildren()) count += countNamed(child, name);
         return count;
     }
-
-    Node* menu_ = nullptr;
 };
 
 // The highest unlocked level decides what is open: it is chosen, its page is shown, it wears its
@@ -118,11 +91,11 @@ TEST_F(LevelOptionLayerTest, LevelsAreOpenUpToTheHighestUnlocked) {
             EXPECT_EQ(button->getColor(),
                       open ? engine::Color3B(255, 255, 255) : engine::Color3B(74, 74, 74));
             EXPECT_EQ(button->isBright(), level != c.highest);
-            EXPECT_EQ(nodeOf("AtlasLabelLv" + std::to_string(level))->getLocalZOrder(), 200);
+            EXPECT_EQ(screenNode("AtlasLabelLv" + std::to_string(level))->getLocalZOrder(), 200);
             for (int star = 1; star <= 3; ++star) {
                 const std::string name = "ImgStarLv" + std::to_string(level) + "_" + std::to_string(star);
                 EXPECT_EQ(shown(name), open);
-                EXPECT_EQ(nodeOf(name)->getLocalZOrder(), 151);
+                EXPECT_EQ(screenNode(name)->getLocalZOrder(), 151);
             }
         }
         GameInterfaceMgr::getInstance()->closeAllInterface();
@@ -182,10 +155,10 @@ TEST_F(LevelOptionLayerTest, TheChosenLevelCarriesTheMarkers) {
         screen()->setOptionLevelBut(level);
         step(1);
         Node* button = levelButton(level);
-        Node* base = nodeOf("ImgBase" + std::to_string(level));
-        Node* ring = nodeOf("levelOptionState");
-        Node* sparks = nodeOf("optionEff");
-        Node* sparkle = nodeOf("animoNode");
+        Node* base = screenNode("ImgBase" + std::to_string(level));
+        Node* ring = screenNode("levelOptionState");
+        Node* sparks = screenNode("optionEff");
+        Node* sparkle = screenNode("animoNode");
         ASSERT_NE(ring, nullptr);
         ASSERT_NE(sparks, nullptr);
         ASSERT_NE(sparkle, nullptr);
@@ -268,7 +241,7 @@ TEST_F(LevelOptionLayerTest, EachLevelShowsItsBossFigure) {
         {{7, 15}, "boss-haidao", 7, {0, 80}, 0.8f},   {{8, 16}, "boss-meinv", 0, {10, 10}, 0.8f},
     };
     ASSERT_NE(open(16), nullptr);
-    Node* holder = nodeOf("NodeaBossAnim");
+    Node* holder = screenNode("NodeaBossAnim");
     ASSERT_NE(holder, nullptr);
     for (const auto& f : figures) {
         for (int level : f.levels) {
@@ -294,7 +267,7 @@ TEST_F(LevelOptionLayerTest, StartingPlaysTheChosenLevel) {
     ASSERT_NE(open(5), nullptr);
     pressAndSettle("ButtonLeftPage");
     press(levelButton(3));
-    press(nodeOf("ButtonStart"));
+    press(screenNode("ButtonStart"));
     EXPECT_EQ(GameSceneMgr::getInstance()->getCurScen(), GameSceneType_Loading);
     EXPECT_EQ(store()->getCurLevel(), 3);
 }
@@ -326,15 +299,15 @@ TEST_F(LevelOptionLayerTest, PacksOpenTheGoodsScreenAndBackCloses) {
     ASSERT_NE(open(1), nullptr);
     for (const auto& [button, mode] : {std::pair{"ButtonNewPack", 1}, std::pair{"ButtonThPack", 2}}) {
         SCOPED_TRACE(button);
-        press(nodeOf(button));
-        auto* offer = dynamic_cast<ShowGoodsLayer*>(menu_->getChildByName("ShowGoodsLayer"));
+        press(screenNode(button));
+        auto* offer = shownScreen<ShowGoodsLayer>();
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(offer->getShowInfoType(), mode);
         EXPECT_EQ(offer->getLocalZOrder(), 1000);
         offer->removeFromParent();
     }
     EXPECT_EQ(effectCount("Music/Music_Menu.ogg"), 2);
-    press(nodeOf("ButtonBack"));
+    press(screenNode("ButtonBack"));
     step(1);
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(GameInterfaceMgr::getInstance()->getCurInterfaceNum(), 0);
@@ -353,8 +326,8 @@ TEST_F(LevelOptionLayerTest, TheLargePackBoughtIsRemembered) {
 TEST_F(LevelOptionLayerTest, ANewPlayerIsPointedAtStart) {
     store()->setGuideNewUser(true);
     ASSERT_NE(open(1), nullptr);
-    auto* help = dynamic_cast<HelpFeqLayer*>(menu_->getChildByName("HelpFeqLayer"));
+    auto* help = shownScreen<HelpFeqLayer>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getType(), 2);
-    EXPECT_EQ(help->getGuidedNode(), nodeOf("ButtonStart"));
+    EXPECT_EQ(help->getGuidedNode(), screenNode("ButtonStart"));
 }

@@ -13,20 +13,15 @@
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
 #include "game/menus/MainSceneTaskBar.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
 
 // The bar on a bare main menu: the menu layer the screens are shown on, the bar above them.
-class MainSceneTaskBarTest : public GameFixture {
+class MainSceneTaskBarTest : public MenuFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        MenuFixture::SetUp();
         store();
-        scene_ = engine::Scene::create();
-        menu_ = engine::Layer::create();
-        scene_->addChild(menu_);
-        director()->runWithScene(scene_);
-        GameInterfaceMgr::getInstance()->setParentNode(menu_);
-        step(1);
+        menu_ = enterStandInMenu();
     }
 
     MainSceneTaskBar* openBar(bool shown = true) {
@@ -34,17 +29,11 @@ protected:
         step(1);
         return bar();
     }
-    MainSceneTaskBar* bar() const {
-        return dynamic_cast<MainSceneTaskBar*>(menu_->getChildByName(MainSceneTaskBar::kName));
-    }
+    MainSceneTaskBar* bar() const { return shownScreen<MainSceneTaskBar>(); }
     engine::Node* barNode(const char* name) const { return engine::ui::findNodeByName(bar(), name); }
     template <typename T>
     T* barNode(const char* name) const {
         return dynamic_cast<T*>(barNode(name));
-    }
-    static void press(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(node->convertToWorldSpaceAR(engine::Vec2()));
     }
     static void post(EProtocolID code) { CProtocolManager::sendNotificationMsg(msg::kToTaskbar, code); }
     engine::Vec2 barPosition() const { return barNode("bottomBar")->getPosition(); }
@@ -53,7 +42,6 @@ protected:
         return barNode<engine::ui::TextAtlas>("AtlasLabelTaskTips")->getString();
     }
 
-    engine::Scene* scene_ = nullptr;
     engine::Layer* menu_ = nullptr;
 };
 

@@ -3,17 +3,16 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/app/CProtocolManager.h"
+#include "game/app/MessageNames.h"
 #include "game/menus/ShopBuyLayer.h"
 #include "game/persistence/GameCardSystem.h"
-#include "tests/game/menus/SignInShopFixture.h"
+#include "tests/game/support/GoldPricedGoods.h"
+#include "tests/game/support/MenuFixture.h"
 
-class ShopBuyLayerTest : public SignInShopFixture {
+class ShopBuyLayerTest : public MenuFixture {
 protected:
     ShopBuyLayer* openShop() { return open<ShopBuyLayer>(GameInterfaceMgr::InterfaceTag_Shop); }
-    static ShowGoodsLayer* goodsScreen() {
-        return menu() ? dynamic_cast<ShowGoodsLayer*>(menu()->getChildByName(ShowGoodsLayer::kName))
-                      : nullptr;
-    }
     // Whether the large pack shows its first-purchase card bonus, as all three of its nodes say.
     static void expectBonusShown(ShopBuyLayer* shop, bool shown) {
         EXPECT_EQ(visible(shop, "ImgRewardYellowCard"), shown);
@@ -30,7 +29,7 @@ protected:
 // Each goods shows its table price; buttons 1 to 5 open the goods screen in the mode of the same
 // number over the shop, and the back button closes the shop.
 TEST_F(ShopBuyLayerTest, PricesAndGoodsButtons) {
-    enterMenu();
+    enterBareMenu();
     ShopBuyLayer* shop = openShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getLocalZOrder(), 500);
@@ -49,7 +48,7 @@ TEST_F(ShopBuyLayerTest, PricesAndGoodsButtons) {
     for (int mode = 1; mode <= 5; ++mode) {
         SCOPED_TRACE(mode);
         press(nodeOf(shop, buttons[mode - 1]));
-        ShowGoodsLayer* goods = goodsScreen();
+        ShowGoodsLayer* goods = shownScreen<ShowGoodsLayer>();
         ASSERT_NE(goods, nullptr);
         EXPECT_EQ(goods->getShowInfoType(), mode);
         EXPECT_EQ(goods->getLocalZOrder(), 1000);
@@ -72,7 +71,7 @@ TEST_F(ShopBuyLayerTest, TheCardBonusShowsUntilItIsUsedUp) {
     const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bought << c.cardsUnlocked);
-        enterMenu();
+        enterBareMenu();
         store()->setTyrantPackBuyState(c.bought);
         for (int card : {3, 6, 9})
             store()->getGameCardSystem()->getCardConfigWithId(card)->lockState = c.cardsUnlocked;
@@ -87,13 +86,13 @@ TEST_F(ShopBuyLayerTest, TheCardBonusShowsUntilItIsUsedUp) {
 // Buying the large pack while its bonus lasts unlocks a bonus card, closes the goods screen and
 // shows the pack without the bonus at once, with the bonus used up.
 TEST_F(ShopBuyLayerTest, BuyingTheLargePackEndsTheBonusAtOnce) {
-    enterMenu();
+    enterBareMenu();
     const int gold = stored(GoodsID_Gold);
     ShopBuyLayer* shop = openShop();
     expectBonusShown(shop, true);
     press(nodeOf(shop, "ButtonTyrantPack"));
-    press(nodeOf(goodsScreen(), "ButtonBuy"));
-    EXPECT_EQ(goodsScreen(), nullptr);
+    press(nodeOf(shownScreen<ShowGoodsLayer>(), "ButtonBuy"));
+    EXPECT_EQ(shownScreen<ShowGoodsLayer>(), nullptr);
     expectBonusShown(shop, false);
     EXPECT_TRUE(store()->getTyrantPackBuyState());
     EXPECT_TRUE(bonusCardUnlocked());
@@ -104,14 +103,14 @@ TEST_F(ShopBuyLayerTest, BuyingTheLargePackEndsTheBonusAtOnce) {
 // A purchase the goods system refuses for want of gold changes nothing the shop shows: the
 // bonus stays on offer and nothing is granted.
 TEST_F(ShopBuyLayerTest, AFailedPurchaseChangesNothingShown) {
-    enterMenu();
+    enterBareMenu();
     const GoldPricedGoods pricey(1101, stored(GoodsID_Gold) + 1);
     const int gold = stored(GoodsID_Gold);
     ShopBuyLayer* shop = openShop();
     press(nodeOf(shop, "ButtonTyrantPack"));
-    ShowGoodsLayer* goods = goodsScreen();
+    ShowGoodsLayer* goods = shownScreen<ShowGoodsLayer>();
     press(nodeOf(goods, "ButtonBuy"));
-    EXPECT_EQ(goodsScreen(), goods);
+    EXPECT_EQ(shownScreen<ShowGoodsLayer>(), goods);
     expectBonusShown(shop, true);
     EXPECT_FALSE(store()->getTyrantPackBuyState());
     EXPECT_FALSE(bonusCardUnlocked());
@@ -121,7 +120,7 @@ TEST_F(ShopBuyLayerTest, AFailedPurchaseChangesNothingShown) {
 
 // The news of the large pack alone ends the bonus on the shop and in the store.
 TEST_F(ShopBuyLayerTest, ThePackMessageEndsTheBonus) {
-    enterMenu();
+    enterBareMenu();
     ShopBuyLayer* shop = openShop();
     CProtocolManager::sendNotificationMsg(msg::kToShop, EProtocolID_PackBought);
     expectBonusShown(shop, false);

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/ui/Widget.h"
+#include "game/app/MessageNames.h"
 #include "game/menus/HelpFeqLayer.h"
 #include "game/menus/SignInLayer.h"
-#include "tests/game/menus/SignInShopFixture.h"
+#include "tests/game/support/MenuFixture.h"
+#include "tests/game/support/MessageCodes.h"
 
-class SignInLayerTest : public SignInShopFixture {
+class SignInLayerTest : public MenuFixture {
 protected:
     SignInLayer* openSignIn() { return open<SignInLayer>(GameInterfaceMgr::InterfaceTag_SignIn); }
     struct Counts {
@@ -20,10 +22,6 @@ protected:
     };
     Counts counts() {
         return {stored(GoodsID_Gold), stored(GoodsID_DaZhao), stored(GoodsID_HuDun), stored(GoodsID_Life)};
-    }
-    static int tipCount() {
-        ItemRewardTips* tips = ItemRewardTips::getInstance();
-        return tips->waitingCount() + static_cast<int>(tips->shownTips().size());
     }
 };
 
@@ -37,7 +35,7 @@ TEST_F(SignInLayerTest, TakenDaysAreMarkedAndTheNextDayFramed) {
     const Case cases[] = {{0, "BtnDay_1"}, {3, "BtnDay_4"}, {5, "BtnDay_6"}, {6, "ImgDay7"}, {9, "ImgDay7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
-        enterMenu();
+        enterBareMenu();
         store()->setSignInDay(c.taken);
         SignInLayer* screen = openSignIn();
         ASSERT_NE(screen, nullptr);
@@ -73,7 +71,7 @@ TEST_F(SignInLayerTest, CollectingGrantsTheNextDayAndCountsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);
-        enterMenu();
+        enterBareMenu();
         store()->setSignInDay(c.taken);
         Counts gained = c.gained;
         if (c.drawn) {
@@ -122,12 +120,12 @@ TEST_F(SignInLayerTest, ClosingWithoutCollectingForfeitsTheDay) {
 // A new player is pointed at the collect button; once the reward is taken the menu is told to
 // point at its play button.
 TEST_F(SignInLayerTest, ANewPlayerIsGuidedToCollectAndThenToPlay) {
-    enterMenu();
+    enterBareMenu();
     store()->setGuideNewUser(true);
     MessageCodes toRole(msg::kToRole);
     SignInLayer* screen = openSignIn();
     ASSERT_NE(screen, nullptr);
-    auto* overlay = dynamic_cast<HelpFeqLayer*>(menu()->getChildByName(HelpFeqLayer::kName));
+    auto* overlay = shownScreen<HelpFeqLayer>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getType(), HelpFeqLayer::HelpFeq_SignIn);
     EXPECT_EQ(overlay->getGuidedNode(), nodeOf(screen, "ButtonGetReward"));
@@ -137,7 +135,7 @@ TEST_F(SignInLayerTest, ANewPlayerIsGuidedToCollectAndThenToPlay) {
     press(nodeOf(screen, "ButtonGetReward"));
     EXPECT_EQ(store()->getSignInDay(), 1);
     stepSeconds(0.2f);
-    overlay = dynamic_cast<HelpFeqLayer*>(menu()->getChildByName(HelpFeqLayer::kName));
+    overlay = shownScreen<HelpFeqLayer>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getType(), HelpFeqLayer::HelpFeq_ChuJi);
     EXPECT_NE(std::find(toRole.codes.begin(), toRole.codes.end(), EProtocolID_GuidePlayButton),

@@ -6,61 +6,31 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/NodeSearch.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Widget.h"
 #include "game/menus/HelpFeqLayer.h"
-#include "game/menus/ItemRewardTips.h"
-#include "game/menus/MenuHooks.h"
 #include "game/menus/ShowGoodsLayer.h"
 #include "game/menus/UpgradeLayer.h"
-#include "game/persistence/GameBuySystem.h"
 #include "game/persistence/GameGradeMsg.h"
-#include "game/persistence/RewardTips.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/MenuFixture.h"
 
 // The upgrade screen opened from the main menu's queue, with the goods system's screens as the
 // game installs them.
-class UpgradeLayerTest : public GameFixture {
+class UpgradeLayerTest : public MenuFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        installMenuHooks();
-        NewAudio::getInstance()->setSoundEffState(true);
-    }
-    void TearDown() override {
-        ItemRewardTips::destroyInstance();
-        RewardTips::install(nullptr);
-        GameBuySystem::installScreens({});
-        GameFixture::TearDown();
-    }
-
     // The main menu with this much gold and these grades, then the upgrade screen over it.
     UpgradeLayer* open(int gold, bool visitedBefore, std::initializer_list<std::pair<int, int>> grades = {}) {
-        store()->addGoodsNumWithID(GoodsID_Gold, gold - this->gold(), true);
+        setStored(GoodsID_Gold, gold);
         store()->setFirstEntryUpgradeState(visitedBefore);
         for (const auto& [line, grade] : grades)
             store()->getGameGradeMsg()->setObjectGradeWithType(line, grade);
-        // The day's sign-in offered already: it would come up over the screen.
-        store()->setSignInDate(store()->getTodayStamp());
-        GameSceneMgr::getInstance()->changeScene(GameSceneType_Role);
-        step(1);
-        GameInterfaceMgr::getInstance()->addInterfaceToList(GameInterfaceMgr::InterfaceTag_Upgrade, true,
-                                                            nullptr);
-        step(1);
-        return screen();
+        enterMenu();
+        return MenuFixture::open<UpgradeLayer>(GameInterfaceMgr::InterfaceTag_Upgrade, 1);
     }
-    static engine::Node* menu() { return GameInterfaceMgr::getInstance()->getParentNode(); }
-    static UpgradeLayer* screen() {
-        return menu() ? dynamic_cast<UpgradeLayer*>(menu()->getChildByName("UpgradeLayer")) : nullptr;
-    }
-    static HelpFeqLayer* tutorial() {
-        return menu() ? dynamic_cast<HelpFeqLayer*>(menu()->getChildByName(HelpFeqLayer::kName)) : nullptr;
-    }
-    static engine::Node* find(const std::string& name) {
-        return screen() ? engine::ui::findNodeByName(screen(), name) : nullptr;
-    }
+    static UpgradeLayer* screen() { return shownScreen<UpgradeLayer>(); }
+    static HelpFeqLayer* tutorial() { return shownScreen<HelpFeqLayer>(); }
+    static engine::Node* find(const std::string& name) { return nodeOf(screen(), name); }
     static void press(const std::string& name) {
         engine::Node* node = find(name);
         ASSERT_NE(node, nullptr) << name;
@@ -77,13 +47,9 @@ protected:
     }
     static std::string text(const std::string& name) {
         if (auto* label = dynamic_cast<engine::ui::Text*>(find(name))) return label->getString();
-        if (auto* atlas = dynamic_cast<engine::ui::TextAtlas*>(find(name))) return atlas->getString();
-        return "<missing>";
+        return textOf(screen(), name);
     }
-    static bool shown(const std::string& name) {
-        engine::Node* node = find(name);
-        return node && node->isVisible();
-    }
+    static bool shown(const std::string& name) { return visible(screen(), name); }
     static engine::ui::Widget* upgradeButton() {
         return dynamic_cast<engine::ui::Widget*>(find("ButtonUpgrade"));
     }
@@ -97,14 +63,9 @@ protected:
         }
         return lit;
     }
-    int gold() { return store()->getGoodsNumWithID(GoodsID_Gold); }
+    int gold() { return stored(GoodsID_Gold); }
     int grade(int line) { return store()->getGameGradeMsg()->getGradeWithType(line); }
-    int upgradeSounds() {
-        int n = 0;
-        for (const std::string& file : audio_->filesOf(engine::AudioRequest::Kind::PlayEffect))
-            if (file == "Music/UpgradeObject.ogg") ++n;
-        return n;
-    }
+    int upgradeSounds() const { return effectCount("Music/UpgradeObject.ogg"); }
 };
 
 // The first visit walks the player through one free upgrade: step 6 on the first line, step 8 on

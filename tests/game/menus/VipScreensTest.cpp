@@ -3,16 +3,15 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/app/CProtocolManager.h"
+#include "game/app/MessageNames.h"
 #include "game/menus/VipLayer.h"
 #include "game/menus/VipPresentingLayer.h"
-#include "tests/game/menus/SignInShopFixture.h"
+#include "tests/game/support/GoldPricedGoods.h"
+#include "tests/game/support/MenuFixture.h"
 
-class VipScreensTest : public SignInShopFixture {
+class VipScreensTest : public MenuFixture {
 protected:
-    static std::string textOf(engine::Node* root, const char* name) {
-        auto* text = dynamic_cast<engine::ui::Text*>(nodeOf(root, name));
-        return text ? text->getString() : "<missing>";
-    }
     VipPresentingLayer* openGift(int daysLeft) {
         store()->setVipDay(daysLeft);
         return open<VipPresentingLayer>(GameInterfaceMgr::InterfaceTag_VipPresenting);
@@ -24,13 +23,13 @@ protected:
 TEST_F(VipScreensTest, TakingTheGiftCountsTheDay) {
     for (int daysLeft : {30, 1}) {
         SCOPED_TRACE(daysLeft);
-        enterMenu();
+        enterBareMenu();
         const int gold = stored(GoodsID_Gold), skills = stored(GoodsID_DaZhao),
                   shields = stored(GoodsID_HuDun);
         VipPresentingLayer* gift = openGift(daysLeft);
         ASSERT_NE(gift, nullptr);
         EXPECT_EQ(gift->getLocalZOrder(), 1000);
-        EXPECT_EQ(textOf(gift, "TextVIPDay"), std::to_string(daysLeft));
+        EXPECT_EQ(textOf<engine::ui::Text>(gift, "TextVIPDay"), std::to_string(daysLeft));
         press(nodeOf(gift, "ButtonGet"));
         EXPECT_EQ(shownScreen<VipPresentingLayer>(), nullptr);
         EXPECT_EQ(store()->getVipDay(), daysLeft - 1);
@@ -44,7 +43,7 @@ TEST_F(VipScreensTest, TakingTheGiftCountsTheDay) {
 // Closing the gift leaves it; a gift the goods system could not grant leaves the day and the
 // screen as they were.
 TEST_F(VipScreensTest, AGiftNotTakenLeavesTheDay) {
-    enterMenu();
+    enterBareMenu();
     VipPresentingLayer* gift = openGift(5);
     press(nodeOf(gift, "ButtonClose"));
     EXPECT_EQ(shownScreen<VipPresentingLayer>(), nullptr);
@@ -64,12 +63,12 @@ TEST_F(VipScreensTest, AGiftNotTakenLeavesTheDay) {
 
 // The offer shows the membership's price; buying it starts 30 days and closes the offer.
 TEST_F(VipScreensTest, BuyingTheMembershipStartsThirtyDays) {
-    enterMenu();
+    enterBareMenu();
     const int gold = stored(GoodsID_Gold);
     VipLayer* offer = open<VipLayer>(GameInterfaceMgr::InterfaceTag_Vip);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getLocalZOrder(), 1000);
-    EXPECT_EQ(textOf(offer, "TextVipPrice"), "￥30");
+    EXPECT_EQ(textOf<engine::ui::Text>(offer, "TextVipPrice"), "￥30");
     press(nodeOf(offer, "ButtonBuy"));
     EXPECT_EQ(shownScreen<VipLayer>(), nullptr);
     EXPECT_EQ(GameInterfaceMgr::getInstance()->getCurInterfaceNum(), 0);
@@ -80,7 +79,7 @@ TEST_F(VipScreensTest, BuyingTheMembershipStartsThirtyDays) {
 // A membership the goods system could not grant leaves the offer open and no days; the
 // "to VIP" refresh takes the offer away wherever it stands.
 TEST_F(VipScreensTest, AFailedMembershipLeavesTheOfferOpen) {
-    enterMenu();
+    enterBareMenu();
     const GoldPricedGoods pricey(1601, stored(GoodsID_Gold) + 1);
     VipLayer* offer = open<VipLayer>(GameInterfaceMgr::InterfaceTag_Vip);
     press(nodeOf(offer, "ButtonBuy"));

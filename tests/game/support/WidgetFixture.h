@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/menus/ItemRewardTips.h"
 #include "game/menus/MenuHooks.h"
 #include "game/menus/ShownScreens.h"
@@ -25,7 +27,7 @@ protected:
     static T* onHud(const char* name) {
         return dynamic_cast<T*>(hud()->getChildByName(name));
     }
-    static engine::Node* nodeOf(engine::Node* root, const char* name) {
+    static engine::Node* nodeOf(engine::Node* root, const std::string& name) {
         return root ? engine::ui::findNodeByName(root, name) : nullptr;
     }
 };
