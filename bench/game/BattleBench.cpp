@@ -82,6 +82,7 @@ void playBattle(benchmark::State& state, const BattleRun& run, bool software) {
     }
     SoftwareTarget target;
     SdlRenderer renderer(target.renderer, 720, 1280, Size(720, 1280));
+    renderer.setTargetSurface(target.surface);  // as a screenshot draws
     play(state, run, &renderer);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/backend/sdl/ScaledBlend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -296,8 +297,16 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         Renderer::drawParticles(texture, source, quads, count, transform, blend);
         return;
     }
-    // In drawing order: each run of upright particles as copies, each run of turned ones as one
-    // batch of triangles (SDL's software rotation costs more than its triangles).
+    if (!clips_.empty() && clips_.back().empty) return;
+    const bool onSurface = blendsOnSurface(texture, blend);
+    SDL_Rect clip{0, 0, 0, 0};
+    if (onSurface) {
+        SDL_RenderFlush(renderer_);  // what is queued lies under the particles
+        clip = surfaceClip();
+    }
+    // In drawing order: each run of upright particles as copies (or blended on the surface), each
+    // run of turned ones as one batch of triangles (SDL's software rotation costs more than its
+    // triangles).
     int turnedFrom = -1;
     for (int i = 0; i <= count; ++i) {
         AffineTransform m;
@@ -308,10 +317,60 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         }
         if (turnedFrom >= 0) {
             Renderer::drawParticles(texture, source, quads + turnedFrom, i - turnedFrom, transform, blend);
+            if (onSurface) SDL_RenderFlush(renderer_);
             turnedFrom = -1;
         }
-        if (upright) drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
+        if (!upright) continue;
+        if (onSurface)
+            blendOnSurface(texture, source, Size(w, h), m, quads[i].color, blend.dst == BlendFunc::ONE, clip);
+        else
+            drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
     }
+}
+
+bool SdlRenderer::blendsOnSurface(Texture2D* texture, const BlendFunc& blend) const {
+    return surface_ && !SDL_MUSTLOCK(surface_) && surface_->format->format == SDL_PIXELFORMAT_ABGR8888 &&
+           !SDL_GetRenderTarget(renderer_) && toSdl(blend) != SDL_BLENDMODE_MOD &&
+           !texture->getImage().empty();
+}
+
+SDL_Rect SdlRenderer::surfaceClip() const {
+    const SDL_Rect output = area_.w > 0 ? area_ : SDL_Rect{0, 0, outputWidth_, outputHeight_};
+    if (!SDL_RenderIsClipEnabled(renderer_)) return output;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);  // relative to the output area
+    clip.x += output.x;
+    clip.y += output.y;
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&clip, &output, &inside);
+    return inside;
+}
+
+void SdlRenderer::blendOnSurface(Texture2D* texture, const Rect& source, const Size& size,
+                                 const AffineTransform& m, const Color4B& color, bool additive,
+                                 const SDL_Rect& clip) {
+    // The rectangle SDL's copy of drawTexture would fill: the same centre and size, its corner
+    // and size truncated as SDL's software renderer truncates them.
+    const float dw = m.a * sx_ * size.width, dh = m.d * sy_ * size.height;
+    if (dw < 0 || dh < 0) {  // mirrored
+        drawTexture(texture, source, size, m, color,
+                    additive ? BlendFunc::additive() : BlendFunc::alphaBlend(), false, false);
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    ++drawCalls_;
+    const float cx = (m.tx + m.a * size.width * 0.5f + m.c * size.height * 0.5f) * sx_;
+    const float cy = (designHeight_ - (m.ty + m.b * size.width * 0.5f + m.d * size.height * 0.5f)) * sy_;
+    ScaledBlend blend;
+    blend.image = &texture->getImage();
+    blend.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                    static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    blend.dest = {static_cast<int>(cx - dw * 0.5f) + area_.x, static_cast<int>(cy - dh * 0.5f) + area_.y,
+                  static_cast<int>(dw), static_cast<int>(dh)};
+    blend.tint = color;
+    blend.additive = additive;
+    blend.linear = texture->isAntiAlias();
+    blend.drawOnto(surface_, clip);
 }
 
 bool SdlRenderer::uprightOnScreen(const ParticleQuad& q, float w, float h, const AffineTransform& transform,
