@@ -23,4 +23,17 @@ struct ScaledBlend {
     void drawOnto(SDL_Surface* surface, const SDL_Rect& clip) const;
 };
 
+// The same for a turned (or skewed) region: the parallelogram from `corner` along `xAxis` and
+// `yAxis` (surface pixels) shows the region's bottom-left at the corner and its top along yAxis.
+// Sampled nearest, as SDL's triangle rasteriser samples.
+struct TurnedBlend {
+    const Image* image = nullptr;
+    SDL_Rect source{0, 0, 0, 0};
+    Vec2 corner, xAxis, yAxis;
+    Color4B tint{255, 255, 255, 255};
+    bool additive = false;
+
+    void drawOnto(SDL_Surface* surface, const SDL_Rect& clip) const;
+};
+
 }  // namespace engine

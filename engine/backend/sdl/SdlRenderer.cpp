@@ -298,15 +298,21 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         return;
     }
     if (!clips_.empty() && clips_.back().empty) return;
-    const bool onSurface = blendsOnSurface(texture, blend);
-    SDL_Rect clip{0, 0, 0, 0};
-    if (onSurface) {
+    if (blendsOnSurface(texture, blend)) {
         SDL_RenderFlush(renderer_);  // what is queued lies under the particles
-        clip = surfaceClip();
+        const SDL_Rect clip = surfaceClip();
+        const bool additive = blend.dst == BlendFunc::ONE;
+        for (int i = 0; i < count; ++i) {
+            AffineTransform m;
+            if (uprightOnScreen(quads[i], w, h, transform, m))
+                blendOnSurface(texture, source, Size(w, h), m, quads[i].color, additive, clip);
+            else
+                blendTurnedOnSurface(texture, source, quads[i], transform, additive, clip);
+        }
+        return;
     }
-    // In drawing order: each run of upright particles as copies (or blended on the surface), each
-    // run of turned ones as one batch of triangles (SDL's software rotation costs more than its
-    // triangles).
+    // In drawing order: each run of upright particles as copies, each run of turned ones as one
+    // batch of triangles (SDL's software rotation costs more than its triangles).
     int turnedFrom = -1;
     for (int i = 0; i <= count; ++i) {
         AffineTransform m;
@@ -317,21 +323,17 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         }
         if (turnedFrom >= 0) {
             Renderer::drawParticles(texture, source, quads + turnedFrom, i - turnedFrom, transform, blend);
-            if (onSurface) SDL_RenderFlush(renderer_);
             turnedFrom = -1;
         }
-        if (!upright) continue;
-        if (onSurface)
-            blendOnSurface(texture, source, Size(w, h), m, quads[i].color, blend.dst == BlendFunc::ONE, clip);
-        else
-            drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
+        if (upright) drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
     }
 }
 
 bool SdlRenderer::blendsOnSurface(Texture2D* texture, const BlendFunc& blend) const {
-    return surface_ && !SDL_MUSTLOCK(surface_) && surface_->format->format == SDL_PIXELFORMAT_ABGR8888 &&
-           !SDL_GetRenderTarget(renderer_) && toSdl(blend) != SDL_BLENDMODE_MOD &&
-           !texture->getImage().empty();
+    // The pictures' bytes are R, G, B, A: so are the surface's in this format on this byte order.
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && surface_ && !SDL_MUSTLOCK(surface_) &&
+           surface_->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_GetRenderTarget(renderer_) &&
+           toSdl(blend) != SDL_BLENDMODE_MOD && !texture->getImage().empty();
 }
 
 SDL_Rect SdlRenderer::surfaceClip() const {
@@ -370,6 +372,30 @@ void SdlRenderer::blendOnSurface(Texture2D* texture, const Rect& source, const S
     blend.tint = color;
     blend.additive = additive;
     blend.linear = texture->isAntiAlias();
+    blend.drawOnto(surface_, clip);
+}
+
+void SdlRenderer::blendTurnedOnSurface(Texture2D* texture, const Rect& source, const ParticleQuad& q,
+                                       const AffineTransform& transform, bool additive,
+                                       const SDL_Rect& clip) {
+    ++drawCalls_;
+    // The corners the triangles of Renderer::drawParticles would have.
+    const float half = q.size * 0.5f;
+    const float rad = degreesToRadians(q.rotation), c = std::cos(rad) * half, s = std::sin(rad) * half;
+    const Vec2 ax(c, -s), ay(s, c);
+    const auto onSurface = [&](const Vec2& design) {
+        const SDL_FPoint p = toPixels(transform.apply(design));
+        return Vec2(p.x + static_cast<float>(area_.x), p.y + static_cast<float>(area_.y));
+    };
+    TurnedBlend blend;
+    blend.image = &texture->getImage();
+    blend.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                    static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    blend.corner = onSurface(q.center - ax - ay);
+    blend.xAxis = onSurface(q.center + ax - ay) - blend.corner;
+    blend.yAxis = onSurface(q.center - ax + ay) - blend.corner;
+    blend.tint = q.color;
+    blend.additive = additive;
     blend.drawOnto(surface_, clip);
 }
 

@@ -18,8 +18,8 @@ public:
     ~SdlRenderer() override;
 
     void setOutputSize(int width, int height);
-    // The surface under a software renderer (ABGR8888): upright particles are then blended
-    // straight into it, in one pass each, instead of through SDL's scaled copy.
+    // The surface under a software renderer (ABGR8888): particles are then blended straight into
+    // it, in one pass each, instead of through SDL's scaled copy or its triangles.
     void setTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     // Draws into this part of the output only (a letter-box); the rest is cleared to black.
     void setOutputArea(const SDL_Rect& area);
@@ -66,6 +66,8 @@ private:
     SDL_Rect surfaceClip() const;
     void blendOnSurface(Texture2D* texture, const Rect& source, const Size& size, const AffineTransform& m,
                         const Color4B& color, bool additive, const SDL_Rect& clip);
+    void blendTurnedOnSurface(Texture2D* texture, const Rect& source, const ParticleQuad& quad,
+                              const AffineTransform& transform, bool additive, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;
