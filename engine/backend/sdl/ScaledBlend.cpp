@@ -54,23 +54,43 @@ inline std::uint32_t texelAt(const std::uint8_t* p) {
     return v;
 }
 
-// SDL's blitter on one pixel: modulate, then premultiply, then blend or add.
-inline void blendPixel(std::uint8_t* out, const int s[4], const Color4B& tint, bool additive) {
-    const int a = s[3] * tint.a / 255;
+constexpr std::uint32_t kEven = 0x00FF00FFu;
+
+// x / 255 in each 16-bit lane of `lanes` (each at most 255 x 255), exactly as integer division.
+inline std::uint32_t divide255(std::uint32_t lanes) {
+    return ((lanes + 0x00010001u + ((lanes >> 8) & kEven)) >> 8) & kEven;
+}
+
+// A picture pixel tinted as SDL's blitter modulates it: every channel times the tint's, / 255.
+inline std::uint32_t tinted(std::uint32_t texel, const Color4B& tint) {
+    const std::uint32_t r = (texel & 0xFF) * tint.r / 255, g = ((texel >> 8) & 0xFF) * tint.g / 255;
+    const std::uint32_t b = ((texel >> 16) & 0xFF) * tint.b / 255, a = (texel >> 24) * tint.a / 255;
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+// SDL's blitter on one pixel, from a tinted texel: premultiply, then blend "over" or add.
+inline void blendPixel(std::uint8_t* pixel, std::uint32_t texel, bool additive) {
+    const std::uint32_t a = texel >> 24;
     if (a == 0) return;  // adds nothing, covers nothing
-    int r = s[0] * tint.r / 255, g = s[1] * tint.g / 255, b = s[2] * tint.b / 255;
-    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+    std::uint32_t out;
+    std::memcpy(&out, pixel, 4);
+    const std::uint32_t rb = divide255((texel & kEven) * a);
+    const std::uint32_t g = divide255(((texel >> 8) & 0xFF) * a);
     if (additive) {
-        out[0] = static_cast<std::uint8_t>(std::min(255, r + out[0]));
-        out[1] = static_cast<std::uint8_t>(std::min(255, g + out[1]));
-        out[2] = static_cast<std::uint8_t>(std::min(255, b + out[2]));
+        // Channel by channel, held at 255; the alpha stays the surface's.
+        std::uint32_t even = rb + (out & kEven);
+        std::uint32_t over = even & 0x01000100u;
+        even = (even | (over - (over >> 8))) & kEven;
+        std::uint32_t odd = g + ((out >> 8) & 0xFF);
+        if (odd > 255) odd = 255;
+        out = even | odd << 8 | (out & 0xFF000000u);
     } else {
-        const int keep = 255 - a;
-        out[0] = static_cast<std::uint8_t>(r + keep * out[0] / 255);
-        out[1] = static_cast<std::uint8_t>(g + keep * out[1] / 255);
-        out[2] = static_cast<std::uint8_t>(b + keep * out[2] / 255);
-        out[3] = static_cast<std::uint8_t>(a + keep * out[3] / 255);
+        const std::uint32_t keep = 255 - a;
+        const std::uint32_t even = rb + divide255((out & kEven) * keep);
+        const std::uint32_t odd = (g | a << 16) + divide255(((out >> 8) & kEven) * keep);
+        out = even | odd << 8;
     }
+    std::memcpy(pixel, &out, 4);
 }
 
 bool clipToSurface(const SDL_Rect& wanted, const SDL_Rect& clip, const SDL_Surface* surface, SDL_Rect& area) {
@@ -91,34 +111,41 @@ void ScaledBlend::drawOnto(SDL_Surface* surface, const SDL_Rect& clip) const {
     if (!clipToSurface(dest, clip, surface, area)) return;
 
     thread_local Taps columns, rows;
-    tapsFor(columns, source.x, source.w, dest.w, area.x - dest.x, area.w, linear);
+    tapsFor(columns, 0, source.w, dest.w, area.x - dest.x, area.w, linear);
     tapsFor(rows, source.y, source.h, dest.h, area.y - dest.y, area.h, linear);
 
+    // Row by row, the region's row mixed between its two picture rows and tinted once, then each
+    // output pixel mixes two of its texels: the tint and the vertical mix cost a texel, not a
+    // pixel, and a particle is many pixels a texel.
+    thread_local std::vector<std::uint32_t> row;
+    row.resize(static_cast<std::size_t>(source.w));
+    const int from = columns.first.front(), to = columns.second.back();
     const std::uint8_t* texels = image->pixels.data();
     const std::size_t texelPitch = static_cast<std::size_t>(image->width) * 4;
     for (int j = 0; j < area.h; ++j) {
-        const std::uint8_t* top = texels + static_cast<std::size_t>(rows.first[j]) * texelPitch;
-        const std::uint8_t* bottom = texels + static_cast<std::size_t>(rows.second[j]) * texelPitch;
-        const int wy = rows.weight[j];
+        const std::uint8_t* top =
+            texels + static_cast<std::size_t>(rows.first[j]) * texelPitch + source.x * 4;
+        const std::uint8_t* bottom =
+            texels + static_cast<std::size_t>(rows.second[j]) * texelPitch + source.x * 4;
+        const auto wy = static_cast<std::uint32_t>(rows.weight[j]);
+        bool any = false;
+        for (int k = from; k <= to; ++k) {
+            std::uint32_t texel = texelAt(top + k * 4);
+            if (linear) texel = mix(texel, texelAt(bottom + k * 4), wy);
+            texel = texel >> 24 ? tinted(texel, tint) : 0;
+            row[static_cast<std::size_t>(k)] = texel;
+            any = any || texel >> 24;
+        }
+        if (!any) continue;
         auto* out = static_cast<std::uint8_t*>(surface->pixels) +
                     static_cast<std::size_t>(area.y + j) * surface->pitch +
                     static_cast<std::size_t>(area.x) * 4;
         for (int i = 0; i < area.w; ++i, out += 4) {
-            const std::uint8_t* p00 = top + static_cast<std::size_t>(columns.first[i]) * 4;
-            std::uint32_t texel;
-            if (!linear) {
-                texel = texelAt(p00);
-            } else {
-                const std::size_t second = static_cast<std::size_t>(columns.second[i]) * 4;
-                const std::uint8_t* p10 = bottom + static_cast<std::size_t>(columns.first[i]) * 4;
-                const std::uint32_t wx = static_cast<std::uint32_t>(columns.weight[i]);
-                texel = mix(mix(texelAt(p00), texelAt(top + second), wx),
-                            mix(texelAt(p10), texelAt(bottom + second), wx), static_cast<std::uint32_t>(wy));
-            }
-            if ((texel >> 24) == 0) continue;  // nothing shows
-            const int s[4] = {static_cast<int>(texel & 0xFF), static_cast<int>((texel >> 8) & 0xFF),
-                              static_cast<int>((texel >> 16) & 0xFF), static_cast<int>(texel >> 24)};
-            blendPixel(out, s, tint, additive);
+            std::uint32_t texel = row[static_cast<std::size_t>(columns.first[i])];
+            if (linear)
+                texel = mix(texel, row[static_cast<std::size_t>(columns.second[i])],
+                            static_cast<std::uint32_t>(columns.weight[i]));
+            blendPixel(out, texel, additive);
         }
     }
 }
@@ -156,8 +183,7 @@ void TurnedBlend::drawOnto(SDL_Surface* surface, const SDL_Rect& clip) const {
             const std::uint8_t* p =
                 texels + static_cast<std::size_t>(row) * texelPitch + static_cast<std::size_t>(column) * 4;
             if (p[3] == 0) continue;
-            const int texel[4] = {p[0], p[1], p[2], p[3]};
-            blendPixel(out, texel, tint, additive);
+            blendPixel(out, tinted(texelAt(p), tint), additive);
         }
     }
 }

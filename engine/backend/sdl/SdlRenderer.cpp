@@ -208,6 +208,14 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Size
             flip ^= SDL_FLIP_VERTICAL;
         }
         const SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+        const bool scaled = static_cast<int>(dw) != src.w || static_cast<int>(dh) != src.h;
+        if (flip == 0 && scaled && blendsOnSurface(texture, blend)) {
+            // SDL's scaled blended copy is its slowest blit: scaled sprites (the clouds) go
+            // straight onto the surface like particles.
+            SDL_RenderFlush(renderer_);
+            copyOnSurface(texture, src, dst, color, blend.dst == BlendFunc::ONE, surfaceClip());
+            return;
+        }
         if (flip == 0) {
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
         } else {
@@ -363,12 +371,18 @@ void SdlRenderer::blendOnSurface(Texture2D* texture, const Rect& source, const S
     ++drawCalls_;
     const float cx = (m.tx + m.a * size.width * 0.5f + m.c * size.height * 0.5f) * sx_;
     const float cy = (designHeight_ - (m.ty + m.b * size.width * 0.5f + m.d * size.height * 0.5f)) * sy_;
+    const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                       static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    copyOnSurface(texture, src, SDL_FRect{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh}, color, additive, clip);
+}
+
+void SdlRenderer::copyOnSurface(Texture2D* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                                const Color4B& color, bool additive, const SDL_Rect& clip) {
     ScaledBlend blend;
     blend.image = &texture->getImage();
-    blend.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
-                    static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
-    blend.dest = {static_cast<int>(cx - dw * 0.5f) + area_.x, static_cast<int>(cy - dh * 0.5f) + area_.y,
-                  static_cast<int>(dw), static_cast<int>(dh)};
+    blend.source = source;
+    blend.dest = {static_cast<int>(dest.x) + area_.x, static_cast<int>(dest.y) + area_.y,
+                  static_cast<int>(dest.w), static_cast<int>(dest.h)};
     blend.tint = color;
     blend.additive = additive;
     blend.linear = texture->isAntiAlias();

@@ -18,8 +18,9 @@ public:
     ~SdlRenderer() override;
 
     void setOutputSize(int width, int height);
-    // The surface under a software renderer (ABGR8888): particles are then blended straight into
-    // it, in one pass each, instead of through SDL's scaled copy or its triangles.
+    // The surface under a software renderer (ABGR8888): particles and scaled sprites are then
+    // blended straight into it, in one pass each, instead of through SDL's scaled copy or its
+    // triangles.
     void setTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     // Draws into this part of the output only (a letter-box); the rest is cleared to black.
     void setOutputArea(const SDL_Rect& area);
@@ -66,6 +67,9 @@ private:
     SDL_Rect surfaceClip() const;
     void blendOnSurface(Texture2D* texture, const Rect& source, const Size& size, const AffineTransform& m,
                         const Color4B& color, bool additive, const SDL_Rect& clip);
+    // A region copied onto the surface's rectangle as SDL's copy would place it.
+    void copyOnSurface(Texture2D* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                       const Color4B& color, bool additive, const SDL_Rect& clip);
     void blendTurnedOnSurface(Texture2D* texture, const Rect& source, const ParticleQuad& quad,
                               const AffineTransform& transform, bool additive, const SDL_Rect& clip);
 

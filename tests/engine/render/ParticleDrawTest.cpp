@@ -147,6 +147,36 @@ TEST(ParticleDrawTest, CopiesAndSurfaceBlendsDrawTheSamePictureAsTriangles) {
     }
 }
 
+// Scaled sprites (the clouds of a battle) go on the surface too: the picture stays SDL's copy.
+TEST(ParticleDrawTest, ScaledSpritesOnTheSurfaceDrawTheSamePictureAsSdlsCopies) {
+    RefPtr<Texture2D> texture = quarters();
+    const Rect source(0, 0, 32, 32);
+    for (const BlendFunc& blend : {BlendFunc::alphaBlend(), BlendFunc::additive()}) {
+        for (bool smooth : {false, true}) {
+            texture->setAntiAlias(smooth);
+            Canvas copies, surface(true);
+            for (Canvas* canvas : {&copies, &surface}) {
+                for (int i = 0; i < 12; ++i) {
+                    const float scale = 0.7f + 0.45f * static_cast<float>(i);
+                    const AffineTransform m{scale,
+                                            0.f,
+                                            0.f,
+                                            scale * (i % 2 == 0 ? 1.f : 1.3f),
+                                            -20.f + 17.f * static_cast<float>(i),
+                                            -10.f + 13.f * static_cast<float>(i)};
+                    const Color4B tint(255, static_cast<std::uint8_t>(250 - 15 * i), 200,
+                                       static_cast<std::uint8_t>(120 + 11 * i));
+                    canvas->renderer->drawTexture(texture.get(), source, Size(32, 32), m, tint, blend, false,
+                                                  false);
+                }
+            }
+            SCOPED_TRACE(testing::Message()
+                         << "additive " << (blend.dst == BlendFunc::ONE) << " smooth " << smooth);
+            expectSamePicture(copies.pixels(), surface.pixels());
+        }
+    }
+}
+
 // A scissor clip holds for particles blended on the surface too.
 TEST(ParticleDrawTest, SurfaceBlendsStayInsideTheClip) {
     RefPtr<Texture2D> texture = quarters();
