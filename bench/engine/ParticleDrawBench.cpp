@@ -1,5 +1,6 @@
 // Large soft particles, as a plane's trail draws them, through the software backend: the
-// triangles every backend can take against the per-particle copies the software backend uses.
+// triangles every backend can take, the per-particle copies through SDL, and the blends straight
+// into the target surface the software backend uses when it has its surface (screenshots).
 // Argument: 0 unrotated, 1 every particle turned.
 #include <benchmark/benchmark.h>
 
@@ -42,9 +43,10 @@ std::vector<ParticleQuad> trail(bool turned) {
 }
 
 template <typename Draw>
-void drawTrail(benchmark::State& state, Draw draw) {
+void drawTrail(benchmark::State& state, Draw draw, bool onSurface = false) {
     SoftwareTarget target;
     SdlRenderer renderer(target.renderer, 720, 1280, Size(720, 1280));
+    if (onSurface) renderer.setTargetSurface(target.surface);
     RefPtr<Texture2D> texture = glow();
     const std::vector<ParticleQuad> quads = trail(state.range(0) != 0);
     for (auto _ : state) {
@@ -67,7 +69,18 @@ void BM_ParticlesAsCopies(benchmark::State& state) {
     });
 }
 
+void BM_ParticlesOnSurface(benchmark::State& state) {
+    drawTrail(
+        state,
+        [](SdlRenderer& r, Texture2D* t, const std::vector<ParticleQuad>& q) {
+            r.drawParticles(t, Rect(0, 0, 128, 128), q.data(), kParticles, AffineTransform::identity(),
+                            BlendFunc::additive());
+        },
+        true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ParticlesAsTriangles)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParticlesAsCopies)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticlesOnSurface)->ArgName("turned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,14 @@ void play(benchmark::State& state, const BattleRun& run, Renderer* renderer) {
 }  // namespace
 
 void playBattle(benchmark::State& state, const BattleRun& run) {
-    playBattle(state, run, run.drawArgument >= 0 && state.range(run.drawArgument) != 0);
+    const std::int64_t draw = run.drawArgument >= 0 ? state.range(run.drawArgument) : 0;
+    if (draw == kThroughSdlAlone) {
+        SoftwareTarget target;
+        SdlRenderer renderer(target.renderer, 720, 1280, Size(720, 1280));
+        play(state, run, &renderer);
+        return;
+    }
+    playBattle(state, run, draw != 0);
 }
 
 void playBattle(benchmark::State& state, const BattleRun& run, bool software) {
@@ -82,6 +89,7 @@ void playBattle(benchmark::State& state, const BattleRun& run, bool software) {
     }
     SoftwareTarget target;
     SdlRenderer renderer(target.renderer, 720, 1280, Size(720, 1280));
+    renderer.setTargetSurface(target.surface);  // as a screenshot draws
     play(state, run, &renderer);
 }
 

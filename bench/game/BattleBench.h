@@ -10,6 +10,9 @@
 namespace battlebench {
 
 constexpr float kFrame = 1.f / 60.f;
+// The drawing argument that draws with the software backend without its target surface: every
+// particle through SDL's own copies and triangles, the way before particles went on the surface.
+constexpr int kThroughSdlAlone = 2;
 
 struct BattleRun {
     int level = 1;

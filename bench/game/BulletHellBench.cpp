@@ -1,16 +1,28 @@
 // A battle of level 9 holding N live enemy bullets, with contacts dispatched and nothing drawn:
 // BM_BulletHell streams them down the screen (N / 130 enter a frame and as many leave through
 // the bottom edge), BM_BulletHellStatic holds them still. BM_EmptyBattleFrame is the same battle
-// with no units at all: the fixed cost of a frame.
+// with no units at all: the fixed cost of a frame, and BM_EmptyFrameLiveFloor what of it is the
+// battle's own live animations, stepped bare.
 #include <benchmark/benchmark.h>
 
+#include <chipmunk/chipmunk.h>
 #include "bench/game/BattleBench.h"
 #include "bench/game/BulletHellStream.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/particles/ParticleCache.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/ChipmunkSpace.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/platform/FileUtils.h"
+#include "game/battle/BattleAssets.h"
 #include "game/battle/GameData.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
+#include "game/config/DecryptUtil.h"
 #include "game/planes/MainPlane.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletFactory.h"
@@ -85,8 +97,42 @@ void BM_EmptyBattleFrame(benchmark::State& state) {
     battlebench::playBattle(state, run, false);
 }
 
+// The floor of BM_EmptyFrameFloor (an empty space stepped, a scheduler) plus what an empty battle
+// must animate every frame whatever is optimised: the ground fog's particles (its own file, run
+// until it holds as many as in a battle) and the HUD gift button's endless blink (a fade out and
+// in on a node), through a scheduler and an action manager of their own.
+void BM_EmptyFrameLiveFloor(benchmark::State& state) {
+    FileUtils::getInstance()->setResourceRoot(ZUNA_BENCH_RESOURCES);
+    DecryptUtil::installFileReadHook();
+    RefPtr<ParticleSystem> fog(ParticleCache::getInstance()->create(battleassets::kGroundFog.name()));
+    if (!fog) {
+        state.SkipWithError("no fog");
+        return;
+    }
+    RefPtr<Node> flash(Node::create());
+    cpSpace* space = newChipmunkSpace();
+    {
+        Scheduler scheduler;
+        ActionManager actions;
+        actions.addAction(
+            RepeatForever::create(Sequence::create(FadeOut::create(0.5f), FadeIn::create(0.5f))), flash.get(),
+            false);
+        scheduler.scheduleUpdate(&actions, kPrioritySystem, false, [&](float dt) { actions.update(dt); });
+        scheduler.scheduleUpdate(fog.get(), 0, false, [&](float dt) { fog->update(dt); });
+        for (int frame = 0; frame < 10 * 60; ++frame) scheduler.update(battlebench::kFrame);
+        for (auto _ : state) {
+            cpSpaceStep(space, battlebench::kFrame);
+            scheduler.update(battlebench::kFrame);
+        }
+        state.counters["fog"] = static_cast<double>(fog->getParticleCount());
+        actions.removeAllActions();
+    }
+    cpSpaceFree(space);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BulletHell)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletHellStatic)->Arg(1024)->Arg(2048)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyBattleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrameLiveFloor)->Unit(benchmark::kMicrosecond);

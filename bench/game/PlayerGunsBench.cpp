@@ -53,5 +53,5 @@ void BM_BattlePlayerGuns(benchmark::State& state) {
 
 }  // namespace
 
-// 0: nothing drawn; 1: the software backend.
-BENCHMARK(BM_BattlePlayerGuns)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: nothing drawn; 1: the software backend, as a screenshot draws; 2: the same through SDL alone.
+BENCHMARK(BM_BattlePlayerGuns)->ArgName("software")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

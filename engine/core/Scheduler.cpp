@@ -25,6 +25,8 @@ struct Scheduler::Timer {
 
 struct Scheduler::UpdateEntry {
     void* target = nullptr;
+    // The target's entry: it lives as long as this update does.
+    TargetEntry* owner = nullptr;
     int priority = 0;
     SchedulerFunc fn;
     bool dead = false;
@@ -35,7 +37,7 @@ struct Scheduler::TargetEntry {
     bool paused = false;
     bool dead = false;
     std::vector<std::shared_ptr<Timer>> timers;
-    std::shared_ptr<UpdateEntry> update;
+    UpdateEntry* update = nullptr;
 };
 
 Scheduler::Scheduler() = default;
@@ -80,8 +82,15 @@ void Scheduler::compact() {
                                   [](const std::unique_ptr<TargetEntry>& e) { return e->dead; }),
                    entries_.end());
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
-                                  [](const std::shared_ptr<UpdateEntry>& u) { return u->dead; }),
+                                  [](const std::unique_ptr<UpdateEntry>& u) { return u->dead; }),
                    updates_.end());
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> update) {
+    // Stable insertion: after every entry of the same or lower priority.
+    auto pos = std::upper_bound(updates_.begin(), updates_.end(), update->priority,
+                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
+    updates_.insert(pos, std::move(update));
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, SchedulerFunc fn) {
@@ -90,23 +99,25 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
         entry->update->dead = true;
         needsCompact_ = true;
     }
-    auto u = std::make_shared<UpdateEntry>();
+    auto u = std::make_unique<UpdateEntry>();
     u->target = target;
+    u->owner = entry;
     u->priority = priority;
     u->fn = std::move(fn);
-    entry->update = u;
-    // Stable insertion: after every entry of the same or lower priority.
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
-    updates_.insert(pos, u);
-    if (!updating_) compact();
+    entry->update = u.get();
+    if (updating_) {
+        joining_.push_back(std::move(u));
+    } else {
+        insertUpdate(std::move(u));
+        compact();
+    }
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry || !entry->update) return;
     entry->update->dead = true;
-    entry->update.reset();
+    entry->update = nullptr;
     needsCompact_ = true;
     removeEntryIfEmpty(entry);
     if (!updating_) compact();
@@ -151,7 +162,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     for (auto& t : entry->timers) t->dead = true;
     if (entry->update) {
         entry->update->dead = true;
-        entry->update.reset();
+        entry->update = nullptr;
     }
     needsCompact_ = true;
     removeEntryIfEmpty(entry);
@@ -216,13 +227,16 @@ void Scheduler::resumeTargets(const std::vector<void*>& targets) {
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(pendingMutex_);
     pending_.push_back(std::move(fn));
+    anyPending_.store(true, std::memory_order_release);
 }
 
 void Scheduler::runPendingFunctions() {
+    if (!anyPending_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> run;
     {
         std::lock_guard<std::mutex> lock(pendingMutex_);
         run.swap(pending_);
+        anyPending_.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : run) fn();
 }
@@ -232,12 +246,11 @@ void Scheduler::update(float rawDt) {
     const float dt = rawDt * timeScale_;
     updating_ = true;
 
-    // Updates: iterate a snapshot so that work scheduled now starts next frame.
-    std::vector<std::shared_ptr<UpdateEntry>> updates = updates_;
-    for (auto& u : updates) {
-        if (u->dead) continue;
-        TargetEntry* e = findEntry(u->target);
-        if (!e || e->paused) continue;
+    // Updates: work scheduled now joins at the end of the frame and starts next frame.
+    const std::size_t updateCount = updates_.size();
+    for (std::size_t i = 0; i < updateCount; ++i) {
+        UpdateEntry* u = updates_[i].get();
+        if (u->dead || u->owner->paused) continue;
         u->fn(dt);
     }
 
@@ -247,8 +260,10 @@ void Scheduler::update(float rawDt) {
         TargetEntry* e = entries_[i].get();
         if (e->dead || e->paused) continue;
         const std::size_t timerCount = e->timers.size();
+        if (timerCount == 0) continue;  // an update alone keeps the entry
         for (std::size_t j = 0; j < timerCount && !e->dead && !e->paused; ++j) {
-            std::shared_ptr<Timer> t = e->timers[j];
+            // Timers leave the list only when it is compacted, after the frame.
+            Timer* t = e->timers[j].get();
             if (t->dead) continue;
             t->elapsed += dt;
             int fires = 0;
@@ -291,6 +306,9 @@ void Scheduler::update(float rawDt) {
     }
 
     updating_ = false;
+    for (auto& u : joining_)
+        if (!u->dead) insertUpdate(std::move(u));
+    joining_.clear();
     compact();
 }
 

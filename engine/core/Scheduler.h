@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -72,17 +73,22 @@ private:
     TargetEntry* findOrCreateEntry(void* target, bool paused);
     void removeEntryIfEmpty(TargetEntry* entry);
     void compact();
+    void insertUpdate(std::unique_ptr<UpdateEntry> update);
     void runPendingFunctions();
 
     std::vector<std::unique_ptr<TargetEntry>> entries_;
     std::unordered_map<const void*, TargetEntry*> index_;
-    std::vector<std::shared_ptr<UpdateEntry>> updates_;
+    // In running order. Updates scheduled while they run wait in `joining_` until the frame ends,
+    // so that the list is walked in place, without a copy a frame.
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;
+    std::vector<std::unique_ptr<UpdateEntry>> joining_;
     float timeScale_ = 1.f;
     bool updating_ = false;
     bool needsCompact_ = false;
 
     std::mutex pendingMutex_;
     std::vector<std::function<void()>> pending_;
+    std::atomic<bool> anyPending_{false};  // spares the lock on the frames with nothing queued
 };
 
 }  // namespace engine

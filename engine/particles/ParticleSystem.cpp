@@ -146,10 +146,16 @@ void ParticleSystem::emitParticle(const Vec2& emitterPos) {
 
 void ParticleSystem::advance(Particle& p, float dt) const {
     if (config_.mode == ParticleEmitterMode::Gravity) {
-        Vec2 radial = p.pos.normalized();
-        Vec2 tangential(-radial.y, radial.x);
-        Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
-        p.dir += accel * dt;
+        // Most files push their particles by neither: the square root and the divisions are
+        // spared, the sum being the gravity alone.
+        if (p.radialAccel != 0.f || p.tangentialAccel != 0.f) {
+            Vec2 radial = p.pos.normalized();
+            Vec2 tangential(-radial.y, radial.x);
+            Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
+            p.dir += accel * dt;
+        } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
+            p.dir += config_.gravity * dt;
+        }
         p.pos += p.dir * dt;
         if (config_.rotationIsDir) p.rotation = -radiansToDegrees(p.dir.angle());
     } else {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleAssets.h"
 
@@ -13,6 +14,10 @@ using namespace engine;
 void CloudLayer::onEnter() {
     Layer::onEnter();
     size_ = Director::getInstance()->getWinSize();
+    // Every picture read now: a cloud of a picture not seen yet in this battle would otherwise
+    // stop its frame to read and decode the file.
+    for (int picture : battleassets::kCloud.indices().values())
+        TextureCache::getInstance()->addImage(battleassets::kCloud.at(picture));
     addOneCloud();
     scheduleUpdate();
 }

@@ -1,7 +1,7 @@
 #include "game/battle/GameMainLayer.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -46,10 +46,12 @@ void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-void showNumber(ui::TextAtlas* label, const char* format, int n) {
+// The counters change many times a second in a battle: written without printf's parsing.
+void showNumber(ui::TextAtlas* label, const char* prefix, int n) {
     if (!label) return;
-    char text[32];
-    std::snprintf(text, sizeof text, format, n);
+    std::string text(prefix);
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
     label->setString(text);
 }
 
@@ -141,9 +143,9 @@ void GameMainLayer::consumeDazhao() {
 
 void GameMainLayer::updateGoodsNum() {
     const int lives = NewDataMgr::getInstance()->getGoodsNumWithID(GoodsID_Life);
-    showNumber(lifeNum_, ".%d", lives);
-    showNumber(dazhaoNum_, "%d", skills_);
-    showNumber(hudunNum_, "%d", shields_);
+    showNumber(lifeNum_, ".", lives);
+    showNumber(dazhaoNum_, "", skills_);
+    showNumber(hudunNum_, "", shields_);
     setShown(dazhaoAdd_, skills_ == 0);
     setShown(hudunAdd_, shields_ == 0);
 
@@ -167,15 +169,15 @@ void GameMainLayer::updateGoodsNum() {
 }
 
 void GameMainLayer::updateUIScore(int total) {
-    showNumber(score_, "%d", total);
+    showNumber(score_, "", total);
 }
 
 void GameMainLayer::updateUIGold(int) {
-    showNumber(gold_, "%d", GameData::getInstance()->getGoldNum());
+    showNumber(gold_, "", GameData::getInstance()->getGoldNum());
 }
 
 void GameMainLayer::updataGamedistance(int distance) {
-    showNumber(distance_, "%d", distance);
+    showNumber(distance_, "", distance);
     if (distance_ && kmIcon_) kmIcon_->setPositionX(distance_->getContentSize().width);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/backend/sdl/ScaledBlend.h"
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -207,6 +208,14 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, const Size
             flip ^= SDL_FLIP_VERTICAL;
         }
         const SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+        const bool scaled = static_cast<int>(dw) != src.w || static_cast<int>(dh) != src.h;
+        if (flip == 0 && scaled && blendsOnSurface(texture, blend)) {
+            // SDL's scaled blended copy is its slowest blit: scaled sprites (the clouds) go
+            // straight onto the surface like particles.
+            SDL_RenderFlush(renderer_);
+            copyOnSurface(texture, src, dst, color, blend.dst == BlendFunc::ONE, surfaceClip());
+            return;
+        }
         if (flip == 0) {
             SDL_RenderCopyF(renderer_, tex, &src, &dst);
         } else {
@@ -296,6 +305,20 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         Renderer::drawParticles(texture, source, quads, count, transform, blend);
         return;
     }
+    if (!clips_.empty() && clips_.back().empty) return;
+    if (blendsOnSurface(texture, blend)) {
+        SDL_RenderFlush(renderer_);  // what is queued lies under the particles
+        const SDL_Rect clip = surfaceClip();
+        const bool additive = blend.dst == BlendFunc::ONE;
+        for (int i = 0; i < count; ++i) {
+            AffineTransform m;
+            if (uprightOnScreen(quads[i], w, h, transform, m))
+                blendOnSurface(texture, source, Size(w, h), m, quads[i].color, additive, clip);
+            else
+                blendTurnedOnSurface(texture, source, quads[i], transform, additive, clip);
+        }
+        return;
+    }
     // In drawing order: each run of upright particles as copies, each run of turned ones as one
     // batch of triangles (SDL's software rotation costs more than its triangles).
     int turnedFrom = -1;
@@ -312,6 +335,82 @@ void SdlRenderer::drawParticles(Texture2D* texture, const Rect& source, const Pa
         }
         if (upright) drawTexture(texture, source, Size(w, h), m, quads[i].color, blend, false, false);
     }
+}
+
+bool SdlRenderer::blendsOnSurface(Texture2D* texture, const BlendFunc& blend) const {
+    // The pictures' bytes are R, G, B, A: so are the surface's in this format on this byte order.
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && surface_ && !SDL_MUSTLOCK(surface_) &&
+           surface_->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_GetRenderTarget(renderer_) &&
+           toSdl(blend) != SDL_BLENDMODE_MOD && !texture->getImage().empty();
+}
+
+SDL_Rect SdlRenderer::surfaceClip() const {
+    const SDL_Rect output = area_.w > 0 ? area_ : SDL_Rect{0, 0, outputWidth_, outputHeight_};
+    if (!SDL_RenderIsClipEnabled(renderer_)) return output;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);  // relative to the output area
+    clip.x += output.x;
+    clip.y += output.y;
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&clip, &output, &inside);
+    return inside;
+}
+
+void SdlRenderer::blendOnSurface(Texture2D* texture, const Rect& source, const Size& size,
+                                 const AffineTransform& m, const Color4B& color, bool additive,
+                                 const SDL_Rect& clip) {
+    // The rectangle SDL's copy of drawTexture would fill: the same centre and size, its corner
+    // and size truncated as SDL's software renderer truncates them.
+    const float dw = m.a * sx_ * size.width, dh = m.d * sy_ * size.height;
+    if (dw < 0 || dh < 0) {  // mirrored
+        drawTexture(texture, source, size, m, color,
+                    additive ? BlendFunc::additive() : BlendFunc::alphaBlend(), false, false);
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    ++drawCalls_;
+    const float cx = (m.tx + m.a * size.width * 0.5f + m.c * size.height * 0.5f) * sx_;
+    const float cy = (designHeight_ - (m.ty + m.b * size.width * 0.5f + m.d * size.height * 0.5f)) * sy_;
+    const SDL_Rect src{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                       static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    copyOnSurface(texture, src, SDL_FRect{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh}, color, additive, clip);
+}
+
+void SdlRenderer::copyOnSurface(Texture2D* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                                const Color4B& color, bool additive, const SDL_Rect& clip) {
+    ScaledBlend blend;
+    blend.image = &texture->getImage();
+    blend.source = source;
+    blend.dest = {static_cast<int>(dest.x) + area_.x, static_cast<int>(dest.y) + area_.y,
+                  static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    blend.tint = color;
+    blend.additive = additive;
+    blend.linear = texture->isAntiAlias();
+    blend.drawOnto(surface_, clip);
+}
+
+void SdlRenderer::blendTurnedOnSurface(Texture2D* texture, const Rect& source, const ParticleQuad& q,
+                                       const AffineTransform& transform, bool additive,
+                                       const SDL_Rect& clip) {
+    ++drawCalls_;
+    // The corners the triangles of Renderer::drawParticles would have.
+    const float half = q.size * 0.5f;
+    const float rad = degreesToRadians(q.rotation), c = std::cos(rad) * half, s = std::sin(rad) * half;
+    const Vec2 ax(c, -s), ay(s, c);
+    const auto onSurface = [&](const Vec2& design) {
+        const SDL_FPoint p = toPixels(transform.apply(design));
+        return Vec2(p.x + static_cast<float>(area_.x), p.y + static_cast<float>(area_.y));
+    };
+    TurnedBlend blend;
+    blend.image = &texture->getImage();
+    blend.source = {static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                    static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+    blend.corner = onSurface(q.center - ax - ay);
+    blend.xAxis = onSurface(q.center + ax - ay) - blend.corner;
+    blend.yAxis = onSurface(q.center - ax + ay) - blend.corner;
+    blend.tint = q.color;
+    blend.additive = additive;
+    blend.drawOnto(surface_, clip);
 }
 
 bool SdlRenderer::uprightOnScreen(const ParticleQuad& q, float w, float h, const AffineTransform& transform,

@@ -18,6 +18,10 @@ public:
     ~SdlRenderer() override;
 
     void setOutputSize(int width, int height);
+    // The surface under a software renderer (ABGR8888): particles and scaled sprites are then
+    // blended straight into it, in one pass each, instead of through SDL's scaled copy or its
+    // triangles.
+    void setTargetSurface(SDL_Surface* surface) { surface_ = surface; }
     // Draws into this part of the output only (a letter-box); the rest is cleared to black.
     void setOutputArea(const SDL_Rect& area);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -57,8 +61,20 @@ private:
     static bool uprightOnScreen(const ParticleQuad& quad, float width, float height,
                                 const AffineTransform& transform, AffineTransform& m);
     void drawSolidQuad(const AffineTransform& m, const Size& size, const Color4B& color);
+    // Whether particles of this blend go straight into the target surface now.
+    bool blendsOnSurface(Texture2D* texture, const BlendFunc& blend) const;
+    // Where drawing on the surface may land: the output area within the clip rectangle.
+    SDL_Rect surfaceClip() const;
+    void blendOnSurface(Texture2D* texture, const Rect& source, const Size& size, const AffineTransform& m,
+                        const Color4B& color, bool additive, const SDL_Rect& clip);
+    // A region copied onto the surface's rectangle as SDL's copy would place it.
+    void copyOnSurface(Texture2D* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                       const Color4B& color, bool additive, const SDL_Rect& clip);
+    void blendTurnedOnSurface(Texture2D* texture, const Rect& source, const ParticleQuad& quad,
+                              const AffineTransform& transform, bool additive, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;
     std::shared_ptr<State> state_;
     int outputWidth_;
     int outputHeight_;

@@ -26,6 +26,7 @@ bool renderSoftwareImage(Image& out, float scale) {
     if (sdl) {
         {
             SdlRenderer renderer(sdl, w, h, design);
+            renderer.setTargetSurface(surface);
             director->drawScene(renderer);
             ok = renderer.readPixels(out.pixels, out.width, out.height);
         }
