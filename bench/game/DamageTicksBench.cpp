@@ -51,7 +51,7 @@ Bullet* damageArea() {
 }
 
 // A laser rides on a carrier below its enemy; a ring and an area sit on theirs.
-void placeTicker(int index) {
+Bullet* placeTicker(int index) {
     const Vec2 lane(kLaneWidth * static_cast<float>(index), kLaneY);
     placeEnemy(lane + Vec2(0.f, 100.f));
     Bullet* bullet = nullptr;
@@ -66,24 +66,39 @@ void placeTicker(int index) {
             bullet = damageArea();
             break;
     }
-    if (!bullet) return;
+    if (!bullet) return nullptr;
     bullet->setHurts(-1);
     bullet->setPosition(lane);
     battle()->addChild(bullet);
     if (PhysicsBody* body = bullet->getPhysicsBody()) body->setVelocity(Vec2());
+    return bullet;
 }
 
-void BM_DamageTicks(benchmark::State& state) {
+void playTickers(benchmark::State& state, bool ticking) {
     const int count = static_cast<int>(state.range(0));
     battlebench::BattleRun run;
     run.frames = 3 * 60;
     run.drawArgument = -1;
-    run.setUp = [count] {
-        for (int i = 0; i < count; ++i) placeTicker(i);
+    run.setUp = [count, ticking] {
+        for (int i = 0; i < count; ++i) {
+            Bullet* bullet = placeTicker(i);
+            if (bullet && !ticking) damageticks::stop(bullet);
+        }
     };
     battlebench::playBattle(state, run);
+}
+
+void BM_DamageTicks(benchmark::State& state) {
+    playTickers(state, true);
+}
+
+// The same bullets over the same enemies with their ticks stopped, beside it: what the scene of N
+// bullets costs a frame without the ticking (their actions, particles, motion and the step).
+void BM_DamageTicksStill(benchmark::State& state) {
+    playTickers(state, false);
 }
 
 }  // namespace
 
 BENCHMARK(BM_DamageTicks)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DamageTicksStill)->Arg(16)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
