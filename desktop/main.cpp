@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
         // Headless runs keep the silent player; a window gets sound.
         engine::AudioPlayer::setInstance(engine::SdlAudioPlayer::create());
         engine::SdlWindowRunner::Options options = windowOptions(cl);
+        options.repeatableLoads = !cl.record.empty();
         options.beforeFrame = [&session](std::uint64_t frame) { session.beforeFrame(frame); };
         // The window comes back as the player left it, unless the command line asks for a size.
         if (cl.scale <= 0) options.window = windowsettings::load();

@@ -161,7 +161,6 @@ void Armature::visit(Renderer& renderer, const AffineTransform& parentTransform,
     if (!visible_) return;
     modelTransform_ = parentTransform.concat(getNodeToParentTransform());
     transformUpdated_ = false;
-    sortAllChildren();
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const int parent = data_->bones[i].parent;
         const AffineTransform& base =
@@ -175,13 +174,12 @@ void Armature::visit(Renderer& renderer, const AffineTransform& parentTransform,
     auto drawBone = [&](int index) {
         if (!boneShown_[static_cast<std::size_t>(index)]) return;
         Bone* bone = bones_[static_cast<std::size_t>(index)];
-        bone->sortAllChildren();
-        for (Node* child : bone->getChildren())
+        for (Node* child : bone->childrenInDrawOrder())
             if (!dynamic_cast<Bone*>(child))
                 child->visit(renderer, boneModels_[static_cast<std::size_t>(index)], true);
     };
     std::size_t next = 0;
-    for (Node* child : children_) {
+    for (Node* child : childrenInDrawOrder()) {
         if (dynamic_cast<Bone*>(child)) continue;
         while (next < drawOrder_.size() &&
                bones_[drawOrder_[next]]->getBoneZOrder() <= child->getLocalZOrder())

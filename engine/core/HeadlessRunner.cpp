@@ -1,11 +1,10 @@
 #include "engine/core/HeadlessRunner.h"
 
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundLoads.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
-#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -24,10 +23,7 @@ long long HeadlessRunner::run(Application& app, const Options& options) {
     }
     std::uint64_t frame = 0;
     for (; frame < options.frames && !director->isEndRequested(); ++frame) {
-        // Background loads finish before the next frame, so that their completions arrive on the
-        // same frame in every run, however busy the machine is.
-        TextureCache::getInstance()->waitForAsyncLoads();
-        ArmatureDataManager::getInstance()->waitForAsyncLoads();
+        finishBackgroundLoads();
         if (options.beforeFrame) options.beforeFrame(frame);
         director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     }

@@ -183,13 +183,22 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+bool Node::drawsBefore(const Node* a, const Node* b) {
+    return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
+                                              : a->orderOfArrival_ < b->orderOfArrival_;
+}
+
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_
-                                                  : a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    std::sort(children_.begin(), children_.end(), drawsBefore);
     reorderDirty_ = false;
+}
+
+const std::vector<Node*>& Node::childrenInDrawOrder() {
+    childrenDrawOrder_.clear();
+    for (const RefPtr<Node>& child : children_) childrenDrawOrder_.push_back(child.get());
+    if (reorderDirty_) std::sort(childrenDrawOrder_.begin(), childrenDrawOrder_.end(), drawsBefore);
+    return childrenDrawOrder_;
 }
 
 void Node::setUserObject(Ref* object) {
@@ -498,12 +507,12 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, boo
     bool dirty = parentDirty || transformUpdated_;
     if (dirty) modelTransform_ = parentTransform.concat(getNodeToParentTransform());
     transformUpdated_ = false;
-    sortAllChildren();
+    const std::vector<Node*>& children = childrenInDrawOrder();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-        children_[i]->visit(renderer, modelTransform_, dirty);
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        children[i]->visit(renderer, modelTransform_, dirty);
     draw(renderer, modelTransform_);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, modelTransform_, dirty);
+    for (; i < children.size(); ++i) children[i]->visit(renderer, modelTransform_, dirty);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

@@ -56,6 +56,10 @@ public:
 
     virtual void reorderChild(Node* child, int localZOrder);
     void sortAllChildren();
+    // The children as they are drawn (by z, then by arrival), leaving the order of the children
+    // themselves alone: a drawn frame must not change what the game sees, or a run in a window
+    // would play differently from the same run headless. Valid until the children change.
+    const std::vector<Node*>& childrenInDrawOrder();
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
 
@@ -245,8 +249,10 @@ protected:
     bool hasAdditionalTransform_ = false;
     AffineTransform modelTransform_;
     unsigned drawOrderIndex_ = 0;
+    std::vector<Node*> childrenDrawOrder_;  // filled by childrenInDrawOrder
 
 private:
+    static bool drawsBefore(const Node* a, const Node* b);
     void stampTransform();
     // The children as they are now, kept alive while hooks that may change the list run.
     std::vector<RefPtr<Node>> snapshotOfChildren() const { return children_; }

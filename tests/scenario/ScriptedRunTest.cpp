@@ -47,6 +47,8 @@ protected:
     }
     // A replay brings its own saved game and runs headless by itself.
     int replay(const std::string& file) const { return run("--replay " + file); }
+    // Window runs need a virtual display to open on.
+    static bool haveVirtualDisplay() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
     // In a window on a virtual display.
     int inWindow(const std::string& arguments) const {
         return run("--data-dir " + dir_ + "/data " + arguments, "xvfb-run -a ");
@@ -497,6 +499,7 @@ TEST_F(ScriptedRunTest, MissingDataIsToldOnceAndFailsTheRun) {
 // Whatever size the desktop gives the window, its screenshot is the design size times the scale;
 // without the game's data the window shows why.
 TEST_F(ScriptedRunTest, WindowScreenshotsAreTheDesignSizeTimesTheScale) {
+    if (!haveVirtualDisplay()) GTEST_SKIP() << "no xvfb-run";
     ASSERT_EQ(inWindow("--frames 30 --screenshot " + path("a.png")), 0) << text("log.txt");
     EXPECT_EQ(pictureSize("a.png"), std::make_pair(720, 1280));
     ASSERT_EQ(inWindow("--frames 30 --scale 0.5 --screenshot " + path("b.png")), 0) << text("log.txt");
@@ -514,6 +517,26 @@ TEST_F(ScriptedRunTest, WindowScreenshotsAreTheDesignSizeTimesTheScale) {
     for (std::size_t i = 0; i + 3 < shot.pixels.size(); i += 4)
         if (shot.pixels[i] > 200 && shot.pixels[i + 1] > 200 && shot.pixels[i + 2] > 200) ++light;
     EXPECT_GT(light, 2000u);
+}
+
+// A run recorded in a window replays headless identically: drawing its frames sorts nothing the
+// game sees, and its background loads (the loading screen's) complete on the frames they complete
+// on headless. A battle steered by a drag and a key, and the road from the splash by taps.
+TEST_F(ScriptedRunTest, ARunRecordedInAWindowReplaysIdentically) {
+    if (!haveVirtualDisplay()) GTEST_SKIP() << "no xvfb-run";
+    const std::string runs[] = {
+        "--start battle --level 1 --frames 1200 --drag 360,300,600,500,100,400 --key x,500,504",
+        "--clock 2026-12-25-10-00 --autoplay --god --seed 2 --frames 1200 --tap 360,640,130 "
+        "--tap ButtonGetReward,150 --tap ButtonPlay,200",
+    };
+    for (const std::string& run : runs) {
+        std::filesystem::remove_all(path("data"));
+        ASSERT_EQ(inWindow(run + " --record " + path("w.replay")), 0) << run << "\n" << text("log.txt");
+        ASSERT_EQ(replay(path("w.replay")), 0) << run << "\n" << text("log.txt");
+        EXPECT_NE(text("log.txt").find("the replay matched: 4 checks over 1200 frames"), std::string::npos)
+            << run << "\n"
+            << text("log.txt");
+    }
 }
 
 TEST_F(ScriptedRunTest, AWindowWithoutADisplayIsRefused) {

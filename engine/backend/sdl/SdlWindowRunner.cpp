@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundLoads.h"
 #include "engine/core/Director.h"
 #include "engine/core/LetterBox.h"
 #include "engine/core/View.h"
@@ -263,6 +264,7 @@ int SdlWindowRunner::run(Application& app, const Options& options) {
             last = now;
             dt = std::clamp(dt, 0.f, 0.1f);
             if (director->isAnimating()) {
+                if (options.repeatableLoads) finishBackgroundLoads();
                 if (options.beforeFrame) options.beforeFrame(frame);
                 director->mainLoop(dt);
                 ++frame;

@@ -37,6 +37,9 @@ public:
         // (the window's own size depends on the desktop).
         std::string screenshot;
         float screenshotScale = 1.f;
+        // Background loads finish before each frame, as headless: a recorded run's loads then
+        // complete on the frames they complete on in its replay.
+        bool repeatableLoads = false;
         // Called once per frame before the frame runs.
         std::function<void(std::uint64_t)> beforeFrame;
         // Called once after the last frame, while the game is still as that frame left it.

@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/support/MediaTestSupport.h"
 
 using namespace engine;
 
@@ -168,6 +169,31 @@ TEST_F(NodeTest, ChildrenSortByZThenByArrival) {
     p->reorderChild(p->getChildByTag(1), -1);  // re-set: now last among the -1s
     p->sortAllChildren();
     EXPECT_EQ(p->getChildren()[0]->getTag(), 4);
+}
+
+// Drawing goes by z then arrival, but leaves the children in the order the game put them: a run
+// whose frames are drawn (a window) sees the same children as one whose frames are not (headless).
+TEST_F(NodeTest, DrawingGoesInZOrderWithoutReorderingTheChildren) {
+    struct DrawProbe : Node {
+        explicit DrawProbe(std::vector<int>& drawn) : drawn_(drawn) {}
+        void draw(Renderer&, const AffineTransform&) override { drawn_.push_back(getTag()); }
+        std::vector<int>& drawn_;
+    };
+    std::vector<int> drawn;
+    Node* p = Node::create();
+    const int zs[] = {3, -1, 3, 0, -1};
+    for (int i = 0; i < 5; ++i) {
+        auto* c = new DrawProbe(drawn);
+        c->autorelease();
+        c->setTag(i);
+        p->addChild(c, zs[i]);
+    }
+    mediatest::RecordingRenderer renderer;
+    p->visit(renderer, AffineTransform::identity(), true);
+    EXPECT_EQ(drawn, std::vector<int>({1, 4, 3, 0, 2}));
+    std::vector<int> tags;
+    for (Node* c : p->getChildren()) tags.push_back(c->getTag());
+    EXPECT_EQ(tags, std::vector<int>({0, 1, 2, 3, 4}));
 }
 
 TEST_F(NodeTest, FindsByNameDirectlyAndRecursively) {
