@@ -90,6 +90,7 @@ void Node::insertChild(Node* child, int z) {
     child->transformUpdated_ = true;
     child->stampTransform();
     reorderDirty_ = true;
+    drawOrderStale_ = true;
     child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
     if (running_) {
@@ -110,6 +111,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     // Looked up again: the exit hooks may have changed the list.
     it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
+    drawOrderStale_ = true;
     child->parent_ = nullptr;
     child->stampTransform();
 }
@@ -173,6 +175,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival_++;
     reorderDirty_ = true;
+    drawOrderStale_ = true;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -195,6 +198,9 @@ void Node::sortAllChildren() {
 }
 
 const std::vector<Node*>& Node::childrenInDrawOrder() {
+    // Rebuilt only when the children or their order changed since the last frame.
+    if (!drawOrderStale_) return childrenDrawOrder_;
+    drawOrderStale_ = false;
     childrenDrawOrder_.clear();
     for (const RefPtr<Node>& child : children_) childrenDrawOrder_.push_back(child.get());
     if (reorderDirty_) std::sort(childrenDrawOrder_.begin(), childrenDrawOrder_.end(), drawsBefore);

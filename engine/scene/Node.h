@@ -210,7 +210,10 @@ protected:
     // Hook for subclasses whose drawing depends on their transform (physics bodies follow it).
     virtual void onTransformChanged() {}
     void insertChild(Node* child, int z);
-    void childrenOrderDirty() { reorderDirty_ = true; }
+    void childrenOrderDirty() {
+        reorderDirty_ = true;
+        drawOrderStale_ = true;
+    }
 
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
@@ -250,6 +253,7 @@ protected:
     AffineTransform modelTransform_;
     unsigned drawOrderIndex_ = 0;
     std::vector<Node*> childrenDrawOrder_;  // filled by childrenInDrawOrder
+    bool drawOrderStale_ = true;
 
 private:
     static bool drawsBefore(const Node* a, const Node* b);
