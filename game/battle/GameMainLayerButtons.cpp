@@ -12,7 +12,7 @@
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/PhysicsLayer.h"
 #include "game/battle/UIController.h"
-#include "game/effects/SpecialSkillTips.h"
+#include "game/effects/SkillCaption.h"
 #include "game/menus/BuyFuHuo.h"
 #include "game/menus/CommonLayer.h"
 #include "game/menus/HelpFeqLayer.h"

@@ -12,9 +12,9 @@
 #include "game/effects/AttackContinuous.h"
 #include "game/effects/BossExplosion.h"
 #include "game/effects/ExplosionSprite.h"
+#include "game/effects/LargeEnemyExplosion.h"
 #include "game/effects/NorEnemyPlaneExpl.h"
 #include "game/effects/SingleExpl.h"
-#include "game/effects/SpecialEnemyPlaneExpl.h"
 #include "tests/game/effects/EffectsFixture.h"
 
 using engine::Node;

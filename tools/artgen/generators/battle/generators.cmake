@@ -13,4 +13,4 @@ artgen_generator(gen_battle_boss_armatures ${CMAKE_CURRENT_LIST_DIR}/boss_armatu
 artgen_generator(gen_battle_overlays ${CMAKE_CURRENT_LIST_DIR}/overlays.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_pause_menu ${CMAKE_CURRENT_LIST_DIR}/pause_menu.cpp ${BATTLE_ART})
 artgen_generator(gen_battle_skills ${CMAKE_CURRENT_LIST_DIR}/skills.cpp ${BATTLE_ART} ${CMAKE_CURRENT_LIST_DIR}/RigKit.cpp)
-artgen_generator(gen_battle_special_bullets ${CMAKE_CURRENT_LIST_DIR}/special_bullets.cpp ${BATTLE_ART})
+artgen_generator(gen_battle_weapon_shots ${CMAKE_CURRENT_LIST_DIR}/weapon_shots.cpp ${BATTLE_ART})

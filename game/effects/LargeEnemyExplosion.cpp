@@ -1,4 +1,4 @@
-#include "game/effects/SpecialEnemyPlaneExpl.h"
+#include "game/effects/LargeEnemyExplosion.h"
 
 #include "engine/base/Random.h"
 #include "game/effects/SingleExpl.h"

@@ -1,4 +1,4 @@
-#include "game/effects/SpecialSkillTips.h"
+#include "game/effects/SkillCaption.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
