@@ -2,11 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/LayoutLoader.h"
-#include "engine/ui/NodeSearch.h"
 #include "game/app/AppAssets.h"
 #include "game/app/CProtocolManager.h"
 #include "game/app/MessageNames.h"
@@ -14,10 +10,8 @@
 #include "game/battle/GameData.h"
 #include "game/battle/GameMainLayer.h"
 #include "game/battle/UIController.h"
-#include "game/menus/CommonLayer.h"
 #include "game/menus/MenuAssets.h"
 #include "game/menus/PauseLayer.h"
-#include "game/menus/ShownScreens.h"
 #include "game/persistence/GameBuySystem.h"
 #include "game/persistence/NewDataMgr.h"
 #include "game/planes/EnemyPlaneController.h"
@@ -36,43 +30,41 @@ void BuyFuHuo::showLayout(GameMainLayer* hud) {
 }
 
 void BuyFuHuo::onEnter() {
-    Layer::onEnter();
-    NotificationCenter::getInstance()->addObserver(
-        this, [this](void* object) { onMessageEvent(CProtocolManager::codeOf(object)); }, msg::kToFuHuo);
-    if (getChildrenCount() > 0) return;
-    shownscreens::record(kName);
-    if (Node* root = ui::LayoutLoader::load(menuassets::kReviveLayout.name())) {
-        addChild(root);
-        bindLayout(root);
-    } else {
+    MenuScreen::onEnter();
+    observe(msg::kToFuHuo);
+    if (root_) return;
+    if (!loadLayout(menuassets::kReviveLayout)) {
         // Without its buttons the offer could never be answered.
         buyFuhuoCancel();
         return;
     }
+    setEventForNode(menuassets::kReviveBuy, ButtonTag_FuHuo, ButtonSound::Back);
+    setEventForNode(menuassets::kReviveClose, ButtonTag_Close, ButtonSound::Back);
+    startLights();
     if (Scene* scene = Director::getInstance()->getRunningScene())
         if (Node* stone = scene->getChildByTag(EnemyPlaneController::kFallingStoneTag)) stone->resume();
     NewAudio::getInstance()->playEffect(
         appassets::kMainPlaneDeadVoice.at(NewDataMgr::getInstance()->getOptionRoleId()));
 }
 
-void BuyFuHuo::bindLayout(Node* root) {
-    CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root, menuassets::kReviveBuy.name()), [this] { buyFuhuo(); },
-        appassets::kButtonBackSound.name());
-    CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root, menuassets::kReviveClose.name()),
-        [this] {
-            // Kept alive to the end of its own handler.
-            RefPtr<BuyFuHuo> self(this);
-            GameData::getInstance()->setisDisabledKey(false);
-            removeFromParent();
-            buyFuhuoCancel();
-        },
-        appassets::kButtonBackSound.name());
-    if (Node* flash = ui::findNodeByName(root, menuassets::kReviveFlash.name()))
+void BuyFuHuo::callFuncButtonEvent(ui::Widget*, int tag) {
+    if (tag == ButtonTag_FuHuo) {
+        buyFuhuo();
+        return;
+    }
+    if (tag != ButtonTag_Close) return;
+    // Kept alive to the end of its own handler.
+    RefPtr<BuyFuHuo> self(this);
+    GameData::getInstance()->setisDisabledKey(false);
+    removeFromParent();
+    buyFuhuoCancel();
+}
+
+void BuyFuHuo::startLights() {
+    if (Node* flash = node(menuassets::kReviveFlash))
         flash->runAction(
             RepeatForever::create(Sequence::create(FadeOut::create(kFlashFade), FadeIn::create(kFlashFade))));
-    if (Node* eye = ui::findNodeByName(root, menuassets::kReviveGlint.name())) {
+    if (Node* eye = node(menuassets::kReviveGlint)) {
         eye->setVisible(false);
         eye->runAction(RepeatForever::create(Sequence::create(
             DelayTime::create(2.f), Show::create(), DelayTime::create(0.1f), Hide::create(),
@@ -113,7 +105,6 @@ void BuyFuHuo::BuyFuHuoConfirm() {
 }
 
 void BuyFuHuo::onExit() {
-    NotificationCenter::getInstance()->removeAllObservers(this);
     GameData::getInstance()->setAllEnemyPlaneInvincible(false);
-    Layer::onExit();
+    MenuScreen::onExit();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "game/menus/MenuScreen.h"
 
 class GameMainLayer;
 
 // The revive offer over the HUD when the last life is gone: buy a revive (goods 1701) and fly on
 // after the 3-2-1 countdown, or give up and lose the level. The back key stays off while it is up.
-class BuyFuHuo : public engine::Layer {
+class BuyFuHuo : public MenuScreen {
 public:
     static constexpr const char* kName = "BuyFuHuo";
     static constexpr int kReviveGoods = 1701;
@@ -25,7 +25,9 @@ public:
     // The revive was granted: the battle plays again and the plane comes back after the countdown.
     void BuyFuHuoConfirm();
 
+    void callFuncButtonEvent(engine::ui::Widget* sender, int tag) override;
+    void onMessageEvent(int code) override;
+
 private:
-    void bindLayout(engine::Node* root);
-    void onMessageEvent(int code);
+    void startLights();
 };

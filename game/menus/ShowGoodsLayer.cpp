@@ -2,12 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/NodeSearch.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppAssets.h"
@@ -18,10 +16,8 @@
 #include "game/battle/UIController.h"
 #include "game/config/CsvMgr.h"
 #include "game/menus/BuyFuHuo.h"
-#include "game/menus/CommonLayer.h"
 #include "game/menus/MenuAssets.h"
 #include "game/menus/PauseLayer.h"
-#include "game/menus/ShownScreens.h"
 #include "game/persistence/GameBuySystem.h"
 #include "game/persistence/NewDataMgr.h"
 
@@ -76,42 +72,35 @@ void ShowGoodsLayer::setShowInfoType(int mode, int value) {
     value_ = value;
 }
 
+ShowGoodsLayer* ShowGoodsLayer::getShowGoodsInfoLayer() {
+    ShowGoodsLayer* screen = createAndInit<ShowGoodsLayer>();
+    if (screen) screen->setName(kName);
+    return screen;
+}
+
 void ShowGoodsLayer::onEnter() {
-    Layer::onEnter();
-    NotificationCenter::getInstance()->addObserver(
-        this,
-        [this](void* object) {
-            if (CProtocolManager::codeOf(object) == EProtocolID_GoodsInfoClose) removeFromParent();
-        },
-        msg::kToGoodsInfo);
+    MenuScreen::onEnter();
+    observe(msg::kToGoodsInfo);
     if (root_) return;
-    setName(kName);
-    shownscreens::record(kName);
-    root_ = ui::LayoutLoader::load(menuassets::kGoodsLayout.name());
-    if (!root_) {
+    if (!loadLayout(menuassets::kGoodsLayout)) {
         // Without its buttons the screen could never be closed; it goes once it has entered.
         scheduleOnce([this](float) { closeLayer(); }, 0.f, "close");
         return;
     }
-    addChild(root_);
-    bindLayout();
+    setEventForNode(menuassets::kGoodsClose, ButtonTag_Close, ButtonSound::Back);
+    setEventForNode(menuassets::kGoodsBuy, ButtonTag_Buy, ButtonSound::Back);
     goodsId_ = modeGoods(mode_).goodsId;
     fillLines();
     updateInerface();
 }
 
-void ShowGoodsLayer::onExit() {
-    NotificationCenter::getInstance()->removeAllObservers(this);
-    Layer::onExit();
+void ShowGoodsLayer::onMessageEvent(int code) {
+    if (code == EProtocolID_GoodsInfoClose) removeFromParent();
 }
 
-void ShowGoodsLayer::bindLayout() {
-    CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root_, menuassets::kGoodsClose.name()), [this] { closeLayer(); },
-        appassets::kButtonBackSound.name());
-    CommonLayer::setButtonAction(
-        ui::findNodeByName<ui::Button>(root_, menuassets::kGoodsBuy.name()), [this] { buyGoods(); },
-        appassets::kButtonBackSound.name());
+void ShowGoodsLayer::callFuncButtonEvent(ui::Widget*, int tag) {
+    if (tag == ButtonTag_Close) closeLayer();
+    if (tag == ButtonTag_Buy) buyGoods();
 }
 
 void ShowGoodsLayer::fillLines() {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "game/menus/MenuScreen.h"
 
 // The goods information screen: a panel listing what one goods item holds, with its price and a
 // buy button. Its mode says which item: 0 to 2 the packs 901, 1001 and 1101, 3 to 5 the gold,
 // shield and skill bundles 1201, 1301 and 1401. The opener creates it, sets the mode and adds
 // it; it builds itself on entering and closes when the goods system says the goods were granted.
-class ShowGoodsLayer : public engine::Layer {
+class ShowGoodsLayer : public MenuScreen {
 public:
     static constexpr const char* kName = "ShowGoodsLayer";
     enum Mode {
@@ -30,14 +30,15 @@ public:
         std::string name;
     };
 
-    static ShowGoodsLayer* getShowGoodsInfoLayer() { return engine::createAndInit<ShowGoodsLayer>(); }
+    static ShowGoodsLayer* getShowGoodsInfoLayer();
     void setShowInfoType(int mode, int value);
     int getShowInfoType() const { return mode_; }
     int getGoodsId() const { return goodsId_; }
     const std::vector<ItemLine>& getItemLines() const { return lines_; }
 
     void onEnter() override;
-    void onExit() override;
+    void callFuncButtonEvent(engine::ui::Widget* sender, int tag) override;
+    void onMessageEvent(int code) override;
 
     void addItemInfoToList(int kind, int amount, const std::string& name);
     static std::string getGoodsImgPathWithType(int kind);
@@ -51,11 +52,9 @@ public:
 
 private:
     void fillLines();
-    void bindLayout();
 
     int mode_ = Mode_NewPack;
     int value_ = 1;
     int goodsId_ = 0;
     std::vector<ItemLine> lines_;
-    engine::Node* root_ = nullptr;
 };
