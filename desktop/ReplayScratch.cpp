@@ -62,13 +62,14 @@ bool ReplayScratch::create() {
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
     const std::string folder = ec ? std::string("/tmp") : temporary.string();
     removeLeftovers(folder);
+    // Caught before the folder exists, so a stop that comes once it is there always clears it.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, requestStop);
     std::string pattern = folder + "/" + namePrefix() + "XXXXXX";
     if (!::mkdtemp(pattern.data())) {
         engine::logError("no scratch folder for the replay's saved game in %s", folder.c_str());
         return false;
     }
     path_ = pattern;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, requestStop);
     return true;
 }
 
