@@ -91,7 +91,7 @@ cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
     return space;
 }
 
-void BroadPhaseFit::fit(cpSpace* space, std::size_t bodies) {
+void BroadPhaseFit::refit(cpSpace* space, std::size_t bodies) {
     if (bodies < (usesHash() ? settings_.treeBelowBodies : settings_.hashFromBodies)) {
         if (usesHash()) useTree(space);
         hashCells_ = 0;

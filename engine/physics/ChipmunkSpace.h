@@ -37,10 +37,14 @@ public:
         : settings_(settings) {}
 
     // Between steps only: Chipmunk cannot swap its index while it steps.
-    void fit(cpSpace* space, std::size_t bodies);
+    void fit(cpSpace* space, std::size_t bodies) {
+        // Most steps keep the tree over a few bodies: that answer costs no call.
+        if (usesHash() || bodies >= settings_.hashFromBodies) refit(space, bodies);
+    }
     bool usesHash() const { return hashCells_ > 0; }
 
 private:
+    void refit(cpSpace* space, std::size_t bodies);
     void useHash(cpSpace* space, std::size_t bodies);
 
     ChipmunkSpaceSettings settings_;

@@ -24,15 +24,14 @@ void ContactRecorder::install(cpSpace* space) {
     handler->userData = this;
 }
 
-std::vector<ContactRecorder::Contact> ContactRecorder::take() {
-    std::vector<Contact> out;
-    out.swap(contacts_);
+void ContactRecorder::take(std::vector<Contact>& into) {
+    into.clear();
+    into.swap(contacts_);
     for (std::uint64_t serial : restarted_) {
         auto partners = touching_.find(serial);
         if (partners != touching_.end()) partners->second.restarted = false;
     }
     restarted_.clear();
-    return out;
 }
 
 unsigned char ContactRecorder::onBegin(cpArbiter* arbiter, cpSpace*, void* data) {

@@ -24,8 +24,12 @@ public:
     };
 
     void install(cpSpace* space);
-    // The contacts recorded since the last call, in the order they were found.
-    std::vector<Contact> take();
+    // Whether anything was recorded or restarted since the last take.
+    bool hasPending() const { return !contacts_.empty() || !restarted_.empty(); }
+    // Puts the contacts recorded since the last call, in the order they were found, in `into`
+    // (dropping what it held), whose storage then takes the next ones: the two buffers take
+    // turns, so a caller that keeps its own allocates nothing once both have grown.
+    void take(std::vector<Contact>& into);
     // Records a new contact for everything the shape touches now, as if each pair had just
     // begun to touch (in the order the partners were made), and returns how many. A shape
     // restarted again before the contacts are taken records nothing more.

@@ -32,6 +32,8 @@ std::uint64_t newestTransformStamp(const Node* node);
 class NodeFrameCache {
 public:
     const NodeFrame& frameOf(const Node* node);
+    // Computes the next frame asked for afresh.
+    void forget() { valid_ = false; }
 
 private:
     NodeFrame frame_;

@@ -115,12 +115,22 @@ void PhysicsWorld::step(float dt) {
     }
     double seconds = static_cast<double>(dt) * speed_;
     if (seconds <= 0.0) return;
-    // A listener may drop the last reference to the scene (and so to this world).
-    RefPtr<Scene> keepAlive(scene_);
     stepping_ = true;
     poseSync_.bodiesFromNodes();
     broadPhase_.fit(space_, bodies_.size());
     cpSpaceStep(space_, seconds);
+    // The game's code runs only after this (transform hooks, listeners), and only when a body
+    // moved or a contact is due: a quiet step ends here.
+    if (poseSync_.hasMovedBodies() || recorder_.hasPending() || !keptForRestarts_.empty())
+        finishStep();
+    else
+        stepping_ = false;
+}
+
+void PhysicsWorld::finishStep() {
+    // The game's code may drop the last reference to the scene (and so to this world), which
+    // then goes when this function returns.
+    RefPtr<Scene> keepAlive(scene_);
     keepingForContacts_ = true;
     poseSync_.nodesFromBodies();
     dispatchContacts();
@@ -131,11 +141,16 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::dispatchContacts() {
     // Restarted contacts keep their shapes until handed out; restarts during the hand-out wait
-    // for the next step with their own.
-    std::vector<RefPtr<Ref>> restartedShapes;
-    restartedShapes.swap(keptForRestarts_);
-    std::vector<ContactRecorder::Contact> contacts = recorder_.take();
-    if (contacts.empty()) return;
+    // for the next step with their own. The buffers are the world's, so that a step allocates
+    // nothing: a step never runs inside another, nor does a hand-out.
+    restartedShapes_.swap(keptForRestarts_);
+    recorder_.take(handedOut_);
+    if (!handedOut_.empty()) handOut();
+    handedOut_.clear();
+    restartedShapes_.clear();
+}
+
+void PhysicsWorld::handOut() {
     auto stillHere = [this](const PhysicsShape* shape) {
         const PhysicsBody* body = shape->getBody();
         return body && body->world_ == this && body->node_;
@@ -143,17 +158,17 @@ void PhysicsWorld::dispatchContacts() {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     dispatcher->dispatchToListeners(
         EventListener::Type::PhysicsContact, [&](const std::vector<EventListener*>& all) {
-            std::vector<EventListenerPhysicsContact*> listeners;
+            listeners_.clear();
             for (EventListener* l : all) {
                 Node* node = l->getSceneGraphNode();
                 if (!node || node->getScene() == scene_)
-                    listeners.push_back(static_cast<EventListenerPhysicsContact*>(l));
+                    listeners_.push_back(static_cast<EventListenerPhysicsContact*>(l));
             }
-            if (listeners.empty()) return;
-            for (const ContactRecorder::Contact& c : contacts) {
+            if (listeners_.empty()) return;
+            for (const ContactRecorder::Contact& c : handedOut_) {
                 if (!stillHere(c.a) || !stillHere(c.b)) continue;
                 PhysicsContact contact(c.a, c.b);
-                for (EventListenerPhysicsContact* l : listeners) {
+                for (EventListenerPhysicsContact* l : listeners_) {
                     if (!stillHere(c.a) || !stillHere(c.b)) break;
                     if (!EventDispatcher::canHear(l) || !l->onContactBegin) continue;
                     contact.setCurrentTarget(l->getSceneGraphNode());

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class EventListenerPhysicsContact;
 class PhysicsBody;
 class PhysicsDebugDraw;
 class PhysicsShape;
@@ -61,7 +62,11 @@ private:
     void reindexStatic(PhysicsBody* body);
     void restartContacts(PhysicsBody* body);
 
+    // After the simulation: nodes follow their bodies, then the contacts go out.
+    void finishStep();
     void dispatchContacts();
+    // Calls the listeners of this world's scene with handedOut_.
+    void handOut();
 
     Scene* scene_;
     cpSpace* space_;
@@ -74,6 +79,10 @@ private:
     std::vector<RefPtr<Ref>> keptForContacts_;
     bool keepingForContacts_ = false;
     std::vector<RefPtr<Ref>> keptForRestarts_;
+    // What a hand-out works through, kept from one to the next.
+    std::vector<RefPtr<Ref>> restartedShapes_;
+    std::vector<ContactRecorder::Contact> handedOut_;
+    std::vector<EventListenerPhysicsContact*> listeners_;
     std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     float speed_ = 1.f;
     bool autoStep_ = true;

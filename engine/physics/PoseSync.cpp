@@ -45,24 +45,31 @@ void PoseSync::remove(PhysicsBody* body) {
 }
 
 void PoseSync::bodiesFromNodes() {
-    NodeFrameCache frames;
+    frames_.forget();
     for (auto& g : groups_) {
         std::uint64_t stamp = newestTransformStamp(g->parent);
-        if (stamp <= g->checkedStamp) continue;
-        g->checkedStamp = stamp;
-        for (PhysicsBody* body : g->bodies) body->syncFromNode(frames.frameOf(body->node_));
+        if (stamp > g->checkedStamp) groupMoved(*g, stamp);
     }
+    if (!movedNodes_.empty()) movedNodesToBodies();
+}
+
+void PoseSync::groupMoved(PhysicsBodyGroup& group, std::uint64_t stamp) {
+    group.checkedStamp = stamp;
+    for (PhysicsBody* body : group.bodies) body->syncFromNode(frames_.frameOf(body->node_));
+}
+
+void PoseSync::movedNodesToBodies() {
     for (RefPtr<PhysicsBody>& body : movedNodes_)
-        if (body->world_ == world_ && body->nodeMoved_) body->syncFromNode(frames.frameOf(body->node_));
+        if (body->world_ == world_ && body->nodeMoved_) body->syncFromNode(frames_.frameOf(body->node_));
     movedNodes_.clear();
 }
 
 void PoseSync::nodesFromBodies() {
-    NodeFrameCache frames;
+    frames_.forget();
     // A node's transform hook may take other bodies out of the world meanwhile (the world keeps
     // them alive until the contacts are out).
     for (const MovedBody& m : movedBodies_)
-        if (m.body->world_ == world_) m.body->syncToNode(frames.frameOf(m.body->node_), m.position, m.angle);
+        if (m.body->world_ == world_) m.body->syncToNode(frames_.frameOf(m.body->node_), m.position, m.angle);
     movedBodies_.clear();
 }
 

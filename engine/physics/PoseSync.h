@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/physics/NodeFrame.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ public:
     void bodiesFromNodes();
     // After a step: nodes take the poses of the bodies it moved.
     void nodesFromBodies();
+    bool hasMovedBodies() const { return !movedBodies_.empty(); }
 
 private:
     struct MovedBody {
@@ -50,10 +52,17 @@ private:
         double angle;
     };
 
+    // The rarer parts of bodiesFromNodes, kept out of it so that a still world pays for its
+    // checks alone (inlined, they would have it save and restore registers every step).
+    [[gnu::noinline]] void groupMoved(PhysicsBodyGroup& group, std::uint64_t stamp);
+    [[gnu::noinline]] void movedNodesToBodies();
+
     PhysicsWorld* world_;
     std::vector<std::unique_ptr<PhysicsBodyGroup>> groups_;
     std::vector<RefPtr<PhysicsBody>> movedNodes_;
     std::vector<MovedBody> movedBodies_;
+    // Emptied at the start of each pass.
+    NodeFrameCache frames_;
 };
 
 }  // namespace engine

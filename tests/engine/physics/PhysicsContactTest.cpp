@@ -203,6 +203,36 @@ TEST_F(PhysicsContactTest, OnlyListenersWhoseNodeIsOnThisWorldsStageHear) {
     EXPECT_EQ(heardByHolder, 1);
 }
 
+// The world goes with its scene once the step is over, not while it hands out contacts.
+TEST_F(PhysicsContactTest, AListenerLettingGoOfItsSceneLastReferenceEndsTheStepUnharmed) {
+    RefPtr<Scene> own(Scene::createWithPhysics());
+    PhysicsWorld* ownWorld = own->getPhysicsWorld();
+    ownWorld->setGravity(Vec2(0, 0));
+    for (const char* name : {"a", "b", "c"}) {
+        Node* node = Node::create();
+        node->setName(name);
+        node->setPhysicsBody(sensor(PhysicsBody::createBox(Size(20, 20))));
+        own->addChild(node);
+    }
+    // On stage as if the director ran it, while held here alone.
+    own->onEnter();
+    ASSERT_EQ(ownWorld->getBodies().size(), 3u);
+    int heard = 0;
+    auto* l = EventListenerPhysicsContact::create();
+    l->onContactBegin = [&](PhysicsContact&) {
+        ++heard;
+        own = nullptr;
+        return true;
+    };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(l, 1);
+    ownWorld->step(kFrame);
+    // The hand-out went on to the last of the three pairs, then the scene went.
+    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(own.get(), nullptr);
+    dispatcher->removeEventListener(l);
+}
+
 TEST_F(PhysicsContactTest, TheListenersAnswerDoesNotOverrideTheMasks) {
     auto* refuser = EventListenerPhysicsContact::create();
     refuser->onContactBegin = [](PhysicsContact&) { return false; };
