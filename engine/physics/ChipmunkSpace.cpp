@@ -79,6 +79,19 @@ double coveredCells(cpSpace* space, double cellSize) {
     return tally.cells;
 }
 
+// A space keeps its contacts in a ring of 32 KB buffers, one per step it remembers them for
+// (its collision persistence, and the current step), and allocates one in each of its first
+// steps until the ring is full, contacts or not: every battle paid for those allocations in its
+// first frames. Steps of the space while it is still empty fill the ring at once and change
+// nothing else a later step reads (a new contact carries no impulse from the step before);
+// the length of the last step is set back to none, as in a new space.
+void warmContactBuffers(cpSpace* space) {
+    constexpr double kWarmingStep = 1.0 / 60.0;
+    for (cpTimestamp step = 0; step <= cpSpaceGetCollisionPersistence(space); ++step)
+        cpSpaceStep(space, kWarmingStep);
+    space->curr_dt = 0.0;
+}
+
 }  // namespace
 
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
@@ -88,6 +101,7 @@ cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings) {
         space = cpSpaceNew();
     }
     cpSpaceSetIterations(space, settings.iterations);
+    warmContactBuffers(space);
     return space;
 }
 

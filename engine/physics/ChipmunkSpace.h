@@ -24,8 +24,9 @@ struct ChipmunkSpaceSettings {
     int iterations = 5;
 };
 
-// A new space with those settings, indexed by the tree. Debian's Chipmunk is a debug build that
-// prints a banner on standard output for a new space; it is kept out of the program's output.
+// A new space with those settings, indexed by the tree, its contact buffers already allocated
+// (rather than in its first steps). Debian's Chipmunk is a debug build that prints a banner on
+// standard output for a new space; it is kept out of the program's output.
 cpSpace* newChipmunkSpace(const ChipmunkSpaceSettings& settings = ChipmunkSpaceSettings());
 
 // Keeps a space's broad phase suited to what the space holds: the tree for few bodies, and for
