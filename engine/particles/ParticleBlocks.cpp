@@ -59,9 +59,12 @@ void ParticleBlocks::removeDead() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < size_; ++i) {
         if (at(TimeToLive, i) <= 0.f) continue;
-        if (kept != i)
+        if (kept != i) {
+            const Block& from = blocks_[i / kLanes];
+            Block& to = blocks_[kept / kLanes];
             for (std::size_t field = 0; field < kFieldCount; ++field)
-                at(static_cast<Field>(field), kept) = at(static_cast<Field>(field), i);
+                to.lanes[field][kept % kLanes] = from.lanes[field][i % kLanes];
+        }
         ++kept;
     }
     truncate(kept);
