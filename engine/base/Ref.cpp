@@ -49,11 +49,17 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::drain() {
-    if (draining_) return;
+    if (draining_ || objects_.empty()) return;
     draining_ = true;
+    // Objects autoreleased while these are released wait for the next drain.
     std::vector<Ref*> batch;
     batch.swap(objects_);
     for (Ref* obj : batch) obj->release();
+    if (objects_.empty()) {
+        // The buffer is kept for the next frame's objects.
+        batch.clear();
+        objects_.swap(batch);
+    }
     draining_ = false;
 }
 

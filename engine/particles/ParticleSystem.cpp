@@ -61,7 +61,7 @@ void ParticleSystem::copySettingsFrom(const ParticleSystem& other) {
 void ParticleSystem::setTotalParticles(int total) {
     config_.totalParticles = std::max(0, total);
     if (particles_.size() > static_cast<std::size_t>(config_.totalParticles))
-        particles_.resize(static_cast<std::size_t>(config_.totalParticles));
+        particles_.truncate(static_cast<std::size_t>(config_.totalParticles));
 }
 
 void ParticleSystem::setBlendAdditive(bool additive) {
@@ -141,48 +141,92 @@ void ParticleSystem::emitParticle(const Vec2& emitterPos) {
         p.pos = Vec2::forAngle(angle) * p.radius;
         p.degreesPerSecond = degreesToRadians(vary(c.rotatePerSecond, c.rotatePerSecondVar));
     }
-    particles_.push_back(p);
+    particles_.push(p);
 }
 
-void ParticleSystem::advance(Particle& p, float dt) const {
-    if (config_.mode == ParticleEmitterMode::Gravity) {
-        // Most files push their particles by neither: the square root and the divisions are
-        // spared, the sum being the gravity alone.
-        if (p.radialAccel != 0.f || p.tangentialAccel != 0.f) {
-            Vec2 radial = p.pos.normalized();
-            Vec2 tangential(-radial.y, radial.x);
-            Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + config_.gravity;
-            p.dir += accel * dt;
-        } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
-            p.dir += config_.gravity * dt;
+void ParticleSystem::advance(float dt) {
+    using F = ParticleBlocks;
+    const bool flying = config_.mode == ParticleEmitterMode::Gravity;
+    if (!flying) {
+        advanceInRadiusMode(dt);
+    } else if (particles_.anyNonZero(F::RadialAccel) || particles_.anyNonZero(F::TangentialAccel)) {
+        advanceAccelerated(dt);
+    } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
+        // Most files push their particles by gravity alone.
+        const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
+        for (ParticleBlocks::Block& b : particles_.blocks()) {
+            F::store(b[F::DirX], F::load(b[F::DirX]) + gx);
+            F::store(b[F::DirY], F::load(b[F::DirY]) + gy);
         }
-        p.pos += p.dir * dt;
-        if (config_.rotationIsDir) p.rotation = -radiansToDegrees(p.dir.angle());
-    } else {
-        p.angle += p.degreesPerSecond * dt;
-        p.radius += p.deltaRadius * dt;
-        p.pos = Vec2::forAngle(p.angle) * p.radius;
     }
-    p.color.r += p.deltaColor.r * dt;
-    p.color.g += p.deltaColor.g * dt;
-    p.color.b += p.deltaColor.b * dt;
-    p.color.a += p.deltaColor.a * dt;
-    p.size = std::max(0.f, p.size + p.deltaSize * dt);
-    if (!config_.rotationIsDir) p.rotation += p.deltaRotation * dt;
+    // What stands still for every particle (a rate of change that is zero for all) is not stepped.
+    const bool reddening = particles_.anyNonZero(F::DeltaRed);
+    const bool greening = particles_.anyNonZero(F::DeltaGreen);
+    const bool bluing = particles_.anyNonZero(F::DeltaBlue);
+    const bool fading = particles_.anyNonZero(F::DeltaAlpha);
+    const bool growing = particles_.anyNonZero(F::DeltaSize);
+    const bool turning = !config_.rotationIsDir && particles_.anyNonZero(F::DeltaRotation);
+    const F::Lanes none{};
+    for (ParticleBlocks::Block& b : particles_.blocks()) {
+        if (flying) {
+            F::addScaled(b[F::PosX], b[F::DirX], dt);
+            F::addScaled(b[F::PosY], b[F::DirY], dt);
+        }
+        if (reddening) F::addScaled(b[F::Red], b[F::DeltaRed], dt);
+        if (greening) F::addScaled(b[F::Green], b[F::DeltaGreen], dt);
+        if (bluing) F::addScaled(b[F::Blue], b[F::DeltaBlue], dt);
+        if (fading) F::addScaled(b[F::Alpha], b[F::DeltaAlpha], dt);
+        if (growing) {
+            // Never below zero (and zero for a size that is not a number), as std::max(0, size).
+            const F::Lanes size = F::load(b[F::Size]) + F::load(b[F::DeltaSize]) * dt;
+            F::store(b[F::Size], none < size ? size : none);
+        }
+        if (turning) F::addScaled(b[F::Rotation], b[F::DeltaRotation], dt);
+    }
+    if (flying && config_.rotationIsDir)
+        for (std::size_t i = 0; i < particles_.size(); ++i)
+            particles_.at(F::Rotation, i) =
+                -radiansToDegrees(Vec2(particles_.at(F::DirX, i), particles_.at(F::DirY, i)).angle());
+}
+
+void ParticleSystem::advanceAccelerated(float dt) {
+    using F = ParticleBlocks;
+    const bool gravity = config_.gravity.x != 0.f || config_.gravity.y != 0.f;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const float radialAccel = particles_.at(F::RadialAccel, i);
+        const float tangentialAccel = particles_.at(F::TangentialAccel, i);
+        Vec2 dir(particles_.at(F::DirX, i), particles_.at(F::DirY, i));
+        if (radialAccel != 0.f || tangentialAccel != 0.f) {
+            // The square root and the divisions are spared for the particles that need neither.
+            Vec2 radial = Vec2(particles_.at(F::PosX, i), particles_.at(F::PosY, i)).normalized();
+            Vec2 tangential(-radial.y, radial.x);
+            Vec2 accel = radial * radialAccel + tangential * tangentialAccel + config_.gravity;
+            dir += accel * dt;
+        } else if (gravity) {
+            dir += config_.gravity * dt;
+        }
+        particles_.at(F::DirX, i) = dir.x;
+        particles_.at(F::DirY, i) = dir.y;
+    }
+}
+
+void ParticleSystem::advanceInRadiusMode(float dt) {
+    using F = ParticleBlocks;
+    for (ParticleBlocks::Block& b : particles_.blocks()) {
+        F::addScaled(b[F::Angle], b[F::DegreesPerSecond], dt);
+        F::addScaled(b[F::Radius], b[F::DeltaRadius], dt);
+    }
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Vec2 pos = Vec2::forAngle(particles_.at(F::Angle, i)) * particles_.at(F::Radius, i);
+        particles_.at(F::PosX, i) = pos.x;
+        particles_.at(F::PosY, i) = pos.y;
+    }
 }
 
 void ParticleSystem::update(float dt) {
     // Particles alive before this frame age first; particles born in it start at age 0.
-    std::size_t alive = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.timeToLive -= dt;
-        if (p.timeToLive <= 0.f) continue;
-        advance(p, dt);
-        if (alive != i) particles_[alive] = p;
-        ++alive;
-    }
-    particles_.resize(alive);
+    if (particles_.age(dt)) particles_.removeDead();
+    advance(dt);
 
     if (active_) {
         float emitTime = dt;
@@ -218,14 +262,17 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     const AffineTransform toLocal = offsetToLocal();
     const float opacity = displayedOpacity_ / 255.f;
     const Color3B& tint = displayedColor_;
-    quads_.resize(particles_.size());
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        const Particle& p = particles_[i];
-        quads_[i] = {p.pos + toLocal.applyVector(p.start - here), p.size, p.rotation,
-                     Color4B(static_cast<uint8_t>(clamp01(p.color.r) * tint.r),
-                             static_cast<uint8_t>(clamp01(p.color.g) * tint.g),
-                             static_cast<uint8_t>(clamp01(p.color.b) * tint.b),
-                             static_cast<uint8_t>(clamp01(p.color.a) * opacity * 255.f))};
+    using F = ParticleBlocks;
+    const ParticleBlocks& c = particles_;
+    quads_.resize(c.size());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Vec2 start(c.at(F::StartX, i), c.at(F::StartY, i));
+        quads_[i] = {Vec2(c.at(F::PosX, i), c.at(F::PosY, i)) + toLocal.applyVector(start - here),
+                     c.at(F::Size, i), c.at(F::Rotation, i),
+                     Color4B(static_cast<uint8_t>(clamp01(c.at(F::Red, i)) * tint.r),
+                             static_cast<uint8_t>(clamp01(c.at(F::Green, i)) * tint.g),
+                             static_cast<uint8_t>(clamp01(c.at(F::Blue, i)) * tint.b),
+                             static_cast<uint8_t>(clamp01(c.at(F::Alpha, i)) * opacity * 255.f))};
     }
     renderer.drawParticles(texture, config_.textureRect, quads_.data(), static_cast<int>(quads_.size()),
                            transform, config_.blend);

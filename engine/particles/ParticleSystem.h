@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/ParticleBlocks.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -55,29 +56,18 @@ public:
     ParticleSystem() = default;
 
 private:
-    struct Particle {
-        Vec2 pos;    // in the system's space, relative to where it was emitted from
-        Vec2 start;  // the emitter's position when it was born (world or parent space)
-        Color4F color, deltaColor;
-        float size, deltaSize;
-        float rotation, deltaRotation;
-        float timeToLive;
-        // Gravity mode.
-        Vec2 dir;
-        float radialAccel, tangentialAccel;
-        // Radius mode.
-        float angle, degreesPerSecond, radius, deltaRadius;
-    };
-
     void emitParticle(const Vec2& emitterPosition);
-    void advance(Particle& p, float dt) const;
+    // Moves, turns, grows and fades the live particles by one frame.
+    void advance(float dt);
+    void advanceAccelerated(float dt);
+    void advanceInRadiusMode(float dt);
     // The emitter's position in the space particles are kept in (see ParticlePositionType).
     Vec2 emitterPosition() const;
     // Maps offsets between positions in that space into the system's own space (applyVector).
     AffineTransform offsetToLocal() const;
 
     ParticleConfig config_;
-    std::vector<Particle> particles_;
+    ParticleBlocks particles_;
     std::vector<ParticleQuad> quads_;
     float emitCounter_ = 0.f;
     float elapsed_ = 0.f;
