@@ -38,11 +38,27 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+namespace {
+// How far into a part a time of the sequence is, 1 once the part ends.
+float partProgress(double now, double start, float length, bool ends) {
+    const float local = ends || length <= 0.f ? 1.f : static_cast<float>((now - start) / length);
+    return std::clamp(local, 0.f, 1.f);
+}
+}  // namespace
+
 void Sequence::update(float t) {
     if (!target_) return;
     const bool atEnd = t >= 1.f;
     const double now =
         atEnd ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+    // Most updates land inside the part already running: it moves on and nothing else happens.
+    if (!atEnd && current_ >= 0 && current_ == finished_ && now < parts_[current_].end) {
+        const Part& part = parts_[current_];
+        const float length = part.action->getDuration();
+        const double start = part.end - length;
+        if (now >= start) part.action->update(partProgress(now, start, length, false));
+        return;
+    }
     const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
         const Part& part = parts_[finished_];
@@ -55,8 +71,7 @@ void Sequence::update(float t) {
             a->startWithTarget(target_);
         }
         const bool ends = atEnd || now >= part.end;
-        const float local = ends || length <= 0.f ? 1.f : static_cast<float>((now - start) / length);
-        a->update(std::clamp(local, 0.f, 1.f));
+        a->update(partProgress(now, start, length, ends));
         if (!target_) return;  // the step removed the target
         if (!ends) break;
         a->stop();
