@@ -36,9 +36,13 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    float t = duration_ > 0.f ? static_cast<float>(elapsed_ / duration_) : 1.f;
-    if (elapsed_ + kDoneEpsilon >= duration_) t = 1.f;
-    update(std::clamp(t, 0.f, 1.f));
+    if (elapsed_ + kDoneEpsilon >= duration_) {
+        update(1.f);
+        return;
+    }
+    // Not due yet: elapsed is below the duration, so the progress cannot pass one.
+    const float t = duration_ > 0.f ? static_cast<float>(elapsed_ / duration_) : 1.f;
+    update(t < 0.f ? 0.f : t);
 }
 
 void ActionInstant::startWithTarget(Node* target) {

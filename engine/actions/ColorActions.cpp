@@ -6,8 +6,14 @@
 
 namespace engine {
 namespace {
+// Rounds half away from zero like lround, without the library call a fade makes every frame.
+// Below zero and from 255 up the byte is clamped anyway; in between, a float plus one half is
+// exact in double, so truncating it rounds exactly as lround does.
 uint8_t lerpByte(int from, int to, float t) {
-    return static_cast<uint8_t>(clampValue(static_cast<int>(std::lround(from + (to - from) * t)), 0, 255));
+    const float value = from + (to - from) * t;
+    if (!(value > 0.f)) return 0;
+    if (value >= 255.f) return 255;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(value) + 0.5));
 }
 }  // namespace
 

@@ -38,24 +38,40 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
+namespace {
+// How far into a part a time of the sequence is, 1 once the part ends.
+float partProgress(double now, double start, float length, bool ends) {
+    const float local = ends || length <= 0.f ? 1.f : static_cast<float>((now - start) / length);
+    return std::clamp(local, 0.f, 1.f);
+}
+}  // namespace
+
 void Sequence::update(float t) {
     if (!target_) return;
+    const bool atEnd = t >= 1.f;
     const double now =
-        t >= 1.f ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+        atEnd ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+    // Most updates land inside the part already running: it moves on and nothing else happens.
+    if (!atEnd && current_ >= 0 && current_ == finished_ && now < parts_[current_].end) {
+        const Part& part = parts_[current_];
+        const float length = part.action->getDuration();
+        const double start = part.end - length;
+        if (now >= start) part.action->update(partProgress(now, start, length, false));
+        return;
+    }
     const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
         const Part& part = parts_[finished_];
         FiniteTimeAction* a = part.action;
-        const double start = part.end - a->getDuration();
-        if (now < start && t < 1.f) break;
+        const float length = a->getDuration();
+        const double start = part.end - length;
+        if (now < start && !atEnd) break;
         if (current_ != finished_) {
             current_ = finished_;
             a->startWithTarget(target_);
         }
-        const bool ends = t >= 1.f || now >= part.end;
-        float local =
-            ends || a->getDuration() <= 0.f ? 1.f : static_cast<float>((now - start) / a->getDuration());
-        a->update(std::clamp(local, 0.f, 1.f));
+        const bool ends = atEnd || now >= part.end;
+        a->update(partProgress(now, start, length, ends));
         if (!target_) return;  // the step removed the target
         if (!ends) break;
         a->stop();
@@ -208,13 +224,21 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::step(float dt) {
-    double carry = dt;
+    const float duration = inner_->getDuration();
     // A zero-length inner action repeats once per frame rather than forever within one step.
-    if (inner_->getDuration() <= 0.f) {
+    if (duration <= 0.f) {
         inner_->step(dt);
         if (target_ && inner_->isDone()) inner_->startWithTarget(target_);
         return;
     }
+    if (!target_) return;
+    // Most frames end inside the current loop: one step, no carry to hand on.
+    const float left = duration - inner_->getElapsed();
+    if (dt < left || left < 0.f) {
+        inner_->step(dt);
+        return;
+    }
+    double carry = dt;
     int guard = 0;
     while (target_ && guard++ < 1000) {
         double left = inner_->getDuration() - inner_->getElapsed();

@@ -15,30 +15,61 @@ struct Scheduler::Timer {
     SchedulerFunc fn;
     std::string key;
     double interval = 0;
-    double delay = 0;
+    double due = 0;  // the delay before the first run, the interval after it
     double elapsed = 0;
     unsigned repeat = 0;
     unsigned timesExecuted = 0;
-    bool useDelay = false;
     bool dead = false;
+
+    void run(Scheduler& scheduler, TargetEntry& entry, float dt);
 };
 
 struct Scheduler::UpdateEntry {
-    void* target = nullptr;
-    // The target's entry: it lives as long as this update does.
-    TargetEntry* owner = nullptr;
     int priority = 0;
     SchedulerFunc fn;
     bool dead = false;
+    bool runs = true;  // neither removed nor paused: all the update pass reads
 };
 
 struct Scheduler::TargetEntry {
     void* target = nullptr;
+    std::uint64_t order = 0;  // when first scheduled
     bool paused = false;
     bool dead = false;
-    std::vector<std::shared_ptr<Timer>> timers;
+    bool runs = true;    // neither removed nor paused
+    bool timed = false;  // listed in timed_
+    std::size_t liveTimers = 0;
+    // Owned one by one: a timer keeps its place while its callback schedules more.
+    std::vector<std::unique_ptr<Timer>> timers;
     UpdateEntry* update = nullptr;
 };
+
+// Inline so that the timer pass keeps it in its loop: it runs for every live timer every frame.
+inline void Scheduler::Timer::run(Scheduler& scheduler, TargetEntry& entry, float dt) {
+    elapsed += dt;
+    int fires = 0;
+    while (!(elapsed + kTimeEpsilon < due)) {  // due; a NaN time counts as due too
+        float passed;
+        if (due > 0) {
+            elapsed -= due;
+            passed = static_cast<float>(due);
+        } else {
+            elapsed = 0;
+            passed = dt;
+        }
+        due = interval;
+        ++fires;
+        if (repeat != kRepeatForever && ++timesExecuted > repeat) scheduler.killTimer(&entry, this);
+        fn(passed);
+        if (interval <= 0) break;  // every-frame timers run once
+        if (fires == kMaxCatchUpFires) {
+            elapsed = 0;
+            break;
+        }
+        if (dead || !entry.runs) break;  // removed or paused by its callback
+    }
+    if (elapsed < 0) elapsed = 0;
+}
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
@@ -52,18 +83,50 @@ Scheduler::TargetEntry* Scheduler::findOrCreateEntry(void* target, bool paused) 
     if (TargetEntry* e = findEntry(target)) return e;
     auto entry = std::make_unique<TargetEntry>();
     entry->target = target;
+    entry->order = nextOrder_++;
     entry->paused = paused;
+    entry->runs = !paused;
     TargetEntry* raw = entry.get();
     entries_.push_back(std::move(entry));
     index_[target] = raw;
     return raw;
 }
 
+void Scheduler::setPaused(TargetEntry* entry, bool paused) {
+    entry->paused = paused;
+    entry->runs = !paused;
+    if (entry->update) entry->update->runs = !paused;
+}
+
+void Scheduler::killUpdate(TargetEntry* entry) {
+    entry->update->dead = true;
+    entry->update->runs = false;
+    entry->update = nullptr;
+    needsCompact_ = true;
+}
+
+void Scheduler::killTimer(TargetEntry* entry, Timer* timer) {
+    if (timer->dead) return;
+    timer->dead = true;
+    --entry->liveTimers;
+    needsCompact_ = true;
+}
+
+void Scheduler::markTimed(TargetEntry* entry) {
+    if (entry->timed) return;
+    entry->timed = true;
+    auto pos = std::upper_bound(timed_.begin(), timed_.end(), entry->order,
+                                [](std::uint64_t order, const TargetEntry* e) { return order < e->order; });
+    // The timer pass walks the list in place: an entry put in at or before the one it is at
+    // moves it one on.
+    if (updating_ && static_cast<std::size_t>(pos - timed_.begin()) <= timedCursor_) ++timedCursor_;
+    timed_.insert(pos, entry);
+}
+
 void Scheduler::removeEntryIfEmpty(TargetEntry* entry) {
-    bool anyTimer = std::any_of(entry->timers.begin(), entry->timers.end(),
-                                [](const std::shared_ptr<Timer>& t) { return !t->dead; });
-    if (anyTimer || entry->update) return;
+    if (entry->liveTimers > 0 || entry->update || entry->dead) return;
     entry->dead = true;
+    entry->runs = false;
     index_.erase(entry->target);
     needsCompact_ = true;
     if (!updating_) compact();
@@ -72,12 +135,16 @@ void Scheduler::removeEntryIfEmpty(TargetEntry* entry) {
 void Scheduler::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    for (auto& e : entries_) {
+    for (TargetEntry* e : timed_) {
         auto& timers = e->timers;
         timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                    [](const std::shared_ptr<Timer>& t) { return t->dead; }),
+                                    [](const std::unique_ptr<Timer>& t) { return t->dead; }),
                      timers.end());
+        e->timed = !timers.empty();
     }
+    // Before the entries go: timed_ points into them.
+    timed_.erase(std::remove_if(timed_.begin(), timed_.end(), [](const TargetEntry* e) { return !e->timed; }),
+                 timed_.end());
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const std::unique_ptr<TargetEntry>& e) { return e->dead; }),
                    entries_.end());
@@ -95,15 +162,11 @@ void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> update) {
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, SchedulerFunc fn) {
     TargetEntry* entry = findOrCreateEntry(target, paused);
-    if (entry->update) {
-        entry->update->dead = true;
-        needsCompact_ = true;
-    }
+    if (entry->update) killUpdate(entry);
     auto u = std::make_unique<UpdateEntry>();
-    u->target = target;
-    u->owner = entry;
     u->priority = priority;
     u->fn = std::move(fn);
+    u->runs = !entry->paused;
     entry->update = u.get();
     if (updating_) {
         joining_.push_back(std::move(u));
@@ -116,9 +179,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
 void Scheduler::unscheduleUpdate(void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry || !entry->update) return;
-    entry->update->dead = true;
-    entry->update = nullptr;
-    needsCompact_ = true;
+    killUpdate(entry);
     removeEntryIfEmpty(entry);
     if (!updating_) compact();
 }
@@ -126,32 +187,25 @@ void Scheduler::unscheduleUpdate(void* target) {
 void Scheduler::schedule(SchedulerFunc fn, void* target, float interval, unsigned repeat, float delay,
                          bool paused, const std::string& key) {
     TargetEntry* entry = findOrCreateEntry(target, paused);
-    for (auto& t : entry->timers) {
-        if (!t->dead && t->key == key) {
-            t->dead = true;
-            needsCompact_ = true;
-        }
-    }
-    auto timer = std::make_shared<Timer>();
+    for (auto& t : entry->timers)
+        if (t->key == key) killTimer(entry, t.get());
+    auto timer = std::make_unique<Timer>();
     timer->fn = std::move(fn);
     timer->key = key;
     timer->interval = std::max(0.f, interval);
     timer->repeat = repeat;
-    timer->delay = std::max(0.f, delay);
-    timer->useDelay = delay > 0.f;
+    timer->due = delay > 0.f ? delay : timer->interval;
     entry->timers.push_back(std::move(timer));
+    ++entry->liveTimers;
+    markTimed(entry);
     if (!updating_) compact();
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry) return;
-    for (auto& t : entry->timers) {
-        if (!t->dead && t->key == key) {
-            t->dead = true;
-            needsCompact_ = true;
-        }
-    }
+    for (auto& t : entry->timers)
+        if (t->key == key) killTimer(entry, t.get());
     removeEntryIfEmpty(entry);
     if (!updating_) compact();
 }
@@ -159,11 +213,8 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 void Scheduler::unscheduleAllForTarget(void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry) return;
-    for (auto& t : entry->timers) t->dead = true;
-    if (entry->update) {
-        entry->update->dead = true;
-        entry->update = nullptr;
-    }
+    for (auto& t : entry->timers) killTimer(entry, t.get());
+    if (entry->update) killUpdate(entry);
     needsCompact_ = true;
     removeEntryIfEmpty(entry);
 }
@@ -171,7 +222,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 void Scheduler::unscheduleAllTimersForTarget(void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry) return;
-    for (auto& t : entry->timers) t->dead = true;
+    for (auto& t : entry->timers) killTimer(entry, t.get());
     needsCompact_ = true;
     removeEntryIfEmpty(entry);
     if (!updating_) compact();
@@ -188,7 +239,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     TargetEntry* entry = findEntry(target);
     if (!entry) return false;
     return std::any_of(entry->timers.begin(), entry->timers.end(),
-                       [&](const std::shared_ptr<Timer>& t) { return !t->dead && t->key == key; });
+                       [&](const std::unique_ptr<Timer>& t) { return !t->dead && t->key == key; });
 }
 
 bool Scheduler::hasUpdate(const void* target) const {
@@ -197,11 +248,11 @@ bool Scheduler::hasUpdate(const void* target) const {
 }
 
 void Scheduler::pauseTarget(void* target) {
-    if (TargetEntry* e = findEntry(target)) e->paused = true;
+    if (TargetEntry* e = findEntry(target)) setPaused(e, true);
 }
 
 void Scheduler::resumeTarget(void* target) {
-    if (TargetEntry* e = findEntry(target)) e->paused = false;
+    if (TargetEntry* e = findEntry(target)) setPaused(e, false);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -213,7 +264,7 @@ std::vector<void*> Scheduler::pauseAllTargets() {
     std::vector<void*> paused;
     for (auto& e : entries_) {
         if (!e->dead && !e->paused) {
-            e->paused = true;
+            setPaused(e.get(), true);
             paused.push_back(e->target);
         }
     }
@@ -242,73 +293,39 @@ void Scheduler::runPendingFunctions() {
 }
 
 void Scheduler::update(float rawDt) {
-    runPendingFunctions();
+    if (anyPending_.load(std::memory_order_acquire)) runPendingFunctions();
     const float dt = rawDt * timeScale_;
     updating_ = true;
 
     // Updates: work scheduled now joins at the end of the frame and starts next frame.
     const std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        UpdateEntry* u = updates_[i].get();
-        if (u->dead || u->owner->paused) continue;
-        u->fn(dt);
+        UpdateEntry& u = *updates_[i];
+        if (u.runs) u.fn(dt);
     }
 
-    // Timers, target by target in scheduling order.
-    const std::size_t entryCount = entries_.size();
-    for (std::size_t i = 0; i < entryCount; ++i) {
-        TargetEntry* e = entries_[i].get();
-        if (e->dead || e->paused) continue;
-        const std::size_t timerCount = e->timers.size();
-        if (timerCount == 0) continue;  // an update alone keeps the entry
-        for (std::size_t j = 0; j < timerCount && !e->dead && !e->paused; ++j) {
-            // Timers leave the list only when it is compacted, after the frame.
-            Timer* t = e->timers[j].get();
-            if (t->dead) continue;
-            t->elapsed += dt;
-            int fires = 0;
-            while (!t->dead && !e->paused && fires < kMaxCatchUpFires) {
-                double due = t->useDelay ? t->delay : t->interval;
-                if (t->elapsed + kTimeEpsilon < due) break;
-                float passed;
-                if (t->useDelay) {
-                    t->elapsed -= t->delay;
-                    t->useDelay = false;
-                    passed = static_cast<float>(t->delay);
-                } else if (t->interval > 0) {
-                    t->elapsed -= t->interval;
-                    passed = static_cast<float>(t->interval);
-                } else {
-                    t->elapsed = 0;
-                    passed = dt;
-                }
-                ++fires;
-                ++t->timesExecuted;
-                if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) {
-                    t->dead = true;
-                    needsCompact_ = true;
-                }
-                t->fn(passed);
-                if (t->interval <= 0 && !t->useDelay) break;  // every-frame timers fire once
-            }
-            if (fires == kMaxCatchUpFires) t->elapsed = 0;
-            if (t->elapsed < 0) t->elapsed = 0;
+    // Timers, target by target in scheduling order; targets first scheduled from now on wait for
+    // the next frame.
+    const std::uint64_t lateOrder = nextOrder_;
+    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
+        TargetEntry& e = *timed_[timedCursor_];
+        if (e.order >= lateOrder) break;
+        if (!e.runs) continue;
+        // Timers leave the list only when it is compacted, after the frame.
+        const std::size_t timerCount = e.timers.size();
+        for (std::size_t j = 0; j < timerCount && e.runs; ++j) {
+            Timer& t = *e.timers[j];
+            if (!t.dead) t.run(*this, e, dt);
         }
-        if (!e->dead) {
-            bool anyTimer = std::any_of(e->timers.begin(), e->timers.end(),
-                                        [](const std::shared_ptr<Timer>& t) { return !t->dead; });
-            if (!anyTimer && !e->update) {
-                e->dead = true;
-                index_.erase(e->target);
-                needsCompact_ = true;
-            }
-        }
+        removeEntryIfEmpty(&e);
     }
 
     updating_ = false;
-    for (auto& u : joining_)
-        if (!u->dead) insertUpdate(std::move(u));
-    joining_.clear();
+    if (!joining_.empty()) {
+        for (auto& u : joining_)
+            if (!u->dead) insertUpdate(std::move(u));
+        joining_.clear();
+    }
     compact();
 }
 

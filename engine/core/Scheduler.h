@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -71,12 +72,21 @@ private:
 
     TargetEntry* findEntry(const void* target) const;
     TargetEntry* findOrCreateEntry(void* target, bool paused);
+    void setPaused(TargetEntry* entry, bool paused);
+    void killUpdate(TargetEntry* entry);
+    void killTimer(TargetEntry* entry, Timer* timer);
+    void markTimed(TargetEntry* entry);
     void removeEntryIfEmpty(TargetEntry* entry);
     void compact();
     void insertUpdate(std::unique_ptr<UpdateEntry> update);
     void runPendingFunctions();
 
+    // In the order first scheduled.
     std::vector<std::unique_ptr<TargetEntry>> entries_;
+    std::uint64_t nextOrder_ = 0;
+    // The entries holding timers, in the same order, so that the timer pass skips the others.
+    std::vector<TargetEntry*> timed_;
+    std::size_t timedCursor_ = 0;  // the timer pass's place in timed_
     std::unordered_map<const void*, TargetEntry*> index_;
     // In running order. Updates scheduled while they run wait in `joining_` until the frame ends,
     // so that the list is walked in place, without a copy a frame.

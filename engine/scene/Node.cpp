@@ -225,8 +225,7 @@ void Node::markTransformDirty() {
     onTransformChanged();
 }
 
-void Node::setPosition(const Vec2& position) {
-    if (position_ == position) return;
+void Node::moveTo(const Vec2& position) {
     position_ = position;
     markTransformDirty();
 }

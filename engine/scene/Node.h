@@ -74,7 +74,10 @@ public:
     Ref* getUserObject() const { return userObject_.get(); }
 
     // ---- transform ----
-    virtual void setPosition(const Vec2& position);
+    // Moving nodes call this every frame; a call that changes nothing costs only the compare.
+    void setPosition(const Vec2& position) {
+        if (!(position_ == position)) moveTo(position);
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
@@ -141,7 +144,7 @@ public:
     PhysicsBody* getPhysicsBody() const { return physicsBody_.get(); }
 
     // ---- colour and opacity ----
-    virtual void setOpacity(uint8_t opacity);
+    void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return realOpacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
@@ -257,6 +260,7 @@ protected:
 
 private:
     static bool drawsBefore(const Node* a, const Node* b);
+    void moveTo(const Vec2& position);
     void stampTransform();
     // The children as they are now, kept alive while hooks that may change the list run.
     std::vector<RefPtr<Node>> snapshotOfChildren() const { return children_; }

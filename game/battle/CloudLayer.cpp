@@ -1,6 +1,5 @@
 #include "game/battle/CloudLayer.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/base/Random.h"
@@ -15,16 +14,19 @@ void CloudLayer::onEnter() {
     Layer::onEnter();
     size_ = Director::getInstance()->getWinSize();
     // Every picture read now: a cloud of a picture not seen yet in this battle would otherwise
-    // stop its frame to read and decode the file.
-    for (int picture : battleassets::kCloud.indices().values())
-        TextureCache::getInstance()->addImage(battleassets::kCloud.at(picture));
+    // stop its frame to read and decode the file. The names are kept for the clouds to come.
+    pictures_.clear();
+    for (int picture = 1; picture <= battleassets::kCloudPictures; ++picture) {
+        pictures_.push_back(battleassets::kCloud.at(picture));
+        TextureCache::getInstance()->addImage(pictures_.back());
+    }
     addOneCloud();
     scheduleUpdate();
 }
 
 void CloudLayer::addOneCloud() {
     nextGap_ = spawnGap_ * randomReal(0.8f, 1.2f);
-    Sprite* cloud = Sprite::create(battleassets::kCloud.at(randomInt(1, battleassets::kCloudPictures)));
+    Sprite* cloud = Sprite::create(pictures_[randomInt(1, battleassets::kCloudPictures) - 1]);
     if (!cloud) cloud = Sprite::create();  // the sky goes on without the picture
     cloud->setPosition(size_.width * (0.5f + 0.3f * (2.f * rand0To1() - 1.f)), 2.f * size_.height);
     clouds_.push_back(cloud);
@@ -42,17 +44,18 @@ void CloudLayer::update(float dt) {
         travelled_ = 0.f;
         addOneCloud();
     }
+    const Vec2 fall(-dt * drift_, -dt * speed_);
+    // One pass: clouds that left are dropped in place, the others keep their order.
+    std::size_t kept = 0;
     for (Sprite* cloud : clouds_) {
-        if (cloud->getPositionY() < kLeaveY)
-            leaving_.push_back(cloud);
-        else
-            cloud->setPosition(cloud->getPosition() + Vec2(-dt * drift_, -dt * speed_));
+        if (cloud->getPositionY() < kLeaveY) {
+            cloud->removeFromParent();
+            continue;
+        }
+        cloud->setPosition(cloud->getPosition() + fall);
+        clouds_[kept++] = cloud;
     }
-    for (Sprite* cloud : leaving_) {
-        clouds_.erase(std::find(clouds_.begin(), clouds_.end(), cloud));
-        cloud->removeFromParent();
-    }
-    leaving_.clear();
+    if (kept < clouds_.size()) clouds_.resize(kept);
 }
 
 void CloudLayer::setIsSpeedUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -39,7 +40,7 @@ private:
     void addOneCloud();
 
     std::vector<engine::Sprite*> clouds_;  // children of the layer, oldest first
-    std::vector<engine::Sprite*> leaving_;
+    std::vector<std::string> pictures_;    // the cloud pictures' names, the first picture first
     float spawnGap_ = kSpawnGap;
     float nextGap_ = 0.f;
     float travelled_ = 0.f;

@@ -44,7 +44,8 @@ std::string GameBg::pictureForLevel(int level) {
 bool GameBg::init() {
     if (!Layer::init()) return false;
     size_ = Director::getInstance()->getWinSize();
-    curSpeed_ = GameData::getInstance()->getUpdateSpeed();
+    gameData_ = GameData::getInstance();
+    curSpeed_ = gameData_->getUpdateSpeed();
     texture_ = TextureCache::getInstance()->addImage(battleassets::kGround.at(1));
     curBgId_ = 1;
     return true;
@@ -88,7 +89,7 @@ void GameBg::SwitchBg(int level) {
 }
 
 void GameBg::update(float) {
-    if (GameData::getInstance()->isGamePaused()) return;
+    if (gameData_->isGamePaused()) return;
     float s = curSpeed_ + SpeedRate();
     scrolled_ += s;
     float y1 = bg1_->getPositionY() - s;

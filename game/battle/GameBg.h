@@ -5,6 +5,8 @@
 #include "engine/base/Types.h"
 #include "engine/scene/Layer.h"
 
+class GameData;
+
 namespace engine {
 class Sprite;
 class Texture2D;
@@ -58,5 +60,6 @@ protected:
     int curBgId_ = 1;
     engine::Size size_;
     engine::Texture2D* texture_ = nullptr;  // held by the texture cache
+    const GameData* gameData_ = nullptr;    // the battle's state, read every frame
     float scrolled_ = 0.f;
 };

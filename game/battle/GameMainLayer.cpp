@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -24,6 +25,7 @@ using namespace battleassets;
 namespace {
 
 constexpr int kBlinkTag = 3301;
+constexpr char kNoPrefix = '\0';
 constexpr float kBlinkHalf = 0.5f;
 
 // Fades out and in again, for ever.
@@ -46,13 +48,15 @@ void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-// The counters change many times a second in a battle: written without printf's parsing.
-void showNumber(ui::TextAtlas* label, const char* prefix, int n) {
+// The counters change many times a second in a battle: written without printf's parsing, the
+// text put together on the stack and made into a string once.
+void showNumber(ui::TextAtlas* label, char prefix, int n) {
     if (!label) return;
-    std::string text(prefix);
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    label->setString(text);
+    char text[std::numeric_limits<int>::digits10 + 3];  // the prefix, a sign and every digit
+    char* digits = text;
+    if (prefix) *digits++ = prefix;
+    const char* end = std::to_chars(digits, text + sizeof text, n).ptr;
+    label->setString(std::string(static_cast<const char*>(text), end));
 }
 
 template <typename T>
@@ -143,9 +147,9 @@ void GameMainLayer::consumeDazhao() {
 
 void GameMainLayer::updateGoodsNum() {
     const int lives = NewDataMgr::getInstance()->getGoodsNumWithID(GoodsID_Life);
-    showNumber(lifeNum_, ".", lives);
-    showNumber(dazhaoNum_, "", skills_);
-    showNumber(hudunNum_, "", shields_);
+    showNumber(lifeNum_, '.', lives);
+    showNumber(dazhaoNum_, kNoPrefix, skills_);
+    showNumber(hudunNum_, kNoPrefix, shields_);
     setShown(dazhaoAdd_, skills_ == 0);
     setShown(hudunAdd_, shields_ == 0);
 
@@ -169,15 +173,18 @@ void GameMainLayer::updateGoodsNum() {
 }
 
 void GameMainLayer::updateUIScore(int total) {
-    showNumber(score_, "", total);
+    showNumber(score_, kNoPrefix, total);
 }
 
 void GameMainLayer::updateUIGold(int) {
-    showNumber(gold_, "", GameData::getInstance()->getGoldNum());
+    showNumber(gold_, kNoPrefix, GameData::getInstance()->getGoldNum());
 }
 
 void GameMainLayer::updataGamedistance(int distance) {
-    showNumber(distance_, "", distance);
+    // Asked ten times a second: the label is written again only when the number changed.
+    if (distance == shownDistance_) return;
+    shownDistance_ = distance;
+    showNumber(distance_, kNoPrefix, distance);
     if (distance_ && kmIcon_) kmIcon_->setPositionX(distance_->getContentSize().width);
 }
 

@@ -2,6 +2,8 @@
 
 // Names kept from the game's own vocabulary (DaZhao, HuDun, FuHuo, helpFeq, updata): see docs/glossary.md.
 
+#include <optional>
+
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleAssets.h"
 
@@ -139,5 +141,6 @@ private:
     engine::ui::TextAtlas* gold_ = nullptr;
     engine::ui::TextAtlas* score_ = nullptr;
     engine::ui::TextAtlas* distance_ = nullptr;
+    std::optional<int> shownDistance_;  // the number on the distance label
     engine::Node* kmIcon_ = nullptr;
 };

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../EngineFixture.h"
@@ -140,6 +142,59 @@ TEST_F(ActionsTest, RepeatForeverLoopsWithoutLosingTime) {
         Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++loops; }))));
     step(60 * 3);
     EXPECT_EQ(loops, 12);
+}
+
+// A fade writes the byte nearest to where it is, halves going up (away from zero), exactly as
+// std::lround rounds; below 0 and above 255 it stops at the ends.
+TEST_F(ActionsTest, FadesRoundToTheNearestByteLikeLround) {
+    struct Case {
+        int from, to;
+        float t;
+        int expected;
+    };
+    const Case halfWays[] = {
+        {0, 2, 0.25f, 1},     // 0.5
+        {0, 10, 0.25f, 3},    // 2.5: away from zero, not to the even byte
+        {0, 255, 0.5f, 128},  // 127.5
+        {255, 0, 0.5f, 128},  // 127.5 coming down
+        {0, 255, 0.f, 0},    {0, 255, 1.f, 255}, {100, 100, 0.7f, 100},
+    };
+    auto fadeAt = [&](int from, int to, float t) {
+        node()->setOpacity(static_cast<uint8_t>(from));
+        FadeTo* fade = FadeTo::create(1.f, static_cast<uint8_t>(to));
+        fade->startWithTarget(node());
+        fade->update(t);
+        return static_cast<int>(node()->getOpacity());
+    };
+    for (const Case& c : halfWays)
+        EXPECT_EQ(fadeAt(c.from, c.to, c.t), c.expected) << c.from << " to " << c.to << " at " << c.t;
+    // Just under a half rounds down, even where adding a half in float would carry it up.
+    EXPECT_EQ(fadeAt(0, 1, std::nextafter(0.5f, 0.f)), 0);
+    for (auto [from, to] : {std::pair{0, 255}, std::pair{255, 0}, std::pair{37, 211}, std::pair{250, 3}}) {
+        for (int step = 0; step <= 4096; ++step) {
+            const float t = step / 4096.f;
+            const long nearest = std::lround(from + (to - from) * t);
+            ASSERT_EQ(fadeAt(from, to, t), nearest) << from << " to " << to << " at " << t;
+        }
+    }
+}
+
+// The HUD's endless blink: out in half a second, in again in the next, on exact frames.
+TEST_F(ActionsTest, AnEndlessFadeOutAndInKeepsItsBeat) {
+    node()->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0.5f), FadeIn::create(0.5f))));
+    for (int frame = 1; frame <= 60 * 10; ++frame) {
+        step(1);
+        const int inBeat = frame % 60;  // frames into the current out-and-in
+        const float ideal = inBeat <= 30 ? 255.f * (30 - inBeat) / 30.f : 255.f * (inBeat - 30) / 30.f;
+        if (inBeat == 30) {
+            ASSERT_EQ(node()->getOpacity(), 0) << "frame " << frame;
+        } else if (inBeat == 0) {
+            ASSERT_EQ(node()->getOpacity(), 255) << "frame " << frame;
+        } else {
+            ASSERT_NEAR(node()->getOpacity(), ideal, 1.f) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(node()->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(ActionsTest, EasesHitTheirKeyPoints) {

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "../EngineFixture.h"
@@ -135,4 +136,102 @@ TEST_F(SchedulerTest, NodeTimersStopWithCleanupAndPauseWithTheNode) {
     step(3);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(updates, 2);
+}
+
+TEST_F(SchedulerTest, TimersRunTargetByTargetInTheOrderTheTargetsWereFirstScheduled) {
+    std::vector<std::string> log;
+    auto logs = [&](const char* what) { return [&log, what](float) { log.push_back(what); }; };
+    int first, early, middle, late, fresh;
+    // `early` and `late` begin with an update alone and get their timers after `middle`; `first`
+    // has no timer yet.
+    scheduler()->scheduleUpdate(&first, 0, false, [](float) {});
+    scheduler()->scheduleUpdate(&early, 0, false, [](float) {});
+    scheduler()->schedule(logs("middle"), &middle, 0.f, false, "m");
+    scheduler()->scheduleUpdate(&late, 0, false, [](float) {});
+    scheduler()->schedule(logs("late"), &late, 0.f, false, "l");
+    scheduler()->schedule(logs("early"), &early, 0.f, false, "e");
+    step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"early", "middle", "late"}));
+
+    // Timers added during the pass: a target still to come runs its new timer in this frame, one
+    // already passed or first scheduled now waits for the next.
+    log.clear();
+    bool added = false;
+    scheduler()->schedule(
+        [&](float) {
+            log.push_back("middle");
+            if (added) return;
+            added = true;
+            scheduler()->scheduleOnce(logs("first once"), &first, 0.f, "once");
+            scheduler()->scheduleOnce(logs("early once"), &early, 0.f, "once");
+            scheduler()->scheduleOnce(logs("late once"), &late, 0.f, "once");
+            scheduler()->scheduleOnce(logs("fresh once"), &fresh, 0.f, "once");
+        },
+        &middle, 0.f, false, "m");
+    step(2);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"early", "middle", "late", "late once",  // first frame
+                                       "first once", "early", "early once", "middle", "late", "fresh once"}));
+    for (void* t : {static_cast<void*>(&first), static_cast<void*>(&early), static_cast<void*>(&middle),
+                    static_cast<void*>(&late), static_cast<void*>(&fresh)})
+        scheduler()->unscheduleAllForTarget(t);
+}
+
+TEST_F(SchedulerTest, WorkRemovedOrPausedByAnEarlierCallbackDoesNotRunLaterInTheFrame) {
+    struct Case {
+        const char* what;
+        bool byTimer;  // else by an update of higher priority
+        void (*act)(void* target);
+        int updatesRun;
+        int timersRun;
+    };
+    const Case cases[] = {
+        {"paused", false, [](void* t) { scheduler()->pauseTarget(t); }, 0, 0},
+        {"paused by a timer", true, [](void* t) { scheduler()->pauseTarget(t); }, 1, 0},
+        {"update removed", false, [](void* t) { scheduler()->unscheduleUpdate(t); }, 0, 1},
+        {"update replaced", false, [](void* t) { scheduler()->scheduleUpdate(t, 0, false, [](float) {}); }, 0,
+         1},
+        {"timers removed", false, [](void* t) { scheduler()->unscheduleAllTimersForTarget(t); }, 1, 0},
+        {"all removed", false, [](void* t) { scheduler()->unscheduleAllForTarget(t); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int earlier, later;
+        int updates = 0, timers = 0;
+        if (c.byTimer)
+            scheduler()->schedule([&](float) { c.act(&later); }, &earlier, 0.f, 0, 0.f, false, "act");
+        else
+            scheduler()->scheduleUpdate(&earlier, -1, false, [&](float) { c.act(&later); });
+        scheduler()->scheduleUpdate(&later, 0, false, [&](float) { ++updates; });
+        scheduler()->schedule([&](float) { ++timers; }, &later, 0.f, false, "t");
+        step(1);
+        EXPECT_EQ(updates, c.updatesRun) << c.what;
+        EXPECT_EQ(timers, c.timersRun) << c.what;
+        scheduler()->unscheduleAllForTarget(&earlier);
+        scheduler()->unscheduleAllForTarget(&later);
+    }
+}
+
+TEST_F(SchedulerTest, AStallRunsATimerAtMostSixtyFourTimesAndDropsTheRest) {
+    Scheduler own;
+    int target;
+    std::vector<float> passed;
+    own.schedule([&](float dt) { passed.push_back(dt); }, &target, 0.1f, false, "t");
+    own.update(10.f);  // a hundred intervals
+    ASSERT_EQ(passed.size(), 64u);
+    for (float dt : passed) EXPECT_EQ(dt, 0.1f);
+    own.update(0.05f);  // nothing of the stall is left over
+    EXPECT_EQ(passed.size(), 64u);
+    own.update(0.05f);
+    EXPECT_EQ(passed.size(), 65u);
+
+    // A timer that pauses its own target stops its catch-up at once.
+    int runs = 0;
+    own.schedule(
+        [&](float) {
+            ++runs;
+            own.pauseTarget(&target);
+        },
+        &target, 0.1f, false, "t");
+    own.update(0.5f);
+    EXPECT_EQ(runs, 1);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/app/CProtocolManager.h"
@@ -85,6 +87,18 @@ TEST_F(GameMainLayerTest, ScoreGoldAndDistanceShowTheBattlesCounts) {
     EXPECT_FLOAT_EQ(hudNode("SpriteKmIco")->getPositionX(),
                     hudNode("AtlasLabelDistance")->getContentSize().width);
     EXPECT_FLOAT_EQ(hudNode("SpriteKmIco")->getPositionX(), 3 * 26.f);
+
+    // Asked again and again: the same number stays, a new one shows, the mark follows it.
+    const struct {
+        int distance;
+        const char* shown;
+    } flown[] = {{123, "123"}, {123, "123"}, {9, "9"}, {10000, "10000"}, {10000, "10000"}, {0, "0"}};
+    for (const auto& f : flown) {
+        hud()->updataGamedistance(f.distance);
+        EXPECT_EQ(hudText("AtlasLabelDistance"), f.shown);
+        EXPECT_FLOAT_EQ(hudNode("SpriteKmIco")->getPositionX(),
+                        static_cast<float>(std::string(f.shown).size()) * 26.f);
+    }
 }
 
 // The store keeps what a won battle ends with; a lost one only gives up what it used, never
