@@ -55,19 +55,34 @@ bool ParticleBlocks::age(float dt) {
     return false;
 }
 
-void ParticleBlocks::removeDead() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-        if (at(TimeToLive, i) <= 0.f) continue;
-        if (kept != i) {
-            const Block& from = blocks_[i / kLanes];
-            Block& to = blocks_[kept / kLanes];
-            for (std::size_t field = 0; field < kFieldCount; ++field)
-                to.lanes[field][kept % kLanes] = from.lanes[field][i % kLanes];
+void ParticleBlocks::removeAt(std::size_t index) {
+    static_assert(kLanes == 4, "the lane masks and shuffles below are written for four lanes");
+    typedef int LaneMask __attribute__((vector_size(sizeof(Lanes))));
+    const LaneMask lanesBefore = LaneMask{0, 1, 2, 3} < static_cast<int>(index % kLanes);
+    const std::size_t first = index / kLanes, last = (size_ - 1) / kLanes;
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        // Every value from the index on moves down one lane, the last lane of a block taking the
+        // first of the next; the lane freed at the end gets what a lane past the last holds.
+        const float past = field == TimeToLive ? kEndless : 0.f;
+        Lanes current = load(blocks_[first].lanes[field]);
+        for (std::size_t block = first; block <= last; ++block) {
+            const Lanes next =
+                block < last ? load(blocks_[block + 1].lanes[field]) : Lanes{past, past, past, past};
+            Lanes moved = __builtin_shufflevector(current, next, 1, 2, 3, 4);
+            if (block == first) moved = lanesBefore ? current : moved;
+            store(blocks_[block].lanes[field], moved);
+            current = next;
         }
-        ++kept;
     }
-    truncate(kept);
+    --size_;
+    if (size_ % kLanes == 0) blocks_.pop_back();
+    if (size_ == 0) nonZero_ = 0;
+}
+
+void ParticleBlocks::removeDead() {
+    // From the back, so that each removal leaves the places still to look at where they were.
+    for (std::size_t i = size_; i-- > 0;)
+        if (at(TimeToLive, i) <= 0.f) removeAt(i);
 }
 
 }  // namespace engine

@@ -96,6 +96,9 @@ public:
     float at(Field field, std::size_t i) const { return blocks_[i / kLanes].lanes[field][i % kLanes]; }
 
 private:
+    // Drops one particle, the ones after it moving down a place.
+    void removeAt(std::size_t index);
+
     std::vector<Block> blocks_;
     std::size_t size_ = 0;
     unsigned nonZero_ = 0;
