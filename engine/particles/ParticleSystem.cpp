@@ -145,81 +145,80 @@ void ParticleSystem::emitParticle(const Vec2& emitterPos) {
 }
 
 void ParticleSystem::advance(float dt) {
-    using F = ParticleBlocks;
+    using F = ParticleColumns;
+    ParticleColumns& c = particles_;
     const bool flying = config_.mode == ParticleEmitterMode::Gravity;
     if (!flying) {
         advanceInRadiusMode(dt);
-    } else if (particles_.anyNonZero(F::RadialAccel) || particles_.anyNonZero(F::TangentialAccel)) {
+    } else if (c.anyNonZero(F::RadialAccel) || c.anyNonZero(F::TangentialAccel)) {
         advanceAccelerated(dt);
     } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
         // Most files push their particles by gravity alone.
         const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
-        for (ParticleBlocks::Block& b : particles_.blocks()) {
-            F::store(b[F::DirX], F::load(b[F::DirX]) + gx);
-            F::store(b[F::DirY], F::load(b[F::DirY]) + gy);
+        float* dirX = c.column(F::DirX);
+        float* dirY = c.column(F::DirY);
+        for (std::size_t i = 0; i < c.blockCount() * F::kLanes; i += F::kLanes) {
+            F::store(dirX + i, F::load(dirX + i) + gx);
+            F::store(dirY + i, F::load(dirY + i) + gy);
         }
+    }
+    if (flying) {
+        c.addScaled(F::PosX, F::DirX, dt);
+        c.addScaled(F::PosY, F::DirY, dt);
+        if (config_.rotationIsDir)
+            for (std::size_t i = 0; i < c.size(); ++i)
+                c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());
     }
     // What stands still for every particle (a rate of change that is zero for all) is not stepped.
-    const bool reddening = particles_.anyNonZero(F::DeltaRed);
-    const bool greening = particles_.anyNonZero(F::DeltaGreen);
-    const bool bluing = particles_.anyNonZero(F::DeltaBlue);
-    const bool fading = particles_.anyNonZero(F::DeltaAlpha);
-    const bool growing = particles_.anyNonZero(F::DeltaSize);
-    const bool turning = !config_.rotationIsDir && particles_.anyNonZero(F::DeltaRotation);
-    const F::Lanes none{};
-    for (ParticleBlocks::Block& b : particles_.blocks()) {
-        if (flying) {
-            F::addScaled(b[F::PosX], b[F::DirX], dt);
-            F::addScaled(b[F::PosY], b[F::DirY], dt);
+    if (c.anyNonZero(F::DeltaRed)) c.addScaled(F::Red, F::DeltaRed, dt);
+    if (c.anyNonZero(F::DeltaGreen)) c.addScaled(F::Green, F::DeltaGreen, dt);
+    if (c.anyNonZero(F::DeltaBlue)) c.addScaled(F::Blue, F::DeltaBlue, dt);
+    if (c.anyNonZero(F::DeltaAlpha)) c.addScaled(F::Alpha, F::DeltaAlpha, dt);
+    if (c.anyNonZero(F::DeltaSize)) {
+        // Never below zero (and zero for a size that is not a number), as std::max(0, size).
+        float* size = c.column(F::Size);
+        const float* deltaSize = c.column(F::DeltaSize);
+        const F::Lanes none{};
+        for (std::size_t i = 0; i < c.blockCount() * F::kLanes; i += F::kLanes) {
+            const F::Lanes grown = F::load(size + i) + F::load(deltaSize + i) * dt;
+            F::store(size + i, none < grown ? grown : none);
         }
-        if (reddening) F::addScaled(b[F::Red], b[F::DeltaRed], dt);
-        if (greening) F::addScaled(b[F::Green], b[F::DeltaGreen], dt);
-        if (bluing) F::addScaled(b[F::Blue], b[F::DeltaBlue], dt);
-        if (fading) F::addScaled(b[F::Alpha], b[F::DeltaAlpha], dt);
-        if (growing) {
-            // Never below zero (and zero for a size that is not a number), as std::max(0, size).
-            const F::Lanes size = F::load(b[F::Size]) + F::load(b[F::DeltaSize]) * dt;
-            F::store(b[F::Size], none < size ? size : none);
-        }
-        if (turning) F::addScaled(b[F::Rotation], b[F::DeltaRotation], dt);
     }
-    if (flying && config_.rotationIsDir)
-        for (std::size_t i = 0; i < particles_.size(); ++i)
-            particles_.at(F::Rotation, i) =
-                -radiansToDegrees(Vec2(particles_.at(F::DirX, i), particles_.at(F::DirY, i)).angle());
+    if (!config_.rotationIsDir && c.anyNonZero(F::DeltaRotation))
+        c.addScaled(F::Rotation, F::DeltaRotation, dt);
 }
 
 void ParticleSystem::advanceAccelerated(float dt) {
-    using F = ParticleBlocks;
+    using F = ParticleColumns;
+    ParticleColumns& c = particles_;
     const bool gravity = config_.gravity.x != 0.f || config_.gravity.y != 0.f;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        const float radialAccel = particles_.at(F::RadialAccel, i);
-        const float tangentialAccel = particles_.at(F::TangentialAccel, i);
-        Vec2 dir(particles_.at(F::DirX, i), particles_.at(F::DirY, i));
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const float radialAccel = c.at(F::RadialAccel, i);
+        const float tangentialAccel = c.at(F::TangentialAccel, i);
+        Vec2 dir(c.at(F::DirX, i), c.at(F::DirY, i));
         if (radialAccel != 0.f || tangentialAccel != 0.f) {
             // The square root and the divisions are spared for the particles that need neither.
-            Vec2 radial = Vec2(particles_.at(F::PosX, i), particles_.at(F::PosY, i)).normalized();
+            Vec2 radial = Vec2(c.at(F::PosX, i), c.at(F::PosY, i)).normalized();
             Vec2 tangential(-radial.y, radial.x);
             Vec2 accel = radial * radialAccel + tangential * tangentialAccel + config_.gravity;
             dir += accel * dt;
         } else if (gravity) {
             dir += config_.gravity * dt;
         }
-        particles_.at(F::DirX, i) = dir.x;
-        particles_.at(F::DirY, i) = dir.y;
+        c.at(F::DirX, i) = dir.x;
+        c.at(F::DirY, i) = dir.y;
     }
 }
 
 void ParticleSystem::advanceInRadiusMode(float dt) {
-    using F = ParticleBlocks;
-    for (ParticleBlocks::Block& b : particles_.blocks()) {
-        F::addScaled(b[F::Angle], b[F::DegreesPerSecond], dt);
-        F::addScaled(b[F::Radius], b[F::DeltaRadius], dt);
-    }
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        const Vec2 pos = Vec2::forAngle(particles_.at(F::Angle, i)) * particles_.at(F::Radius, i);
-        particles_.at(F::PosX, i) = pos.x;
-        particles_.at(F::PosY, i) = pos.y;
+    using F = ParticleColumns;
+    ParticleColumns& c = particles_;
+    c.addScaled(F::Angle, F::DegreesPerSecond, dt);
+    c.addScaled(F::Radius, F::DeltaRadius, dt);
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Vec2 pos = Vec2::forAngle(c.at(F::Angle, i)) * c.at(F::Radius, i);
+        c.at(F::PosX, i) = pos.x;
+        c.at(F::PosY, i) = pos.y;
     }
 }
 
@@ -262,8 +261,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     const AffineTransform toLocal = offsetToLocal();
     const float opacity = displayedOpacity_ / 255.f;
     const Color3B& tint = displayedColor_;
-    using F = ParticleBlocks;
-    const ParticleBlocks& c = particles_;
+    using F = ParticleColumns;
+    const ParticleColumns& c = particles_;
     quads_.resize(c.size());
     for (std::size_t i = 0; i < c.size(); ++i) {
         const Vec2 start(c.at(F::StartX, i), c.at(F::StartY, i));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/particles/ParticleBlocks.h"
+#include "engine/particles/ParticleColumns.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -67,7 +67,7 @@ private:
     AffineTransform offsetToLocal() const;
 
     ParticleConfig config_;
-    ParticleBlocks particles_;
+    ParticleColumns particles_;
     std::vector<ParticleQuad> quads_;
     float emitCounter_ = 0.f;
     float elapsed_ = 0.f;
