@@ -67,11 +67,13 @@ bool ParticleColumns::age(float dt) {
     if (size_ == 0) return false;
     // The soonest end per lane, then across the lanes; a life that is not a number never counts
     // as run out (as in a comparison one by one).
-    float* life = column(TimeToLive);
+    // Locals only in the loop: a store through memcpy could alias any member.
+    float* const life = column(TimeToLive);
+    const std::size_t lanes = blockCount() * kLanes;
     Lanes soonest = load(life);
-    for (std::size_t block = 0; block < blockCount(); ++block) {
-        const Lanes left = load(life + block * kLanes) - dt;
-        store(life + block * kLanes, left);
+    for (std::size_t i = 0; i < lanes; i += kLanes) {
+        const Lanes left = load(life + i) - dt;
+        store(life + i, left);
         soonest = left < soonest ? left : soonest;
     }
     for (std::size_t l = 0; l < kLanes; ++l)
@@ -101,12 +103,14 @@ void ParticleColumns::removeDead() {
         while (i < size_ && !(life[i] <= 0.f)) ++i;
         if (i > from) runs.push_back({from, i - from});
     }
+    float* const values = values_.data();
+    const std::size_t capacity = capacity_;
     std::size_t kept = firstDead;
     for (std::size_t field = 0; field < kFieldCount; ++field) {
-        float* values = column(static_cast<Field>(field));
+        float* const column = values + field * capacity;
         kept = firstDead;
         for (const Run& run : runs) {
-            std::copy(values + run.from, values + run.from + run.count, values + kept);
+            std::memmove(column + kept, column + run.from, run.count * sizeof(float));
             kept += run.count;
         }
     }

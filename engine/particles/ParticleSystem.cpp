@@ -155,9 +155,10 @@ void ParticleSystem::advance(float dt) {
     } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
         // Most files push their particles by gravity alone.
         const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
-        float* dirX = c.column(F::DirX);
-        float* dirY = c.column(F::DirY);
-        for (std::size_t i = 0; i < c.blockCount() * F::kLanes; i += F::kLanes) {
+        float* const dirX = c.column(F::DirX);
+        float* const dirY = c.column(F::DirY);
+        const std::size_t lanes = c.blockCount() * F::kLanes;
+        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
             F::store(dirX + i, F::load(dirX + i) + gx);
             F::store(dirY + i, F::load(dirY + i) + gy);
         }
@@ -176,10 +177,11 @@ void ParticleSystem::advance(float dt) {
     if (c.anyNonZero(F::DeltaAlpha)) c.addScaled(F::Alpha, F::DeltaAlpha, dt);
     if (c.anyNonZero(F::DeltaSize)) {
         // Never below zero (and zero for a size that is not a number), as std::max(0, size).
-        float* size = c.column(F::Size);
-        const float* deltaSize = c.column(F::DeltaSize);
+        float* const size = c.column(F::Size);
+        const float* const deltaSize = c.column(F::DeltaSize);
+        const std::size_t lanes = c.blockCount() * F::kLanes;
         const F::Lanes none{};
-        for (std::size_t i = 0; i < c.blockCount() * F::kLanes; i += F::kLanes) {
+        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
             const F::Lanes grown = F::load(size + i) + F::load(deltaSize + i) * dt;
             F::store(size + i, none < grown ? grown : none);
         }
