@@ -82,10 +82,10 @@ bool ParticleColumns::age(float dt) {
 }
 
 void ParticleColumns::addScaled(Field x, Field dx, float dt) {
-    float* to = column(x);
-    const float* by = column(dx);
-    for (std::size_t i = 0; i < blockCount() * kLanes; i += kLanes)
-        store(to + i, load(to + i) + load(by + i) * dt);
+    float* const to = column(x);
+    const float* const by = column(dx);
+    const std::size_t lanes = blockCount() * kLanes;
+    for (std::size_t i = 0; i < lanes; i += kLanes) store(to + i, load(to + i) + load(by + i) * dt);
 }
 
 void ParticleColumns::removeDead() {
