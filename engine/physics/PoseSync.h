@@ -52,10 +52,9 @@ private:
         double angle;
     };
 
-    // The rarer parts of bodiesFromNodes, kept out of it so that a still world pays for its
-    // checks alone (inlined, they would have it save and restore registers every step).
-    [[gnu::noinline]] void groupMoved(PhysicsBodyGroup& group, std::uint64_t stamp);
-    [[gnu::noinline]] void movedNodesToBodies();
+    // The parts of bodiesFromNodes for what moved; a still world only checks its stamps.
+    void groupMoved(PhysicsBodyGroup& group, std::uint64_t stamp);
+    void movedNodesToBodies();
 
     PhysicsWorld* world_;
     std::vector<std::unique_ptr<PhysicsBodyGroup>> groups_;
