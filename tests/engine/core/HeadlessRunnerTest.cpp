@@ -40,17 +40,20 @@ TEST(HeadlessRunnerTest, BackgroundLoadsCompleteOnTheNextFrame) {
     ASSERT_TRUE(writePng(resources.prepare("big.png"), big));
 
     EmptySceneApp app;
+    // Counted from the request: the director's frame count goes on from earlier runs.
+    std::uint64_t requestedOn = 0;
     std::uint64_t arrivedOn = 0;
     HeadlessRunner::Options options;
     options.frames = 30;
-    options.beforeFrame = [&arrivedOn](std::uint64_t frame) {
+    options.beforeFrame = [&requestedOn, &arrivedOn](std::uint64_t frame) {
         if (frame != 2) return;
+        requestedOn = Director::getInstance()->getTotalFrames();
         TextureCache::getInstance()->addImageAsync("big.png", [&arrivedOn](Texture2D* texture) {
             if (texture) arrivedOn = Director::getInstance()->getTotalFrames();
         });
     };
     ASSERT_EQ(HeadlessRunner::run(app, options), 30);
-    EXPECT_EQ(arrivedOn, 3u);
+    EXPECT_EQ(arrivedOn, requestedOn + 1);
     Director::getInstance()->reset();
     TextureCache::getInstance()->removeAllTextures();
 }
