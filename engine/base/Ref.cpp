@@ -39,17 +39,12 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-AutoreleasePool* AutoreleasePool::getInstance() {
-    static AutoreleasePool pool;
-    return &pool;
-}
-
 void AutoreleasePool::addObject(Ref* object) {
     objects_.push_back(object);
 }
 
-void AutoreleasePool::drain() {
-    if (draining_ || objects_.empty()) return;
+void AutoreleasePool::releaseObjects() {
+    if (draining_) return;
     draining_ = true;
     // Objects autoreleased while these are released wait for the next drain.
     std::vector<Ref*> batch;

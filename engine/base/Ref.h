@@ -38,15 +38,23 @@ private:
 
 class AutoreleasePool {
 public:
-    static AutoreleasePool* getInstance();
+    // Inline, like drain(): the director asks for both every frame, mostly to find it empty.
+    static AutoreleasePool* getInstance() {
+        static AutoreleasePool pool;
+        return &pool;
+    }
     void addObject(Ref* object);
     // Releases every object added since the last drain. Objects autoreleased while draining
     // wait for the next drain.
-    void drain();
+    void drain() {
+        if (!objects_.empty()) releaseObjects();
+    }
     bool contains(const Ref* object) const;
     std::size_t size() const { return objects_.size(); }
 
 private:
+    void releaseObjects();
+
     std::vector<Ref*> objects_;
     bool draining_ = false;
 };

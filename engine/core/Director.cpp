@@ -75,8 +75,7 @@ void Director::endRunningScene() {
 
 void Director::scheduleActionManager() {
     // The action manager steps before every other update, like engine work should.
-    ActionManager* am = actionManager_.get();
-    scheduler_->scheduleUpdate(am, kPrioritySystem, false, [am](float dt) { am->update(dt); });
+    scheduler_->scheduleUpdate(actionManager_.get(), kPrioritySystem, false);
 }
 
 void Director::setNextScene() {

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -9,6 +10,11 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 // A stall longer than this many intervals drops the excess instead of firing in a burst.
 constexpr int kMaxCatchUpFires = 64;
+constexpr std::size_t kNoUpdate = SIZE_MAX;
+
+void runClosure(void* closure, float dt) {
+    (*static_cast<SchedulerFunc*>(closure))(dt);
+}
 }  // namespace
 
 struct Scheduler::Timer {
@@ -25,10 +31,16 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-    int priority = 0;
-    SchedulerFunc fn;
+    // All the update pass reads.
+    UpdateFunc fn = nullptr;
+    void* context = nullptr;
+    bool runs = true;  // neither removed nor paused
     bool dead = false;
-    bool runs = true;  // neither removed nor paused: all the update pass reads
+    int priority = 0;
+    TargetEntry* owner = nullptr;            // null once removed
+    std::unique_ptr<SchedulerFunc> closure;  // what context points at, for a closure
+
+    static bool runsBefore(const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; }
 };
 
 struct Scheduler::TargetEntry {
@@ -41,7 +53,9 @@ struct Scheduler::TargetEntry {
     std::size_t liveTimers = 0;
     // Owned one by one: a timer keeps its place while its callback schedules more.
     std::vector<std::unique_ptr<Timer>> timers;
-    UpdateEntry* update = nullptr;
+    std::size_t update = kNoUpdate;  // see updateOf()
+
+    bool hasUpdate() const { return update != kNoUpdate; }
 };
 
 // Inline so that the timer pass keeps it in its loop: it runs for every live timer every frame.
@@ -95,13 +109,22 @@ Scheduler::TargetEntry* Scheduler::findOrCreateEntry(void* target, bool paused) 
 void Scheduler::setPaused(TargetEntry* entry, bool paused) {
     entry->paused = paused;
     entry->runs = !paused;
-    if (entry->update) entry->update->runs = !paused;
+    if (entry->hasUpdate()) updateOf(entry).runs = !paused;
+}
+
+Scheduler::UpdateEntry& Scheduler::updateOf(const TargetEntry* entry) {
+    // Updates joining during a pass are numbered on from the running ones, so that the numbers
+    // hold when they join.
+    const std::size_t index = entry->update;
+    return index < updates_.size() ? updates_[index] : joining_[index - updates_.size()];
 }
 
 void Scheduler::killUpdate(TargetEntry* entry) {
-    entry->update->dead = true;
-    entry->update->runs = false;
-    entry->update = nullptr;
+    UpdateEntry& update = updateOf(entry);
+    update.dead = true;
+    update.runs = false;
+    update.owner = nullptr;
+    entry->update = kNoUpdate;
     needsCompact_ = true;
 }
 
@@ -124,7 +147,7 @@ void Scheduler::markTimed(TargetEntry* entry) {
 }
 
 void Scheduler::removeEntryIfEmpty(TargetEntry* entry) {
-    if (entry->liveTimers > 0 || entry->update || entry->dead) return;
+    if (entry->liveTimers > 0 || entry->hasUpdate() || entry->dead) return;
     entry->dead = true;
     entry->runs = false;
     index_.erase(entry->target);
@@ -148,37 +171,71 @@ void Scheduler::compact() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const std::unique_ptr<TargetEntry>& e) { return e->dead; }),
                    entries_.end());
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
-                                  [](const std::unique_ptr<UpdateEntry>& u) { return u->dead; }),
-                   updates_.end());
+    const auto isDead = [](const UpdateEntry& u) { return u.dead; };
+    const auto firstDead = std::find_if(updates_.begin(), updates_.end(), isDead);
+    if (firstDead != updates_.end()) {
+        const auto from = static_cast<std::size_t>(firstDead - updates_.begin());
+        updates_.erase(std::remove_if(firstDead, updates_.end(), isDead), updates_.end());
+        renumberUpdatesFrom(from);
+    }
 }
 
-void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> update) {
+void Scheduler::addUpdate(void* target, int priority, bool paused, UpdateEntry update) {
+    TargetEntry* entry = findOrCreateEntry(target, paused);
+    if (entry->hasUpdate()) killUpdate(entry);
+    update.priority = priority;
+    update.runs = !entry->paused;
+    update.owner = entry;
+    if (updating_) {
+        entry->update = updates_.size() + joining_.size();
+        joining_.push_back(std::move(update));
+        return;
+    }
     // Stable insertion: after every entry of the same or lower priority.
-    auto pos = std::upper_bound(updates_.begin(), updates_.end(), update->priority,
-                                [](int p, const std::unique_ptr<UpdateEntry>& e) { return p < e->priority; });
+    const auto pos = std::upper_bound(updates_.begin(), updates_.end(), update, UpdateEntry::runsBefore);
+    const auto from = static_cast<std::size_t>(pos - updates_.begin());
     updates_.insert(pos, std::move(update));
+    renumberUpdatesFrom(from);
+    compact();
+}
+
+void Scheduler::joinUpdates() {
+    const auto first = static_cast<std::ptrdiff_t>(updates_.size());
+    std::move(joining_.begin(), joining_.end(), std::back_inserter(updates_));
+    joining_.clear();
+    // The same order as putting them in one by one, each after the same or lower priorities.
+    const auto mid = updates_.begin() + first;
+    std::stable_sort(mid, updates_.end(), UpdateEntry::runsBefore);
+    // Entries before the first that the earliest newcomer passes keep their places.
+    const auto from = std::upper_bound(updates_.begin(), mid, *mid, UpdateEntry::runsBefore);
+    const auto fromIndex = static_cast<std::size_t>(from - updates_.begin());
+    std::inplace_merge(from, mid, updates_.end(), UpdateEntry::runsBefore);
+    renumberUpdatesFrom(fromIndex);
+}
+
+void Scheduler::renumberUpdatesFrom(std::size_t first) {
+    for (std::size_t i = first; i < updates_.size(); ++i)
+        if (TargetEntry* owner = updates_[i].owner) owner->update = i;
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateFunc fn, void* context) {
+    UpdateEntry update;
+    update.fn = fn;
+    update.context = context;
+    addUpdate(target, priority, paused, std::move(update));
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, SchedulerFunc fn) {
-    TargetEntry* entry = findOrCreateEntry(target, paused);
-    if (entry->update) killUpdate(entry);
-    auto u = std::make_unique<UpdateEntry>();
-    u->priority = priority;
-    u->fn = std::move(fn);
-    u->runs = !entry->paused;
-    entry->update = u.get();
-    if (updating_) {
-        joining_.push_back(std::move(u));
-    } else {
-        insertUpdate(std::move(u));
-        compact();
-    }
+    UpdateEntry update;
+    update.closure = std::make_unique<SchedulerFunc>(std::move(fn));
+    update.fn = runClosure;
+    update.context = update.closure.get();
+    addUpdate(target, priority, paused, std::move(update));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
     TargetEntry* entry = findEntry(target);
-    if (!entry || !entry->update) return;
+    if (!entry || !entry->hasUpdate()) return;
     killUpdate(entry);
     removeEntryIfEmpty(entry);
     if (!updating_) compact();
@@ -214,7 +271,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     TargetEntry* entry = findEntry(target);
     if (!entry) return;
     for (auto& t : entry->timers) killTimer(entry, t.get());
-    if (entry->update) killUpdate(entry);
+    if (entry->hasUpdate()) killUpdate(entry);
     needsCompact_ = true;
     removeEntryIfEmpty(entry);
 }
@@ -244,7 +301,7 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
 
 bool Scheduler::hasUpdate(const void* target) const {
     TargetEntry* entry = findEntry(target);
-    return entry && entry->update;
+    return entry && entry->hasUpdate();
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -298,11 +355,10 @@ void Scheduler::update(float rawDt) {
     updating_ = true;
 
     // Updates: work scheduled now joins at the end of the frame and starts next frame.
-    const std::size_t updateCount = updates_.size();
-    for (std::size_t i = 0; i < updateCount; ++i) {
-        UpdateEntry& u = *updates_[i];
-        if (u.runs) u.fn(dt);
-    }
+    // The list keeps its shape until the pass ends: updates scheduled now wait in joining_,
+    // removed ones stay until compact().
+    for (const UpdateEntry& u : updates_)
+        if (u.runs) u.fn(u.context, dt);
 
     // Timers, target by target in scheduling order; targets first scheduled from now on wait for
     // the next frame.
@@ -321,11 +377,7 @@ void Scheduler::update(float rawDt) {
     }
 
     updating_ = false;
-    if (!joining_.empty()) {
-        for (auto& u : joining_)
-            if (!u->dead) insertUpdate(std::move(u));
-        joining_.clear();
-    }
+    if (!joining_.empty()) joinUpdates();
     compact();
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,9 @@
 namespace engine {
 
 using SchedulerFunc = std::function<void(float)>;
+// A per-frame update as a plain function and the object it runs on: the frame calls it directly,
+// with no closure in between.
+using UpdateFunc = void (*)(void* context, float dt);
 constexpr unsigned kRepeatForever = UINT_MAX - 1;
 // Priority of the engine's own per-frame work (the action manager); it runs first.
 constexpr int kPrioritySystem = INT_MIN;
@@ -24,9 +28,17 @@ public:
     Scheduler();
     ~Scheduler();
 
-    // Per-frame update: fn(dt) every frame. Lower priorities run first; equal ones in order of
-    // scheduling.
+    // Per-frame update: fn(context, dt) every frame. Lower priorities run first; equal ones in
+    // order of scheduling. A target has one update; a new one replaces it.
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateFunc fn, void* context);
+    // The same with a closure, for callers that need one.
     void scheduleUpdate(void* target, int priority, bool paused, SchedulerFunc fn);
+    // The same calling target->update(dt).
+    template <typename T>
+    void scheduleUpdate(T* target, int priority, bool paused) {
+        scheduleUpdate(
+            target, priority, paused, [](void* t, float dt) { static_cast<T*>(t)->update(dt); }, target);
+    }
     void unscheduleUpdate(void* target);
 
     // A timer: after `delay` (or after `interval` when delay is 0) fn runs, then every `interval`
@@ -78,7 +90,10 @@ private:
     void markTimed(TargetEntry* entry);
     void removeEntryIfEmpty(TargetEntry* entry);
     void compact();
-    void insertUpdate(std::unique_ptr<UpdateEntry> update);
+    void addUpdate(void* target, int priority, bool paused, UpdateEntry update);
+    void joinUpdates();
+    UpdateEntry& updateOf(const TargetEntry* entry);
+    void renumberUpdatesFrom(std::size_t first);
     void runPendingFunctions();
 
     // In the order first scheduled.
@@ -88,10 +103,11 @@ private:
     std::vector<TargetEntry*> timed_;
     std::size_t timedCursor_ = 0;  // the timer pass's place in timed_
     std::unordered_map<const void*, TargetEntry*> index_;
-    // In running order. Updates scheduled while they run wait in `joining_` until the frame ends,
-    // so that the list is walked in place, without a copy a frame.
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::vector<std::unique_ptr<UpdateEntry>> joining_;
+    // In running order, by value so that the update pass reads one contiguous list. Updates
+    // scheduled during the pass wait in `joining_` and are sorted in when it ends. A target finds
+    // its update by index, renumbered whenever entries move.
+    std::vector<UpdateEntry> updates_;
+    std::vector<UpdateEntry> joining_;
     float timeScale_ = 1.f;
     bool updating_ = false;
     bool needsCompact_ = false;

@@ -464,7 +464,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 // ---- scheduling ----
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler()->scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+    scheduler()->scheduleUpdate(this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() {

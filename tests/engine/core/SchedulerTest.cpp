@@ -235,3 +235,58 @@ TEST_F(SchedulerTest, AStallRunsATimerAtMostSixtyFourTimesAndDropsTheRest) {
     own.update(0.5f);
     EXPECT_EQ(runs, 1);
 }
+
+// Updates scheduled during the pass, and targets paused or removed after others moved in the
+// running order, each keep exactly their own place and state.
+TEST_F(SchedulerTest, UpdatesJoinByPriorityAndKeepTheirStateWhileOthersMove) {
+    Scheduler own;
+    std::vector<std::string> log;
+    struct Named {
+        std::vector<std::string>* log;
+        std::string name;
+        static void run(void* self, float) {
+            auto* n = static_cast<Named*>(self);
+            n->log->push_back(n->name);
+        }
+    };
+    int a, b, x, y, z, w;
+    Named na{&log, "a"}, nb{&log, "b"}, nx{&log, "x"}, ny{&log, "y"}, nz{&log, "z"}, nw{&log, "w"};
+    const auto add = [&](int& target, int priority, Named& named) {
+        own.scheduleUpdate(&target, priority, false, &Named::run, &named);
+    };
+    add(b, 1, nb);
+    bool added = false;
+    own.scheduleUpdate(&a, 0, false, [&](float) {
+        log.push_back("a");
+        if (added) return;
+        added = true;
+        add(x, 1, nx);
+        add(y, -1, ny);
+        add(z, 0, nz);
+        add(w, 1, nw);
+        own.pauseTarget(&x);
+        own.unscheduleUpdate(&w);
+    });
+    own.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));  // the new ones start next frame
+
+    log.clear();
+    own.update(kFrame);  // lower priorities first, equal ones in order of scheduling
+    EXPECT_EQ(log, (std::vector<std::string>{"y", "a", "z", "b"}));
+
+    log.clear();
+    own.unscheduleUpdate(&y);  // everything after it moves up one
+    own.pauseTarget(&b);
+    own.resumeTarget(&x);
+    own.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "z", "x"}));
+
+    log.clear();
+    add(w, 0, nw);
+    own.resumeTarget(&b);
+    own.pauseTarget(&z);
+    own.update(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "w", "b", "x"}));
+    EXPECT_TRUE(own.hasUpdate(&z));
+    EXPECT_FALSE(own.hasUpdate(&y));
+}
