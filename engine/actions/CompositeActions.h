@@ -93,8 +93,8 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float d);
     void update(float) override {}
-    DelayTime* clone() const override { return create(duration_); }
-    DelayTime* reverse() const override { return create(duration_); }
+    DelayTime* clone() const override { return create(getDuration()); }
+    DelayTime* reverse() const override { return create(getDuration()); }
 };
 
 // Runs an action on another node than the one it is started on.
