@@ -199,8 +199,11 @@ void ActionManager::update(float dt) {
             if (entries_[i].dead || entries_[i].paused) break;
         }
     }
-    if (--updating_ == 0) releaseRetired();
-    sweep();
+    // Every removal asks for a sweep, so a pass that removed nothing ends here.
+    if (--updating_ == 0 && needsSweep_) {
+        releaseRetired();
+        sweep();
+    }
 }
 
 void ActionManager::releaseRetired() {

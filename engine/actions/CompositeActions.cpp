@@ -53,12 +53,17 @@ void Sequence::update(float t) {
     const double now =
         atEnd ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(getDuration());
     // Most updates land inside the part already running: it moves on and nothing else happens.
-    if (!atEnd && current_ >= 0 && current_ == finished_ && now < parts_[current_].end) {
+    // (The running part is never behind the finished ones, so this one has started.)
+    if (!atEnd && current_ == finished_ && now < parts_[current_].end) {
         const Part& part = parts_[current_];
         const double start = part.end - part.action->getDuration();
         if (now >= start) part.action->update(partProgress(now, start, *part.action, false));
         return;
     }
+    runPartsUntil(now, atEnd);
+}
+
+void Sequence::runPartsUntil(double now, bool atEnd) {
     const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
         const Part& part = parts_[finished_];

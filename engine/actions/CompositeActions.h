@@ -24,6 +24,8 @@ public:
 
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    // Ends the parts that are over by now and starts and moves the one that is running.
+    void runPartsUntil(double now, bool atEnd);
 
     struct Part {
         RefPtr<FiniteTimeAction> action;

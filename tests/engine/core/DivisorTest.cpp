@@ -83,10 +83,18 @@ TEST(DivisorTest, MultipliesExactlyForPowersOfTwo) {
         bool multiplies;
     };
     const Case cases[] = {
-        {0.25f, true}, {0.5f, true}, {1.f, true},    {2.f, true},     {-0.5f, true},
+        {0.25f, true},
+        {0.5f, true},
+        {1.f, true},
+        {2.f, true},
+        {-0.5f, true},
         {std::numeric_limits<float>::denorm_min(), true},
-        {0.3f, false}, {1.f / 60.f, false}, {3.f, false}, {0.f, false},
-        {std::numeric_limits<float>::infinity(), false}, {std::numeric_limits<float>::quiet_NaN(), false},
+        {0.3f, false},
+        {1.f / 60.f, false},
+        {3.f, false},
+        {0.f, false},
+        {std::numeric_limits<float>::infinity(), false},
+        {std::numeric_limits<float>::quiet_NaN(), false},
     };
     for (const Case& c : cases) EXPECT_EQ(Divisor(c.divisor).multiplies(), c.multiplies) << c.divisor;
     EXPECT_FALSE(Divisor().multiplies());
