@@ -399,6 +399,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
     if (cascadeOpacity_ == enabled) return;
     cascadeOpacity_ = enabled;
     for (Node* c : children_) c->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    // Parts of the node's own keep following it.
+    if (!enabled) passOpacityToOwnParts();
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {

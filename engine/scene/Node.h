@@ -214,7 +214,8 @@ protected:
     void markTransformDirty();
     // Hook for subclasses whose drawing depends on their transform (physics bodies follow it).
     virtual void onTransformChanged() {}
-    // Runs when the displayed opacity changed on a node that does not cascade it.
+    // Runs on a node that does not cascade its opacity each time its shown opacity is set, and
+    // when cascading is turned off.
     virtual void passOpacityToOwnParts() {}
     void insertChild(Node* child, int z);
     void childrenOrderDirty() {
