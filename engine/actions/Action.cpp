@@ -20,13 +20,13 @@ void Action::step(float) {}
 void Action::update(float) {}
 
 bool ActionInterval::initWithDuration(float d) {
-    duration_ = std::max(0.f, d);
+    setDuration(std::max(0.f, d));
     elapsed_ = 0.0;
     return true;
 }
 
 bool ActionInterval::isDone() const {
-    return elapsed_ + kDoneEpsilon >= duration_;
+    return elapsed_ + kDoneEpsilon >= getDuration();
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -36,12 +36,12 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    if (elapsed_ + kDoneEpsilon >= duration_) {
+    if (elapsed_ + kDoneEpsilon >= getDuration()) {
         update(1.f);
         return;
     }
     // Not due yet: elapsed is below the duration, so the progress cannot pass one.
-    const float t = duration_ > 0.f ? static_cast<float>(elapsed_ / duration_) : 1.f;
+    const float t = getDuration() > 0.f ? static_cast<float>(fractionOfDuration(elapsed_)) : 1.f;
     update(t < 0.f ? 0.f : t);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/actions/Divisor.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -39,13 +40,15 @@ protected:
 
 class FiniteTimeAction : public Action {
 public:
-    float getDuration() const { return duration_; }
-    void setDuration(float d) { duration_ = d; }
+    float getDuration() const { return duration_.value(); }
+    void setDuration(float d) { duration_ = Divisor(d); }
+    // seconds / the duration, bit for bit; a multiplication where the duration allows it.
+    double fractionOfDuration(double seconds) const { return duration_.divide(seconds); }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 
-protected:
-    float duration_ = 0.f;
+private:
+    Divisor duration_;
 };
 
 // An action with a duration. Elapsed time is kept in double so that long runs of 1/60 s frames

@@ -49,6 +49,8 @@ void ActionManager::removeActionAt(std::size_t entry, std::size_t index) {
     // Stopping clears the action's target, so a sequence cut off in the middle of its own step
     // goes no further.
     a->stop();
+    // During an update the action may be the one stepping: it lives until the pass ends.
+    if (updating_ > 0) retired_.push_back(std::move(a));
     a.reset();
     const Entry& e = entries_[entry];
     if (!e.dead && std::none_of(e.actions.begin(), e.actions.end(), isLive)) dropEntry(entry);
@@ -187,19 +189,27 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || entries_[i].paused) continue;
         for (std::size_t j = 0; j < entries_[i].actions.size(); ++j) {
-            // Kept alive through its own step, which may remove it.
-            RefPtr<Action> a = entries_[i].actions[j];
+            Action* a = entries_[i].actions[j].get();
             if (!a) continue;
             a->step(dt);
             // The step may have removed the action, all of the target's actions, or paused it.
+            // A removed action is retired, not freed, so no other can have taken its address.
             const Entry& e = entries_[i];
-            if (!e.dead && e.actions[j].get() == a.get() && a->isDone()) removeActionAt(i, j);
-            a.reset();
+            if (!e.dead && e.actions[j].get() == a && a->isDone()) removeActionAt(i, j);
             if (entries_[i].dead || entries_[i].paused) break;
         }
     }
-    --updating_;
-    sweep();
+    // Every removal asks for a sweep, so a pass that removed nothing ends here.
+    if (--updating_ == 0 && needsSweep_) {
+        releaseRetired();
+        sweep();
+    }
+}
+
+void ActionManager::releaseRetired() {
+    // By index and one at a time: a release may end a node, which calls back into this manager.
+    for (std::size_t i = 0; i < retired_.size(); ++i) RefPtr<Action> last = std::move(retired_[i]);
+    retired_.clear();
 }
 
 }  // namespace engine

@@ -47,15 +47,19 @@ private:
     };
 
     Entry* find(const Node* target) const;
-    // Stops and releases the action in that slot; drops the entry when it has no action left.
+    // Stops and releases the action in that slot (during an update, once the update ends); drops
+    // the entry when it has no action left.
     void removeActionAt(std::size_t entry, std::size_t index);
     void dropEntry(std::size_t entry);
     // Drops dead entries and empty slots; renumbers the index. Runs after an update, so a burst
     // of removals (a scene torn down) costs one pass, not one pass each.
     void sweep();
+    // Frees the actions removed during an update, once no update is running.
+    void releaseRetired();
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, std::size_t> index_;
+    std::vector<RefPtr<Action>> retired_;  // removed during an update, freed after it
     bool needsSweep_ = false;
     int updating_ = 0;
 };

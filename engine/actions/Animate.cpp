@@ -47,10 +47,10 @@ void Animate::step(float dt) {
 
 void Animate::update(float t) {
     if (forever_) {
-        showFrameAt(t * static_cast<double>(duration_));
+        showFrameAt(t * static_cast<double>(getDuration()));
         return;
     }
-    showFrameAt(t >= 1.f ? -1.0 : t * static_cast<double>(duration_));
+    showFrameAt(t >= 1.f ? -1.0 : t * static_cast<double>(getDuration()));
 }
 
 void Animate::showFrameAt(double time) {

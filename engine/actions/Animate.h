@@ -37,8 +37,8 @@ class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
     void update(float t) override;
-    ProgressFromTo* clone() const override { return create(duration_, from_, to_); }
-    ProgressFromTo* reverse() const override { return create(duration_, to_, from_); }
+    ProgressFromTo* clone() const override { return create(getDuration(), from_, to_); }
+    ProgressFromTo* reverse() const override { return create(getDuration(), to_, from_); }
 
 private:
     float from_ = 0.f;
@@ -50,7 +50,7 @@ public:
     static ProgressTo* create(float duration, float percentage);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    ProgressTo* clone() const override { return create(duration_, to_); }
+    ProgressTo* clone() const override { return create(getDuration(), to_); }
 
 private:
     float from_ = 0.f;

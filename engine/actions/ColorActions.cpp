@@ -43,7 +43,7 @@ FadeIn* FadeIn::create(float duration) {
 }
 
 FadeTo* FadeIn::reverse() const {
-    return FadeOut::create(duration_);
+    return FadeOut::create(getDuration());
 }
 
 FadeOut* FadeOut::create(float duration) {
@@ -55,7 +55,7 @@ FadeOut* FadeOut::create(float duration) {
 }
 
 FadeTo* FadeOut::reverse() const {
-    return FadeIn::create(duration_);
+    return FadeIn::create(getDuration());
 }
 
 TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {

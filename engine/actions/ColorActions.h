@@ -12,7 +12,7 @@ public:
     static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    FadeTo* clone() const override { return create(duration_, to_); }
+    FadeTo* clone() const override { return create(getDuration(), to_); }
 
 protected:
     uint8_t to_ = 255;
@@ -22,14 +22,14 @@ protected:
 class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
-    FadeIn* clone() const override { return create(duration_); }
+    FadeIn* clone() const override { return create(getDuration()); }
     FadeTo* reverse() const override;
 };
 
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
-    FadeOut* clone() const override { return create(duration_); }
+    FadeOut* clone() const override { return create(getDuration()); }
     FadeTo* reverse() const override;
 };
 
@@ -38,7 +38,7 @@ public:
     static TintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    TintTo* clone() const override { return create(duration_, to_.r, to_.g, to_.b); }
+    TintTo* clone() const override { return create(getDuration(), to_.r, to_.g, to_.b); }
 
 private:
     Color3B to_;
@@ -50,8 +50,8 @@ public:
     static TintBy* create(float duration, int16_t dr, int16_t dg, int16_t db);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    TintBy* clone() const override { return create(duration_, dr_, dg_, db_); }
-    TintBy* reverse() const override { return create(duration_, -dr_, -dg_, -db_); }
+    TintBy* clone() const override { return create(getDuration(), dr_, dg_, db_); }
+    TintBy* reverse() const override { return create(getDuration(), -dr_, -dg_, -db_); }
 
 private:
     int16_t dr_ = 0, dg_ = 0, db_ = 0;
@@ -65,8 +65,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
-    Blink* clone() const override { return create(duration_, blinks_); }
-    Blink* reverse() const override { return create(duration_, blinks_); }
+    Blink* clone() const override { return create(getDuration(), blinks_); }
+    Blink* reverse() const override { return create(getDuration(), blinks_); }
 
 private:
     int blinks_ = 1;

@@ -40,8 +40,9 @@ void Sequence::stop() {
 
 namespace {
 // How far into a part a time of the sequence is, 1 once the part ends.
-float partProgress(double now, double start, float length, bool ends) {
-    const float local = ends || length <= 0.f ? 1.f : static_cast<float>((now - start) / length);
+float partProgress(double now, double start, const FiniteTimeAction& part, bool ends) {
+    const float local =
+        ends || part.getDuration() <= 0.f ? 1.f : static_cast<float>(part.fractionOfDuration(now - start));
     return std::clamp(local, 0.f, 1.f);
 }
 }  // namespace
@@ -50,28 +51,31 @@ void Sequence::update(float t) {
     if (!target_) return;
     const bool atEnd = t >= 1.f;
     const double now =
-        atEnd ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(duration_);
+        atEnd ? (parts_.empty() ? 0.0 : parts_.back().end) : t * static_cast<double>(getDuration());
     // Most updates land inside the part already running: it moves on and nothing else happens.
-    if (!atEnd && current_ >= 0 && current_ == finished_ && now < parts_[current_].end) {
+    // (The running part is never behind the finished ones, so this one has started.)
+    if (!atEnd && current_ == finished_ && now < parts_[current_].end) {
         const Part& part = parts_[current_];
-        const float length = part.action->getDuration();
-        const double start = part.end - length;
-        if (now >= start) part.action->update(partProgress(now, start, length, false));
+        const double start = part.end - part.action->getDuration();
+        if (now >= start) part.action->update(partProgress(now, start, *part.action, false));
         return;
     }
+    runPartsUntil(now, atEnd);
+}
+
+void Sequence::runPartsUntil(double now, bool atEnd) {
     const int n = static_cast<int>(parts_.size());
     while (finished_ < n) {
         const Part& part = parts_[finished_];
         FiniteTimeAction* a = part.action;
-        const float length = a->getDuration();
-        const double start = part.end - length;
+        const double start = part.end - a->getDuration();
         if (now < start && !atEnd) break;
         if (current_ != finished_) {
             current_ = finished_;
             a->startWithTarget(target_);
         }
         const bool ends = atEnd || now >= part.end;
-        a->update(partProgress(now, start, length, ends));
+        a->update(partProgress(now, start, *a, ends));
         if (!target_) return;  // the step removed the target
         if (!ends) break;
         a->stop();
@@ -127,13 +131,13 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
-    const double now = t * static_cast<double>(duration_);
+    const double now = t * static_cast<double>(getDuration());
     for (std::size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
         FiniteTimeAction* a = actions_[i];
         float local = (t >= 1.f || a->getDuration() <= 0.f || now >= a->getDuration())
                           ? 1.f
-                          : static_cast<float>(now / a->getDuration());
+                          : static_cast<float>(a->fractionOfDuration(now));
         a->update(local);
         if (local >= 1.f) {
             finished_[i] = true;

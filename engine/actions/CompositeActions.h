@@ -24,6 +24,8 @@ public:
 
 private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    // Ends the parts that are over by now and starts and moves the one that is running.
+    void runPartsUntil(double now, bool atEnd);
 
     struct Part {
         RefPtr<FiniteTimeAction> action;
@@ -93,8 +95,8 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float d);
     void update(float) override {}
-    DelayTime* clone() const override { return create(duration_); }
-    DelayTime* reverse() const override { return create(duration_); }
+    DelayTime* clone() const override { return create(getDuration()); }
+    DelayTime* reverse() const override { return create(getDuration()); }
 };
 
 // Runs an action on another node than the one it is started on.

@@ -128,7 +128,7 @@ BezierBy* BezierBy::reverse() const {
     r.endPosition = -config_.endPosition;
     r.controlPoint1 = config_.controlPoint2 - config_.endPosition;
     r.controlPoint2 = config_.controlPoint1 - config_.endPosition;
-    return create(duration_, r);
+    return create(getDuration(), r);
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
@@ -205,7 +205,7 @@ CardinalSplineBy* CardinalSplineBy::reverse() const {
     std::vector<Vec2> reversed;
     const Vec2 last = points_.back();
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) reversed.push_back(*it - last);
-    return create(duration_, reversed, tension_);
+    return create(getDuration(), reversed, tension_);
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    MoveBy* clone() const override { return create(duration_, delta_); }
-    MoveBy* reverse() const override { return create(duration_, -delta_); }
+    MoveBy* clone() const override { return create(getDuration(), delta_); }
+    MoveBy* reverse() const override { return create(getDuration(), -delta_); }
 
 protected:
     Vec2 delta_;
@@ -28,7 +28,7 @@ class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Vec2& position);
     void startWithTarget(Node* target) override;
-    MoveTo* clone() const override { return create(duration_, end_); }
+    MoveTo* clone() const override { return create(getDuration(), end_); }
     MoveTo* reverse() const override { return nullptr; }
 
 private:
@@ -40,8 +40,8 @@ public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    JumpBy* clone() const override { return create(duration_, delta_, height_, jumps_); }
-    JumpBy* reverse() const override { return create(duration_, -delta_, height_, jumps_); }
+    JumpBy* clone() const override { return create(getDuration(), delta_, height_, jumps_); }
+    JumpBy* reverse() const override { return create(getDuration(), -delta_, height_, jumps_); }
 
 protected:
     Vec2 delta_;
@@ -55,7 +55,7 @@ class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     void startWithTarget(Node* target) override;
-    JumpTo* clone() const override { return create(duration_, end_, height_, jumps_); }
+    JumpTo* clone() const override { return create(getDuration(), end_, height_, jumps_); }
     JumpTo* reverse() const override { return nullptr; }
 
 private:
@@ -74,7 +74,7 @@ public:
     static BezierBy* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    BezierBy* clone() const override { return create(duration_, config_); }
+    BezierBy* clone() const override { return create(getDuration(), config_); }
     BezierBy* reverse() const override;
 
 protected:
@@ -87,7 +87,7 @@ class BezierTo : public BezierBy {
 public:
     static BezierTo* create(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
-    BezierTo* clone() const override { return create(duration_, toConfig_); }
+    BezierTo* clone() const override { return create(getDuration(), toConfig_); }
     BezierTo* reverse() const override { return nullptr; }
 
 private:
@@ -100,7 +100,7 @@ public:
     static CardinalSplineBy* create(float duration, const std::vector<Vec2>& points, float tension);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    CardinalSplineBy* clone() const override { return create(duration_, points_, tension_); }
+    CardinalSplineBy* clone() const override { return create(getDuration(), points_, tension_); }
     CardinalSplineBy* reverse() const override;
     const std::vector<Vec2>& getPoints() const { return points_; }
 

@@ -47,7 +47,7 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 ScaleBy* ScaleBy::reverse() const {
-    return create(duration_, endX_ != 0.f ? 1.f / endX_ : 0.f, endY_ != 0.f ? 1.f / endY_ : 0.f);
+    return create(getDuration(), endX_ != 0.f ? 1.f / endX_ : 0.f, endY_ != 0.f ? 1.f / endY_ : 0.f);
 }
 
 RotateTo* RotateTo::create(float duration, float angle) {

@@ -10,7 +10,7 @@ public:
     static ScaleTo* create(float duration, float sx, float sy);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    ScaleTo* clone() const override { return create(duration_, endX_, endY_); }
+    ScaleTo* clone() const override { return create(getDuration(), endX_, endY_); }
 
 protected:
     float startX_ = 1.f, startY_ = 1.f;
@@ -24,7 +24,7 @@ public:
     static ScaleBy* create(float duration, float scale) { return create(duration, scale, scale); }
     static ScaleBy* create(float duration, float sx, float sy);
     void startWithTarget(Node* target) override;
-    ScaleBy* clone() const override { return create(duration_, endX_, endY_); }
+    ScaleBy* clone() const override { return create(getDuration(), endX_, endY_); }
     ScaleBy* reverse() const override;
 };
 
@@ -34,7 +34,7 @@ public:
     static RotateTo* create(float duration, float angle);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    RotateTo* clone() const override { return create(duration_, end_); }
+    RotateTo* clone() const override { return create(getDuration(), end_); }
 
 private:
     float end_ = 0.f;
@@ -47,8 +47,8 @@ public:
     static RotateBy* create(float duration, float deltaAngle);
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    RotateBy* clone() const override { return create(duration_, delta_); }
-    RotateBy* reverse() const override { return create(duration_, -delta_); }
+    RotateBy* clone() const override { return create(getDuration(), delta_); }
+    RotateBy* reverse() const override { return create(getDuration(), -delta_); }
 
 private:
     float delta_ = 0.f;

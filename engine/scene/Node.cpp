@@ -360,10 +360,25 @@ void Node::setOpacity(uint8_t opacity) {
     updateDisplayedOpacity(parentOpacity);
 }
 
+namespace {
+uint8_t blendOpacity(uint8_t own, uint8_t parent) {
+    return static_cast<uint8_t>(own * parent / 255);
+}
+}  // namespace
+
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    displayedOpacity_ = static_cast<uint8_t>(realOpacity_ * parentOpacity / 255);
-    if (!cascadeOpacity_) return;
-    for (Node* c : children_) c->updateDisplayedOpacity(displayedOpacity_);
+    displayedOpacity_ = blendOpacity(realOpacity_, parentOpacity);
+    if (!cascadeOpacity_) {
+        passOpacityToOwnParts();
+        return;
+    }
+    for (Node* c : children_) {
+        // A cascading leaf (a widget's picture, most often) has nothing more to do: no call.
+        if (c->children_.empty() && c->cascadeOpacity_)
+            c->displayedOpacity_ = blendOpacity(c->realOpacity_, displayedOpacity_);
+        else
+            c->updateDisplayedOpacity(displayedOpacity_);
+    }
 }
 
 void Node::setColor(const Color3B& color) {
@@ -384,6 +399,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
     if (cascadeOpacity_ == enabled) return;
     cascadeOpacity_ = enabled;
     for (Node* c : children_) c->updateDisplayedOpacity(enabled ? displayedOpacity_ : 255);
+    // Parts of the node's own keep following it.
+    if (!enabled) passOpacityToOwnParts();
 }
 
 void Node::setCascadeColorEnabled(bool enabled) {

@@ -147,7 +147,9 @@ public:
     void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return realOpacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
-    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    // Not virtual: a fade runs it down the tree every frame. A node that keeps parts of its own
+    // following its opacity when it does not cascade overrides passOpacityToOwnParts instead.
+    void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return realColor_; }
     const Color3B& getDisplayedColor() const { return displayedColor_; }
@@ -212,6 +214,9 @@ protected:
     void markTransformDirty();
     // Hook for subclasses whose drawing depends on their transform (physics bodies follow it).
     virtual void onTransformChanged() {}
+    // Runs on a node that does not cascade its opacity each time its shown opacity is set, and
+    // when cascading is turned off.
+    virtual void passOpacityToOwnParts() {}
     void insertChild(Node* child, int z);
     void childrenOrderDirty() {
         reorderDirty_ = true;

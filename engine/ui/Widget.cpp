@@ -92,10 +92,8 @@ void Widget::updateDisplayedColor(const Color3B& parentColor) {
         for (Node* r : renderers_) r->updateDisplayedColor(displayedColor_);
 }
 
-void Widget::updateDisplayedOpacity(uint8_t parentOpacity) {
-    Node::updateDisplayedOpacity(parentOpacity);
-    if (!cascadeOpacity_)
-        for (Node* r : renderers_) r->updateDisplayedOpacity(displayedOpacity_);
+void Widget::passOpacityToOwnParts() {
+    for (Node* r : renderers_) r->updateDisplayedOpacity(displayedOpacity_);
 }
 
 // ---- touches ----

@@ -59,7 +59,6 @@ public:
     bool hasCustomSize() const { return customSize_; }
 
     void updateDisplayedColor(const Color3B& parentColor) override;
-    void updateDisplayedOpacity(uint8_t parentOpacity) override;
 
     // Panels that clip their children also clip touches.
     virtual bool clipsChildren() const { return false; }
@@ -71,6 +70,7 @@ public:
     ~Widget() override;
 
 protected:
+    void passOpacityToOwnParts() override;
     // The look follows enabled / bright / highlighted.
     virtual void onPressStateChanged() {}
     // A press ended on the widget, before the callbacks hear of it.

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,29 @@ protected:
         return node_;
     }
     Node* node_ = nullptr;
+};
+
+// Writes down the progress it is given, with the frame it came on.
+class ProgressProbe : public ActionInterval {
+public:
+    struct Seen {
+        int frame;
+        float t;
+    };
+    static ProgressProbe* create(float duration, const int* frame, std::vector<Seen>* seen) {
+        auto* p = new ProgressProbe();
+        p->initWithDuration(duration);
+        p->frame_ = frame;
+        p->seen_ = seen;
+        p->autorelease();
+        return p;
+    }
+    void update(float t) override { seen_->push_back({*frame_, t}); }
+    ProgressProbe* clone() const override { return create(getDuration(), frame_, seen_); }
+
+private:
+    const int* frame_ = nullptr;
+    std::vector<Seen>* seen_ = nullptr;
 };
 
 struct EndStateCase {
@@ -318,4 +343,91 @@ TEST_F(ActionsTest, ProgressAndAnimateDriveTheirTargets) {
     step(10);
     EXPECT_EQ(blank->getTexture(), nullptr);
     EXPECT_EQ(blank->getContentSize(), Size());
+}
+
+// The elapsed time over the duration, rounded once as the division rounds it, for durations the
+// hardware can divide by multiplying (powers of two) and for the others alike.
+TEST_F(ActionsTest, ProgressIsTheElapsedTimeOverTheDurationToTheBit) {
+    for (float duration : {0.5f, 1.f, 0.25f, 2.f, 0.3f, 0.1f, 7.f / 60.f, 3.f}) {
+        SCOPED_TRACE(duration);
+        int frame = 0;
+        std::vector<ProgressProbe::Seen> seen;
+        node()->runAction(ProgressProbe::create(duration, &frame, &seen));
+        while (node()->getNumberOfRunningActions() > 0 && frame < 1000) {
+            ++frame;
+            step(1);
+        }
+        ASSERT_EQ(seen.size(), static_cast<std::size_t>(frame));
+        EXPECT_EQ(seen.back().t, 1.f);
+        double elapsed = 0.0;
+        for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
+            elapsed += kFrame;
+            ASSERT_EQ(seen[i].t, static_cast<float>(elapsed / duration)) << "frame " << seen[i].frame;
+        }
+    }
+}
+
+// Inside a sequence, a part's progress is the sequence's time since the part began over the
+// part's length, rounded once as the division rounds it.
+TEST_F(ActionsTest, SequencePartsSplitTheirTimeToTheBit) {
+    struct Case {
+        float first, second;
+    };
+    for (const Case& c : {Case{0.5f, 0.5f}, Case{0.25f, 0.75f}, Case{0.3f, 0.2f}, Case{1.f, 2.f}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        int frame = 0;
+        std::vector<ProgressProbe::Seen> first, second;
+        node()->runAction(Sequence::create(ProgressProbe::create(c.first, &frame, &first),
+                                           ProgressProbe::create(c.second, &frame, &second)));
+        const float total = static_cast<float>(static_cast<double>(c.first) + c.second);
+        std::vector<double> elapsedOn = {0.0};
+        while (node()->getNumberOfRunningActions() > 0 && frame < 1000) {
+            ++frame;
+            elapsedOn.push_back(elapsedOn.back() + kFrame);
+            step(1);
+        }
+        int inside = 0;
+        for (auto [part, start, length] :
+             {std::tuple{&first, 0.0, c.first}, std::tuple{&second, double(c.first), c.second}}) {
+            ASSERT_FALSE(part->empty());
+            EXPECT_EQ(part->back().t, 1.f);
+            for (const ProgressProbe::Seen& s : *part) {
+                if (s.t <= 0.f || s.t >= 1.f) continue;
+                const float sequenceT = static_cast<float>(elapsedOn[s.frame] / total);
+                const double now = sequenceT * static_cast<double>(total);
+                ASSERT_EQ(s.t, static_cast<float>((now - start) / length)) << "frame " << s.frame;
+                ++inside;
+            }
+        }
+        EXPECT_GT(inside, 0);
+    }
+}
+
+// An action removed while the manager steps, by its own step or another's, is stopped at once
+// but freed only when the pass ends: the step that removed it may still be running in it.
+TEST_F(ActionsTest, AnActionRemovedDuringAnUpdateIsFreedWhenTheUpdateEnds) {
+    std::vector<std::string> log;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> alive = token;
+    Node* first = node();
+    first->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&log, first, token] {
+                                          log.push_back("first stops itself");
+                                          first->stopAllActions();
+                                      }),
+                                      CallFunc::create([&log] { log.push_back("after the stop"); })));
+    token.reset();
+    Node* second = Node::create();
+    scene()->addChild(second);
+    second->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] {
+                                           log.push_back(alive.expired() ? "second: freed" : "second: alive");
+                                       })));
+    step(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(alive.expired());
+    step(1);
+    EXPECT_EQ(log, std::vector<std::string>({"first stops itself", "second: alive"}));
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0u);
+    step(5);
+    EXPECT_EQ(log.size(), 2u);
 }

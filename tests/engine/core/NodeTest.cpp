@@ -229,6 +229,41 @@ TEST_F(NodeTest, TransformsConvertBetweenSpaces) {
     EXPECT_NEAR(back.y, 0.f, 1e-3);
 }
 
+// Each node shows its own opacity times its parent's shown one over 255, rounded down, at every
+// depth and for leaves and inner nodes alike; a node that does not cascade stops it there.
+TEST_F(NodeTest, OpacityReachesEveryDepthUntilANodeStopsCascading) {
+    Node* root = Node::create();
+    Node* inner = Node::create();
+    Node* leaf = Node::create();
+    Node* innerChild = Node::create();
+    Node* deep = Node::create();
+    Node* stop = Node::create();
+    Node* behindStop = Node::create();
+    root->addChild(inner);
+    inner->addChild(leaf);
+    inner->addChild(innerChild);
+    innerChild->addChild(deep);
+    root->addChild(stop);
+    stop->addChild(behindStop);
+    stop->setCascadeOpacityEnabled(false);
+    inner->setOpacity(128);
+    deep->setOpacity(100);
+    root->setOpacity(200);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 100);  // 128 * 200 / 255
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);   // 255 * 100 / 255
+    EXPECT_EQ(innerChild->getDisplayedOpacity(), 100);
+    EXPECT_EQ(deep->getDisplayedOpacity(), 39);  // 100 * 100 / 255
+    EXPECT_EQ(stop->getDisplayedOpacity(), 200);
+    EXPECT_EQ(behindStop->getDisplayedOpacity(), 255);
+    root->setOpacity(255);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 128);
+    EXPECT_EQ(deep->getDisplayedOpacity(), 50);  // 100 * 128 / 255
+    stop->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(behindStop->getDisplayedOpacity(), 255);
+    stop->setOpacity(51);
+    EXPECT_EQ(behindStop->getDisplayedOpacity(), 51);
+}
+
 TEST_F(NodeTest, OpacityCascadesColourOnlyWhenAsked) {
     Node* p = Node::create();
     Node* c = Node::create();

@@ -83,6 +83,31 @@ TEST_F(WidgetDrawTest, AWidgetsColourReachesItsPicturesButNotTheGamesChildrenUnl
     EXPECT_EQ(r.quads.back().color.r, 80);
 }
 
+TEST_F(WidgetDrawTest, AWidgetsOpacityReachesItsPicturesAndTheGamesChildrenOnlyWhileCascading) {
+    mediatest::solidFrame("b.png", 100, 40);
+    Button* b = Button::create("b.png");
+    b->setTitleText("Go");
+    ImageView* badge = ImageView::create("b.png");
+    b->addChild(badge);
+    scene()->addChild(b);
+    b->setOpacity(128);
+    draw();
+    ASSERT_GE(r.quads.size(), 3u);
+    EXPECT_EQ(r.quads[0].color.a, 128);      // its picture
+    EXPECT_EQ(r.quads[1].color.a, 128);      // its title
+    EXPECT_EQ(r.quads.back().color.a, 128);  // the badge's picture, through the badge
+    b->setCascadeOpacityEnabled(false);
+    draw();
+    EXPECT_EQ(r.quads[0].color.a, 128);
+    EXPECT_EQ(r.quads[1].color.a, 128);
+    EXPECT_EQ(r.quads.back().color.a, 255);
+    b->setOpacity(64);
+    draw();
+    EXPECT_EQ(r.quads[0].color.a, 64);
+    EXPECT_EQ(r.quads[1].color.a, 64);
+    EXPECT_EQ(r.quads.back().color.a, 255);
+}
+
 TEST_F(WidgetDrawTest, AScrollViewClipsToItsBoxWithARectangle) {
     ScrollView* list = ScrollView::create();
     list->setContentSize(Size(200, 300));
