@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/base/Random.h"
 
@@ -23,6 +24,27 @@ float clamp01(float v) {
 Color4F varyColor(const Color4F& c, const Color4F& var) {
     return {clamp01(vary(c.r, var.r)), clamp01(vary(c.g, var.g)), clamp01(vary(c.b, var.b)),
             clamp01(vary(c.a, var.a))};
+}
+
+// Calls `kernel` with each flag as a compile-time constant (a std::integral_constant), so that
+// a pass over the blocks tests none of them: a kernel is made for each mix of the flags.
+template <bool... Known>
+struct WithConstants {
+    template <class Kernel>
+    static void call(Kernel& kernel) {
+        kernel(std::integral_constant<bool, Known>{}...);
+    }
+    template <class Kernel, class... Rest>
+    static void call(Kernel& kernel, bool flag, Rest... rest) {
+        if (flag)
+            WithConstants<Known..., true>::call(kernel, rest...);
+        else
+            WithConstants<Known..., false>::call(kernel, rest...);
+    }
+};
+template <class Kernel, class... Flags>
+void withConstants(Kernel&& kernel, Flags... flags) {
+    WithConstants<>::call(kernel, flags...);
 }
 
 }  // namespace
@@ -144,50 +166,68 @@ void ParticleSystem::emitParticle(const Vec2& emitterPos) {
     particles_.push(p);
 }
 
-void ParticleSystem::advance(float dt) {
+bool ParticleSystem::ageAndAdvance(float dt) {
     using F = ParticleColumns;
     ParticleColumns& c = particles_;
+    if (c.empty()) return false;
+    // Every particle's fields are stepped in the same order as one at a time: its direction
+    // before its position, its angle and radius before its position in radius mode. The dead
+    // are stepped too, then dropped: what the others get is the same.
     const bool flying = config_.mode == ParticleEmitterMode::Gravity;
-    if (!flying) {
-        advanceInRadiusMode(dt);
-    } else if (c.anyNonZero(F::RadialAccel) || c.anyNonZero(F::TangentialAccel)) {
-        advanceAccelerated(dt);
-    } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
-        // Most files push their particles by gravity alone.
-        const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
-        float* const dirX = c.column(F::DirX);
-        float* const dirY = c.column(F::DirY);
-        const std::size_t lanes = c.blockCount() * F::kLanes;
-        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
-            F::store(dirX + i, F::load(dirX + i) + gx);
-            F::store(dirY + i, F::load(dirY + i) + gy);
-        }
-    }
-    if (flying) {
-        c.addScaled(F::PosX, F::DirX, dt);
-        c.addScaled(F::PosY, F::DirY, dt);
-        if (config_.rotationIsDir)
-            for (std::size_t i = 0; i < c.size(); ++i)
-                c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());
-    }
+    const bool accelerated = flying && (c.anyNonZero(F::RadialAccel) || c.anyNonZero(F::TangentialAccel));
+    if (accelerated) advanceAccelerated(dt);
+    // Most files push their particles by gravity alone.
+    const bool pushed = flying && !accelerated && (config_.gravity.x != 0.f || config_.gravity.y != 0.f);
+    const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
+    const auto addScaled = [dt](float* block, F::Field x, F::Field dx) {
+        F::set(block, x, F::get(block, x) + F::get(block, dx) * dt);
+    };
     // What stands still for every particle (a rate of change that is zero for all) is not stepped.
-    if (c.anyNonZero(F::DeltaRed)) c.addScaled(F::Red, F::DeltaRed, dt);
-    if (c.anyNonZero(F::DeltaGreen)) c.addScaled(F::Green, F::DeltaGreen, dt);
-    if (c.anyNonZero(F::DeltaBlue)) c.addScaled(F::Blue, F::DeltaBlue, dt);
-    if (c.anyNonZero(F::DeltaAlpha)) c.addScaled(F::Alpha, F::DeltaAlpha, dt);
-    if (c.anyNonZero(F::DeltaSize)) {
-        // Never below zero (and zero for a size that is not a number), as std::max(0, size).
-        float* const size = c.column(F::Size);
-        const float* const deltaSize = c.column(F::DeltaSize);
-        const std::size_t lanes = c.blockCount() * F::kLanes;
-        const F::Lanes none{};
-        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
-            const F::Lanes grown = F::load(size + i) + F::load(deltaSize + i) * dt;
-            F::store(size + i, none < grown ? grown : none);
-        }
-    }
-    if (!config_.rotationIsDir && c.anyNonZero(F::DeltaRotation))
-        c.addScaled(F::Rotation, F::DeltaRotation, dt);
+    const F::Blocks blocks = c.blocks();
+    bool died = false;
+    withConstants(
+        [&](auto flies, auto isPushed, auto grows, auto spins) {
+            died = F::ageAndStep(blocks, dt, [=](float* block) {
+                if constexpr (isPushed) {
+                    F::set(block, F::DirX, F::get(block, F::DirX) + gx);
+                    F::set(block, F::DirY, F::get(block, F::DirY) + gy);
+                }
+                if constexpr (flies) {
+                    addScaled(block, F::PosX, F::DirX);
+                    addScaled(block, F::PosY, F::DirY);
+                } else {
+                    addScaled(block, F::Angle, F::DegreesPerSecond);
+                    addScaled(block, F::Radius, F::DeltaRadius);
+                }
+                if constexpr (grows) {
+                    // Never below zero (and zero for a size that is not a number), as
+                    // std::max(0, size).
+                    const F::Lanes grown = F::get(block, F::Size) + F::get(block, F::DeltaSize) * dt;
+                    const F::Lanes none{};
+                    F::set(block, F::Size, none < grown ? grown : none);
+                }
+                if constexpr (spins) addScaled(block, F::Rotation, F::DeltaRotation);
+            });
+        },
+        flying, pushed, c.anyNonZero(F::DeltaSize), !config_.rotationIsDir && c.anyNonZero(F::DeltaRotation));
+    const bool reddens = c.anyNonZero(F::DeltaRed), greens = c.anyNonZero(F::DeltaGreen);
+    const bool blues = c.anyNonZero(F::DeltaBlue), fades = c.anyNonZero(F::DeltaAlpha);
+    if (reddens || greens || blues || fades)
+        withConstants(
+            [&](auto r, auto g, auto b, auto a) {
+                F::forEachBlock(blocks, [=](float* block) {
+                    if constexpr (r) addScaled(block, F::Red, F::DeltaRed);
+                    if constexpr (g) addScaled(block, F::Green, F::DeltaGreen);
+                    if constexpr (b) addScaled(block, F::Blue, F::DeltaBlue);
+                    if constexpr (a) addScaled(block, F::Alpha, F::DeltaAlpha);
+                });
+            },
+            reddens, greens, blues, fades);
+    if (flying && config_.rotationIsDir)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());
+    if (!flying) placeOnCircles();
+    return died;
 }
 
 void ParticleSystem::advanceAccelerated(float dt) {
@@ -212,11 +252,9 @@ void ParticleSystem::advanceAccelerated(float dt) {
     }
 }
 
-void ParticleSystem::advanceInRadiusMode(float dt) {
+void ParticleSystem::placeOnCircles() {
     using F = ParticleColumns;
     ParticleColumns& c = particles_;
-    c.addScaled(F::Angle, F::DegreesPerSecond, dt);
-    c.addScaled(F::Radius, F::DeltaRadius, dt);
     for (std::size_t i = 0; i < c.size(); ++i) {
         const Vec2 pos = Vec2::forAngle(c.at(F::Angle, i)) * c.at(F::Radius, i);
         c.at(F::PosX, i) = pos.x;
@@ -226,8 +264,7 @@ void ParticleSystem::advanceInRadiusMode(float dt) {
 
 void ParticleSystem::update(float dt) {
     // Particles alive before this frame age first; particles born in it start at age 0.
-    if (particles_.age(dt)) particles_.removeDead();
-    advance(dt);
+    if (ageAndAdvance(dt)) particles_.removeDead();
 
     if (active_) {
         float emitTime = dt;
@@ -235,11 +272,17 @@ void ParticleSystem::update(float dt) {
         const std::size_t capacity = static_cast<std::size_t>(std::max(0, config_.totalParticles));
         if (config_.emissionRate > 0.f && particles_.size() < capacity) {
             emitCounter_ += config_.emissionRate * emitTime;
-            const Vec2 from = emitterPosition();
             // The tolerance keeps rounding in the frame times from losing a particle.
-            while (emitCounter_ >= 1.f - kCountTolerance && particles_.size() < capacity) {
-                emitParticle(from);
-                emitCounter_ -= 1.f;
+            const auto due = [&] {
+                return emitCounter_ >= 1.f - kCountTolerance && particles_.size() < capacity;
+            };
+            if (due()) {
+                // Most frames emit nothing: the emitter is only placed for those that do.
+                const Vec2 from = emitterPosition();
+                do {
+                    emitParticle(from);
+                    emitCounter_ -= 1.f;
+                } while (due());
             }
             // A full pool does not save up a burst for later.
             if (particles_.size() >= capacity) emitCounter_ = std::min(emitCounter_, 1.f);

@@ -33,6 +33,11 @@ Particle numbered(int id, float life) {
     return p;
 }
 
+// Ages every particle by dt, stepping nothing else; true when some life has run out.
+bool age(ParticleColumns& columns, float dt) {
+    return ParticleColumns::ageAndStep(columns.blocks(), dt, [](float*) {});
+}
+
 TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
     ParticleColumns columns;
     const float lives[] = {-1.f, 5.f, 6.f, 0.f, 7.f, 8.f, 9.f, -0.5f, 10.f};
@@ -49,8 +54,8 @@ TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
         }
     }
     // The lanes freed at the end never count as dead, however long they are aged.
-    EXPECT_FALSE(columns.age(4.f));
-    EXPECT_TRUE(columns.age(1.f));  // particle 1 (life 5) has run out now
+    EXPECT_FALSE(age(columns, 4.f));
+    EXPECT_TRUE(age(columns, 1.f));  // particle 1 (life 5) has run out now
 }
 
 TEST(ParticleColumns, ALifeRunsOutAtZeroAndNeverWhenNotANumber) {
@@ -68,7 +73,7 @@ TEST(ParticleColumns, ALifeRunsOutAtZeroAndNeverWhenNotANumber) {
         ParticleColumns columns;
         columns.push(numbered(1, 50.f));
         columns.push(numbered(2, c.life));
-        EXPECT_EQ(columns.age(c.dt), c.runsOut) << c.life << " - " << c.dt;
+        EXPECT_EQ(age(columns, c.dt), c.runsOut) << c.life << " - " << c.dt;
         columns.removeDead();
         EXPECT_EQ(columns.size(), c.runsOut ? 1u : 2u);
     }
