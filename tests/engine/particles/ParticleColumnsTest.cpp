@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/particles/ParticleColumns.h"
 
@@ -56,6 +57,49 @@ TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
     // The lanes freed at the end never count as dead, however long they are aged.
     EXPECT_FALSE(age(columns, 4.f));
     EXPECT_TRUE(age(columns, 1.f));  // particle 1 (life 5) has run out now
+}
+
+// Whether every particle holds what `numbered` gave it, in the order of `ids`, with the lives
+// in `lives` (by id).
+void expectHolds(const ParticleColumns& columns, const std::vector<int>& ids,
+                 const std::vector<float>& lives) {
+    ASSERT_EQ(columns.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (std::size_t f = 0; f < ParticleColumns::kFieldCount; ++f) {
+            const auto field = static_cast<ParticleColumns::Field>(f);
+            const float expected = field == ParticleColumns::TimeToLive ? lives[ids[i]] : ids[i] * 100.f + f;
+            ASSERT_EQ(columns.at(field, i), expected)
+                << "particle " << i << " (" << ids[i] << ") field " << f;
+        }
+    }
+}
+
+TEST(ParticleColumns, BirthsAndDeathsOfEveryAgeKeepTheOthersInOrder) {
+    // Lives of one to six frames die in every order: the oldest, the youngest, some between,
+    // several at once; now and then a burst outgrows the room reserved.
+    ParticleColumns columns;
+    columns.reserve(6);
+    std::vector<int> ids;
+    std::vector<float> lives;
+    for (int frame = 0; frame < 300; ++frame) {
+        const int births = frame % 50 == 49 ? 11 : 1;
+        for (int b = 0; b < births; ++b) {
+            const int id = static_cast<int>(lives.size());
+            lives.push_back(static_cast<float>(1 + id * 7 % 6));
+            columns.push(numbered(id, lives.back()));
+            ids.push_back(id);
+        }
+        bool anyRunOut = false;
+        for (int id : ids) anyRunOut |= (lives[id] -= 1.f) <= 0.f;
+        EXPECT_EQ(age(columns, 1.f), anyRunOut) << "frame " << frame;
+        columns.removeDead();
+        std::vector<int> survivors;
+        for (int id : ids)
+            if (lives[id] > 0.f) survivors.push_back(id);
+        ids = survivors;
+        expectHolds(columns, ids, lives);
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST(ParticleColumns, ALifeRunsOutAtZeroAndNeverWhenNotANumber) {
