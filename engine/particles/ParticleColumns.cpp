@@ -19,20 +19,21 @@ void ParticleColumns::reserve(std::size_t count) {
     // Twice the room: the window then goes back to the front about once in `count` births.
     const std::size_t lanes = 2 * wholeBlocks(count);
     if (lanes <= capacity_) return;
-    values_.resize(lanes / kLanes * kBlockFloats);
+    values_.resize(lanes / kLanes);
     capacity_ = lanes;
+    placeBlocks();
 }
 
 void ParticleColumns::makeRoom() {
     const std::size_t from = firstLane();
     if (from == 0 || from < capacity_ / 2) {
         capacity_ = std::max(kLanes, capacity_ * 2);
-        values_.resize(capacity_ / kLanes * kBlockFloats);
+        values_.resize(capacity_ / kLanes);
         return;
     }
     // Whole blocks, so that the lanes around the particles keep their endless lives.
-    float* const values = values_.data();
-    std::copy(values + from / kLanes * kBlockFloats, values + endLane() / kLanes * kBlockFloats, values);
+    Block* const blocks = values_.data();
+    std::copy(blocks + from / kLanes, blocks + endLane() / kLanes, blocks);
     first_ -= from;
 }
 
@@ -48,6 +49,7 @@ void ParticleColumns::truncate(std::size_t count) {
         first_ = 0;
         nonZero_ = 0;
     }
+    placeBlocks();
 }
 
 void ParticleColumns::push(const Particle& p) {
@@ -55,20 +57,28 @@ void ParticleColumns::push(const Particle& p) {
     const std::size_t lane = first_ + size_;
     // A block the window takes in may hold lives of particles long gone.
     if (lane % kLanes == 0) vacate(lane, lane + kLanes);
-    const float values[kFieldCount] = {
+    // Padded to whole registers for the test below.
+    const float values[wholeBlocks(kFieldCount)] = {
         p.pos.x,      p.pos.y,       p.start.x,         p.start.y,       p.color.r,          p.color.g,
         p.color.b,    p.color.a,     p.deltaColor.r,    p.deltaColor.g,  p.deltaColor.b,     p.deltaColor.a,
         p.size,       p.deltaSize,   p.rotation,        p.deltaRotation, p.timeToLive,       p.dir.x,
         p.dir.y,      p.radialAccel, p.tangentialAccel, p.angle,         p.degreesPerSecond, p.radius,
         p.deltaRadius};
     float* const to = &value(PosX, lane);
-    unsigned nonZero = 0;
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        to[field * kLanes] = values[field];
-        nonZero |= static_cast<unsigned>(values[field] != 0.f) << field;
+    for (std::size_t field = 0; field < kFieldCount; ++field) to[field * kLanes] = values[field];
+    // A bit per field, four fields at a time: a lane that compares unequal to zero (a number
+    // other than zero, or not a number) is all ones.
+    typedef int LaneBits __attribute__((vector_size(sizeof(Lanes))));
+    const LaneBits weights{1, 2, 4, 8};
+    LaneBits nonZero{};
+    for (std::size_t field = 0; field < kFieldCount; field += kLanes) {
+        Lanes four;
+        std::memcpy(&four, values + field, sizeof four);
+        nonZero |= ((four != Lanes{}) & weights) << static_cast<int>(field);
     }
-    nonZero_ |= nonZero;
+    nonZero_ |= static_cast<unsigned>(nonZero[0] | nonZero[1] | nonZero[2] | nonZero[3]);
     ++size_;
+    placeBlocks();
 }
 
 void ParticleColumns::moveParticle(std::size_t from, std::size_t to) {
@@ -111,6 +121,7 @@ void ParticleColumns::removeDead() {
         first_ = 0;
         nonZero_ = 0;
     }
+    placeBlocks();
 }
 
 }  // namespace engine

@@ -65,8 +65,11 @@ public:
         kFieldCount
     };
     static constexpr std::size_t kLanes = 4;
-    static constexpr std::size_t kBlockFloats = kFieldCount * kLanes;
     typedef float Lanes __attribute__((vector_size(kLanes * sizeof(float))));
+    // Aligned as a register, so that arithmetic can take its values straight from memory.
+    struct alignas(sizeof(Lanes)) Block {
+        float values[kFieldCount * kLanes];
+    };
     static Lanes load(const float* lanes) {
         Lanes v;
         std::memcpy(&v, lanes, sizeof v);
@@ -74,8 +77,18 @@ public:
     }
     static void store(float* lanes, Lanes v) { std::memcpy(lanes, &v, sizeof v); }
     // A field's four values in a block.
-    static Lanes get(const float* block, Field field) { return load(block + field * kLanes); }
-    static void set(float* block, Field field, Lanes v) { store(block + field * kLanes, v); }
+    static Lanes get(const Block& block, Field field) {
+        return load(static_cast<const float*>(
+            __builtin_assume_aligned(block.values + field * kLanes, sizeof(Lanes))));
+    }
+    static void set(Block& block, Field field, Lanes v) {
+        store(static_cast<float*>(__builtin_assume_aligned(block.values + field * kLanes, sizeof(Lanes))), v);
+    }
+
+    ParticleColumns() = default;
+    // The blocks are pointed at from inside.
+    ParticleColumns(const ParticleColumns&) = delete;
+    ParticleColumns& operator=(const ParticleColumns&) = delete;
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -86,41 +99,49 @@ public:
     void push(const Particle& particle);
     // Drops the particles whose time to live ran out, the others keeping their order.
     void removeDead();
-    // The blocks that hold the particles, one after the other (each from its first value); they
-    // stay where they are until a particle is added or removed.
+    // The blocks that hold the particles, one after the other; they stay where they are until a
+    // particle is added or removed.
     struct Blocks {
-        float* begin;
-        float* end;
+        Block* begin;
+        Block* end;
     };
-    Blocks blocks() {
-        float* const values = values_.data();
-        return {values + first_ / kLanes * kBlockFloats, values + endLane() / kLanes * kBlockFloats};
-    }
+    Blocks blocks() const { return blocks_; }
     // Takes dt off the time to live of every particle in `blocks`, handing each block to
     // `stepBlock` once it is aged; true when some life has run out.
     template <class StepBlock>
     static bool ageAndStep(Blocks blocks, float dt, StepBlock&& stepBlock);
     template <class StepBlock>
     static void forEachBlock(Blocks blocks, StepBlock&& stepBlock) {
-        for (float* block = blocks.begin; block != blocks.end; block += kBlockFloats) stepBlock(block);
+        for (Block* block = blocks.begin; block != blocks.end; ++block) stepBlock(*block);
     }
 
     // Whether some live particle was born with a non-zero value in this field (a rate of change:
     // the fields it drives stand still for all of them otherwise).
     bool anyNonZero(Field field) const { return nonZero_ & (1u << field); }
+    // Bit f set when anyNonZero(f).
+    unsigned nonZeroFields() const { return nonZero_; }
 
     float& at(Field field, std::size_t i) { return value(field, first_ + i); }
-    float at(Field field, std::size_t i) const { return values_[offset(field, first_ + i)]; }
+    float at(Field field, std::size_t i) const {
+        const std::size_t lane = first_ + i;
+        return values_[lane / kLanes].values[field * kLanes + lane % kLanes];
+    }
 
 private:
-    static std::size_t wholeBlocks(std::size_t lanes) { return (lanes + kLanes - 1) / kLanes * kLanes; }
-    static std::size_t offset(Field field, std::size_t lane) {
-        return lane / kLanes * kBlockFloats + field * kLanes + lane % kLanes;
+    static constexpr std::size_t wholeBlocks(std::size_t lanes) {
+        return (lanes + kLanes - 1) / kLanes * kLanes;
     }
-    float& value(Field field, std::size_t lane) { return values_[offset(field, lane)]; }
+    float& value(Field field, std::size_t lane) {
+        return values_[lane / kLanes].values[field * kLanes + lane % kLanes];
+    }
     // The lanes of the blocks that hold the particles, a whole number of blocks.
     std::size_t firstLane() const { return first_ / kLanes * kLanes; }
     std::size_t endLane() const { return wholeBlocks(first_ + size_); }
+    // Points blocks_ at the blocks of the particles, once they have moved.
+    void placeBlocks() {
+        Block* const blocks = values_.data();
+        blocks_ = {blocks + first_ / kLanes, blocks + endLane() / kLanes};
+    }
     // Room for one more particle at the end of the window.
     void makeRoom();
     // Lanes from `from` up to `to` hold no particle from now on.
@@ -128,11 +149,12 @@ private:
     // Particle `from`, every field of it, into lane `to`.
     void moveParticle(std::size_t from, std::size_t to);
 
-    std::vector<float> values_;  // the blocks one after the other
-    std::size_t capacity_ = 0;   // in lanes
-    std::size_t first_ = 0;      // the lane of the first particle
+    std::vector<Block> values_;
+    std::size_t capacity_ = 0;  // in lanes
+    std::size_t first_ = 0;     // the lane of the first particle
     std::size_t size_ = 0;
     unsigned nonZero_ = 0;
+    Blocks blocks_{nullptr, nullptr};
 };
 
 template <class StepBlock>
@@ -140,12 +162,12 @@ bool ParticleColumns::ageAndStep(Blocks blocks, float dt, StepBlock&& stepBlock)
     if (blocks.begin == blocks.end) return false;
     // The soonest end per lane, then across the lanes; a life that is not a number never counts
     // as run out (as in a comparison one by one).
-    Lanes soonest = get(blocks.begin, TimeToLive);
-    for (float* block = blocks.begin; block != blocks.end; block += kBlockFloats) {
-        const Lanes left = get(block, TimeToLive) - dt;
-        set(block, TimeToLive, left);
+    Lanes soonest = get(*blocks.begin, TimeToLive);
+    for (Block* block = blocks.begin; block != blocks.end; ++block) {
+        const Lanes left = get(*block, TimeToLive) - dt;
+        set(*block, TimeToLive, left);
         soonest = left < soonest ? left : soonest;
-        stepBlock(block);
+        stepBlock(*block);
     }
     const Lanes none{};
     const auto runOut = soonest <= none;  // all ones in a lane that has run out

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/Random.h"
 
@@ -26,26 +27,19 @@ Color4F varyColor(const Color4F& c, const Color4F& var) {
             clamp01(vary(c.a, var.a))};
 }
 
-// Calls `kernel` with each flag as a compile-time constant (a std::integral_constant), so that
-// a pass over the blocks tests none of them: a kernel is made for each mix of the flags.
-template <bool... Known>
-struct WithConstants {
-    template <class Kernel>
-    static void call(Kernel& kernel) {
-        kernel(std::integral_constant<bool, Known>{}...);
-    }
-    template <class Kernel, class... Rest>
-    static void call(Kernel& kernel, bool flag, Rest... rest) {
-        if (flag)
-            WithConstants<Known..., true>::call(kernel, rest...);
-        else
-            WithConstants<Known..., false>::call(kernel, rest...);
-    }
-};
-template <class Kernel, class... Flags>
-void withConstants(Kernel&& kernel, Flags... flags) {
-    WithConstants<>::call(kernel, flags...);
+// Calls `kernel` with `mask` as a compile-time constant (a std::integral_constant), so that a
+// pass over the blocks tests none of its bits: a kernel is made for each mask below `Count`.
+template <class Kernel, unsigned... Masks>
+void withConstantMask(unsigned mask, Kernel& kernel, std::integer_sequence<unsigned, Masks...>) {
+    (void)((mask == Masks && (kernel(std::integral_constant<unsigned, Masks>{}), true)) || ...);
 }
+template <unsigned Count, class Kernel>
+void withConstantMask(unsigned mask, Kernel&& kernel) {
+    withConstantMask(mask, kernel, std::make_integer_sequence<unsigned, Count>{});
+}
+
+// What a frame's first pass does besides aging, a bit each.
+enum MotionBits : unsigned { kFlies = 1, kPushed = 2, kGrows = 4, kSpins = 8, kMotionMasks = 16 };
 
 }  // namespace
 
@@ -174,55 +168,57 @@ bool ParticleSystem::ageAndAdvance(float dt) {
     // before its position, its angle and radius before its position in radius mode. The dead
     // are stepped too, then dropped: what the others get is the same.
     const bool flying = config_.mode == ParticleEmitterMode::Gravity;
-    const bool accelerated = flying && (c.anyNonZero(F::RadialAccel) || c.anyNonZero(F::TangentialAccel));
+    // A bit per field whose rate is not zero for every particle: what stands still for all of
+    // them is not stepped.
+    const unsigned rates = c.nonZeroFields();
+    const bool accelerated = flying && (rates & (1u << F::RadialAccel | 1u << F::TangentialAccel));
     if (accelerated) advanceAccelerated(dt);
     // Most files push their particles by gravity alone.
     const bool pushed = flying && !accelerated && (config_.gravity.x != 0.f || config_.gravity.y != 0.f);
     const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
-    const auto addScaled = [dt](float* block, F::Field x, F::Field dx) {
+    const unsigned motion = (flying ? kFlies : 0u) | (pushed ? kPushed : 0u) |
+                            (rates & 1u << F::DeltaSize ? kGrows : 0u) |
+                            (!config_.rotationIsDir && rates & 1u << F::DeltaRotation ? kSpins : 0u);
+    const auto addScaled = [dt](F::Block& block, F::Field x, F::Field dx) {
         F::set(block, x, F::get(block, x) + F::get(block, dx) * dt);
     };
-    // What stands still for every particle (a rate of change that is zero for all) is not stepped.
     const F::Blocks blocks = c.blocks();
     bool died = false;
-    withConstants(
-        [&](auto flies, auto isPushed, auto grows, auto spins) {
-            died = F::ageAndStep(blocks, dt, [=](float* block) {
-                if constexpr (isPushed) {
-                    F::set(block, F::DirX, F::get(block, F::DirX) + gx);
-                    F::set(block, F::DirY, F::get(block, F::DirY) + gy);
-                }
-                if constexpr (flies) {
-                    addScaled(block, F::PosX, F::DirX);
-                    addScaled(block, F::PosY, F::DirY);
-                } else {
-                    addScaled(block, F::Angle, F::DegreesPerSecond);
-                    addScaled(block, F::Radius, F::DeltaRadius);
-                }
-                if constexpr (grows) {
-                    // Never below zero (and zero for a size that is not a number), as
-                    // std::max(0, size).
-                    const F::Lanes grown = F::get(block, F::Size) + F::get(block, F::DeltaSize) * dt;
-                    const F::Lanes none{};
-                    F::set(block, F::Size, none < grown ? grown : none);
-                }
-                if constexpr (spins) addScaled(block, F::Rotation, F::DeltaRotation);
+    withConstantMask<kMotionMasks>(motion, [&](auto mask) {
+        constexpr unsigned m = decltype(mask)::value;
+        died = F::ageAndStep(blocks, dt, [=](F::Block& block) {
+            if constexpr ((m & kPushed) != 0) {
+                F::set(block, F::DirX, F::get(block, F::DirX) + gx);
+                F::set(block, F::DirY, F::get(block, F::DirY) + gy);
+            }
+            if constexpr ((m & kFlies) != 0) {
+                addScaled(block, F::PosX, F::DirX);
+                addScaled(block, F::PosY, F::DirY);
+            } else {
+                addScaled(block, F::Angle, F::DegreesPerSecond);
+                addScaled(block, F::Radius, F::DeltaRadius);
+            }
+            if constexpr ((m & kGrows) != 0) {
+                // Never below zero (and zero for a size that is not a number), as std::max(0, size).
+                const F::Lanes grown = F::get(block, F::Size) + F::get(block, F::DeltaSize) * dt;
+                const F::Lanes none{};
+                F::set(block, F::Size, none < grown ? grown : none);
+            }
+            if constexpr ((m & kSpins) != 0) addScaled(block, F::Rotation, F::DeltaRotation);
+        });
+    });
+    // A bit per colour channel, red first, in a pass of their own.
+    const unsigned tints = rates >> F::DeltaRed & 15u;
+    if (tints != 0)
+        withConstantMask<16>(tints, [&](auto mask) {
+            constexpr unsigned m = decltype(mask)::value;
+            F::forEachBlock(blocks, [=](F::Block& block) {
+                if constexpr ((m & 1u) != 0) addScaled(block, F::Red, F::DeltaRed);
+                if constexpr ((m & 2u) != 0) addScaled(block, F::Green, F::DeltaGreen);
+                if constexpr ((m & 4u) != 0) addScaled(block, F::Blue, F::DeltaBlue);
+                if constexpr ((m & 8u) != 0) addScaled(block, F::Alpha, F::DeltaAlpha);
             });
-        },
-        flying, pushed, c.anyNonZero(F::DeltaSize), !config_.rotationIsDir && c.anyNonZero(F::DeltaRotation));
-    const bool reddens = c.anyNonZero(F::DeltaRed), greens = c.anyNonZero(F::DeltaGreen);
-    const bool blues = c.anyNonZero(F::DeltaBlue), fades = c.anyNonZero(F::DeltaAlpha);
-    if (reddens || greens || blues || fades)
-        withConstants(
-            [&](auto r, auto g, auto b, auto a) {
-                F::forEachBlock(blocks, [=](float* block) {
-                    if constexpr (r) addScaled(block, F::Red, F::DeltaRed);
-                    if constexpr (g) addScaled(block, F::Green, F::DeltaGreen);
-                    if constexpr (b) addScaled(block, F::Blue, F::DeltaBlue);
-                    if constexpr (a) addScaled(block, F::Alpha, F::DeltaAlpha);
-                });
-            },
-            reddens, greens, blues, fades);
+        });
     if (flying && config_.rotationIsDir)
         for (std::size_t i = 0; i < c.size(); ++i)
             c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());

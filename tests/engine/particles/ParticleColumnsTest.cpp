@@ -36,7 +36,7 @@ Particle numbered(int id, float life) {
 
 // Ages every particle by dt, stepping nothing else; true when some life has run out.
 bool age(ParticleColumns& columns, float dt) {
-    return ParticleColumns::ageAndStep(columns.blocks(), dt, [](float*) {});
+    return ParticleColumns::ageAndStep(columns.blocks(), dt, [](ParticleColumns::Block&) {});
 }
 
 TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
