@@ -72,9 +72,7 @@ void ParticleColumns::push(const Particle& p) {
     const LaneBits weights{1, 2, 4, 8};
     LaneBits nonZero{};
     for (std::size_t field = 0; field < kFieldCount; field += kLanes) {
-        Lanes four;
-        std::memcpy(&four, values + field, sizeof four);
-        nonZero |= ((four != Lanes{}) & weights) << static_cast<int>(field);
+        nonZero |= ((load(values + field) != Lanes{}) & weights) << static_cast<int>(field);
     }
     nonZero_ |= static_cast<unsigned>(nonZero[0] | nonZero[1] | nonZero[2] | nonZero[3]);
     ++size_;

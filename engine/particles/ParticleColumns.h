@@ -70,12 +70,6 @@ public:
     struct alignas(sizeof(Lanes)) Block {
         float values[kFieldCount * kLanes];
     };
-    static Lanes load(const float* lanes) {
-        Lanes v;
-        std::memcpy(&v, lanes, sizeof v);
-        return v;
-    }
-    static void store(float* lanes, Lanes v) { std::memcpy(lanes, &v, sizeof v); }
     // A field's four values in a block.
     static Lanes get(const Block& block, Field field) {
         return load(static_cast<const float*>(
@@ -110,6 +104,7 @@ public:
     // `stepBlock` once it is aged; true when some life has run out.
     template <class StepBlock>
     static bool ageAndStep(Blocks blocks, float dt, StepBlock&& stepBlock);
+    // Hands each block in `blocks` to `stepBlock`.
     template <class StepBlock>
     static void forEachBlock(Blocks blocks, StepBlock&& stepBlock) {
         for (Block* block = blocks.begin; block != blocks.end; ++block) stepBlock(*block);
@@ -128,6 +123,12 @@ public:
     }
 
 private:
+    static Lanes load(const float* lanes) {
+        Lanes v;
+        std::memcpy(&v, lanes, sizeof v);
+        return v;
+    }
+    static void store(float* lanes, Lanes v) { std::memcpy(lanes, &v, sizeof v); }
     static constexpr std::size_t wholeBlocks(std::size_t lanes) {
         return (lanes + kLanes - 1) / kLanes * kLanes;
     }
@@ -149,12 +150,12 @@ private:
     // Particle `from`, every field of it, into lane `to`.
     void moveParticle(std::size_t from, std::size_t to);
 
-    std::vector<Block> values_;
-    std::size_t capacity_ = 0;  // in lanes
-    std::size_t first_ = 0;     // the lane of the first particle
+    std::vector<Block> values_;  // the window's blocks among them
+    std::size_t capacity_ = 0;   // in lanes
+    std::size_t first_ = 0;      // the lane of the first particle
     std::size_t size_ = 0;
     unsigned nonZero_ = 0;
-    Blocks blocks_{nullptr, nullptr};
+    Blocks blocks_{nullptr, nullptr};  // the window's
 };
 
 template <class StepBlock>

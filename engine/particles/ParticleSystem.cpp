@@ -208,6 +208,9 @@ bool ParticleSystem::ageAndAdvance(float dt) {
         });
     });
     // A bit per colour channel, red first, in a pass of their own.
+    static_assert(F::DeltaGreen == F::DeltaRed + 1 && F::DeltaBlue == F::DeltaRed + 2 &&
+                      F::DeltaAlpha == F::DeltaRed + 3,
+                  "the rates of the colour channels follow each other");
     const unsigned tints = rates >> F::DeltaRed & 15u;
     if (tints != 0)
         withConstantMask<16>(tints, [&](auto mask) {
