@@ -38,8 +38,16 @@ void withConstantMask(unsigned mask, Kernel&& kernel) {
     withConstantMask(mask, kernel, std::make_integer_sequence<unsigned, Count>{});
 }
 
-// What a frame's first pass does besides aging, a bit each.
-enum MotionBits : unsigned { kFlies = 1, kPushed = 2, kGrows = 4, kSpins = 8, kMotionMasks = 16 };
+// What a frame's first pass does besides aging, a bit each. Nearly every file fades its
+// particles: the alpha goes with the motion, the other channels in a pass of their own.
+enum MotionBits : unsigned {
+    kFlies = 1,
+    kPushed = 2,
+    kGrows = 4,
+    kSpins = 8,
+    kFades = 16,
+    kMotionMasks = 32
+};
 
 }  // namespace
 
@@ -178,7 +186,8 @@ bool ParticleSystem::ageAndAdvance(float dt) {
     const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
     const unsigned motion = (flying ? kFlies : 0u) | (pushed ? kPushed : 0u) |
                             (rates & 1u << F::DeltaSize ? kGrows : 0u) |
-                            (!config_.rotationIsDir && rates & 1u << F::DeltaRotation ? kSpins : 0u);
+                            (!config_.rotationIsDir && rates & 1u << F::DeltaRotation ? kSpins : 0u) |
+                            (rates & 1u << F::DeltaAlpha ? kFades : 0u);
     const auto addScaled = [dt](F::Block& block, F::Field x, F::Field dx) {
         F::set(block, x, F::get(block, x) + F::get(block, dx) * dt);
     };
@@ -205,21 +214,20 @@ bool ParticleSystem::ageAndAdvance(float dt) {
                 F::set(block, F::Size, none < grown ? grown : none);
             }
             if constexpr ((m & kSpins) != 0) addScaled(block, F::Rotation, F::DeltaRotation);
+            if constexpr ((m & kFades) != 0) addScaled(block, F::Alpha, F::DeltaAlpha);
         });
     });
-    // A bit per colour channel, red first, in a pass of their own.
-    static_assert(F::DeltaGreen == F::DeltaRed + 1 && F::DeltaBlue == F::DeltaRed + 2 &&
-                      F::DeltaAlpha == F::DeltaRed + 3,
+    // A bit per colour channel but the alpha, red first.
+    static_assert(F::DeltaGreen == F::DeltaRed + 1 && F::DeltaBlue == F::DeltaRed + 2,
                   "the rates of the colour channels follow each other");
-    const unsigned tints = rates >> F::DeltaRed & 15u;
+    const unsigned tints = rates >> F::DeltaRed & 7u;
     if (tints != 0)
-        withConstantMask<16>(tints, [&](auto mask) {
+        withConstantMask<8>(tints, [&](auto mask) {
             constexpr unsigned m = decltype(mask)::value;
             F::forEachBlock(blocks, [=](F::Block& block) {
                 if constexpr ((m & 1u) != 0) addScaled(block, F::Red, F::DeltaRed);
                 if constexpr ((m & 2u) != 0) addScaled(block, F::Green, F::DeltaGreen);
                 if constexpr ((m & 4u) != 0) addScaled(block, F::Blue, F::DeltaBlue);
-                if constexpr ((m & 8u) != 0) addScaled(block, F::Alpha, F::DeltaAlpha);
             });
         });
     if (flying && config_.rotationIsDir)
