@@ -91,7 +91,10 @@ void ParticleColumns::removeDead() {
     std::size_t firstDead = begin;
     while (firstDead < end && !dead(firstDead)) ++firstDead;
     if (firstDead == end) return;
-    std::size_t lastDead = end - 1;
+    // The oldest die first: the last one dead is found from the end a block at a time.
+    const Block* block = blocks_.end - 1;
+    while (!anyRunOut(get(*block, TimeToLive))) --block;
+    std::size_t lastDead = static_cast<std::size_t>(block - values_.data()) * kLanes + kLanes - 1;
     while (!dead(lastDead)) --lastDead;
     std::size_t survivorsBetween = 0;
     for (std::size_t lane = firstDead; lane < lastDead; ++lane) survivorsBetween += !dead(lane);

@@ -129,6 +129,13 @@ private:
         return v;
     }
     static void store(float* lanes, Lanes v) { std::memcpy(lanes, &v, sizeof v); }
+    // Whether one of four lives has run out; one that is not a number has not.
+    static bool anyRunOut(Lanes lives) {
+        const auto runOut = lives <= Lanes{};  // all ones in a lane that has run out
+        std::uint64_t halves[2];
+        std::memcpy(halves, &runOut, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    }
     static constexpr std::size_t wholeBlocks(std::size_t lanes) {
         return (lanes + kLanes - 1) / kLanes * kLanes;
     }
@@ -170,11 +177,7 @@ bool ParticleColumns::ageAndStep(Blocks blocks, float dt, StepBlock&& stepBlock)
         soonest = left < soonest ? left : soonest;
         stepBlock(*block);
     }
-    const Lanes none{};
-    const auto runOut = soonest <= none;  // all ones in a lane that has run out
-    std::uint64_t halves[2];
-    std::memcpy(halves, &runOut, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    return anyRunOut(soonest);
 }
 
 }  // namespace engine
