@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "engine/base/Random.h"
 
@@ -24,6 +26,28 @@ Color4F varyColor(const Color4F& c, const Color4F& var) {
     return {clamp01(vary(c.r, var.r)), clamp01(vary(c.g, var.g)), clamp01(vary(c.b, var.b)),
             clamp01(vary(c.a, var.a))};
 }
+
+// Calls `kernel` with `mask` as a compile-time constant (a std::integral_constant), so that a
+// pass over the blocks tests none of its bits: a kernel is made for each mask below `Count`.
+template <class Kernel, unsigned... Masks>
+void withConstantMask(unsigned mask, Kernel& kernel, std::integer_sequence<unsigned, Masks...>) {
+    (void)((mask == Masks && (kernel(std::integral_constant<unsigned, Masks>{}), true)) || ...);
+}
+template <unsigned Count, class Kernel>
+void withConstantMask(unsigned mask, Kernel&& kernel) {
+    withConstantMask(mask, kernel, std::make_integer_sequence<unsigned, Count>{});
+}
+
+// What a frame's first pass does besides aging, a bit each. Nearly every file fades its
+// particles: the alpha goes with the motion, the other channels in a pass of their own.
+enum MotionBits : unsigned {
+    kFlies = 1,
+    kPushed = 2,
+    kGrows = 4,
+    kSpins = 8,
+    kFades = 16,
+    kMotionMasks = 32
+};
 
 }  // namespace
 
@@ -144,50 +168,73 @@ void ParticleSystem::emitParticle(const Vec2& emitterPos) {
     particles_.push(p);
 }
 
-void ParticleSystem::advance(float dt) {
+bool ParticleSystem::ageAndAdvance(float dt) {
     using F = ParticleColumns;
     ParticleColumns& c = particles_;
+    if (c.empty()) return false;
+    // Every particle's fields are stepped in the same order as one at a time: its direction
+    // before its position, its angle and radius before its position in radius mode. The dead
+    // are stepped too, then dropped: what the others get is the same.
     const bool flying = config_.mode == ParticleEmitterMode::Gravity;
-    if (!flying) {
-        advanceInRadiusMode(dt);
-    } else if (c.anyNonZero(F::RadialAccel) || c.anyNonZero(F::TangentialAccel)) {
-        advanceAccelerated(dt);
-    } else if (config_.gravity.x != 0.f || config_.gravity.y != 0.f) {
-        // Most files push their particles by gravity alone.
-        const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
-        float* const dirX = c.column(F::DirX);
-        float* const dirY = c.column(F::DirY);
-        const std::size_t lanes = c.blockCount() * F::kLanes;
-        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
-            F::store(dirX + i, F::load(dirX + i) + gx);
-            F::store(dirY + i, F::load(dirY + i) + gy);
-        }
-    }
-    if (flying) {
-        c.addScaled(F::PosX, F::DirX, dt);
-        c.addScaled(F::PosY, F::DirY, dt);
-        if (config_.rotationIsDir)
-            for (std::size_t i = 0; i < c.size(); ++i)
-                c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());
-    }
-    // What stands still for every particle (a rate of change that is zero for all) is not stepped.
-    if (c.anyNonZero(F::DeltaRed)) c.addScaled(F::Red, F::DeltaRed, dt);
-    if (c.anyNonZero(F::DeltaGreen)) c.addScaled(F::Green, F::DeltaGreen, dt);
-    if (c.anyNonZero(F::DeltaBlue)) c.addScaled(F::Blue, F::DeltaBlue, dt);
-    if (c.anyNonZero(F::DeltaAlpha)) c.addScaled(F::Alpha, F::DeltaAlpha, dt);
-    if (c.anyNonZero(F::DeltaSize)) {
-        // Never below zero (and zero for a size that is not a number), as std::max(0, size).
-        float* const size = c.column(F::Size);
-        const float* const deltaSize = c.column(F::DeltaSize);
-        const std::size_t lanes = c.blockCount() * F::kLanes;
-        const F::Lanes none{};
-        for (std::size_t i = 0; i < lanes; i += F::kLanes) {
-            const F::Lanes grown = F::load(size + i) + F::load(deltaSize + i) * dt;
-            F::store(size + i, none < grown ? grown : none);
-        }
-    }
-    if (!config_.rotationIsDir && c.anyNonZero(F::DeltaRotation))
-        c.addScaled(F::Rotation, F::DeltaRotation, dt);
+    // A bit per field whose rate is not zero for every particle: what stands still for all of
+    // them is not stepped.
+    const unsigned rates = c.nonZeroFields();
+    const bool accelerated = flying && (rates & (1u << F::RadialAccel | 1u << F::TangentialAccel));
+    if (accelerated) advanceAccelerated(dt);
+    // Most files push their particles by gravity alone.
+    const bool pushed = flying && !accelerated && (config_.gravity.x != 0.f || config_.gravity.y != 0.f);
+    const float gx = config_.gravity.x * dt, gy = config_.gravity.y * dt;
+    const unsigned motion = (flying ? kFlies : 0u) | (pushed ? kPushed : 0u) |
+                            (rates & 1u << F::DeltaSize ? kGrows : 0u) |
+                            (!config_.rotationIsDir && rates & 1u << F::DeltaRotation ? kSpins : 0u) |
+                            (rates & 1u << F::DeltaAlpha ? kFades : 0u);
+    const auto addScaled = [dt](F::Block& block, F::Field x, F::Field dx) {
+        F::set(block, x, F::get(block, x) + F::get(block, dx) * dt);
+    };
+    const F::Blocks blocks = c.blocks();
+    bool died = false;
+    withConstantMask<kMotionMasks>(motion, [&](auto mask) {
+        constexpr unsigned m = decltype(mask)::value;
+        died = F::ageAndStep(blocks, dt, [=](F::Block& block) {
+            if constexpr ((m & kPushed) != 0) {
+                F::set(block, F::DirX, F::get(block, F::DirX) + gx);
+                F::set(block, F::DirY, F::get(block, F::DirY) + gy);
+            }
+            if constexpr ((m & kFlies) != 0) {
+                addScaled(block, F::PosX, F::DirX);
+                addScaled(block, F::PosY, F::DirY);
+            } else {
+                addScaled(block, F::Angle, F::DegreesPerSecond);
+                addScaled(block, F::Radius, F::DeltaRadius);
+            }
+            if constexpr ((m & kGrows) != 0) {
+                // Never below zero (and zero for a size that is not a number), as std::max(0, size).
+                const F::Lanes grown = F::get(block, F::Size) + F::get(block, F::DeltaSize) * dt;
+                const F::Lanes none{};
+                F::set(block, F::Size, none < grown ? grown : none);
+            }
+            if constexpr ((m & kSpins) != 0) addScaled(block, F::Rotation, F::DeltaRotation);
+            if constexpr ((m & kFades) != 0) addScaled(block, F::Alpha, F::DeltaAlpha);
+        });
+    });
+    // A bit per colour channel but the alpha, red first.
+    static_assert(F::DeltaGreen == F::DeltaRed + 1 && F::DeltaBlue == F::DeltaRed + 2,
+                  "the rates of the colour channels follow each other");
+    const unsigned tints = rates >> F::DeltaRed & 7u;
+    if (tints != 0)
+        withConstantMask<8>(tints, [&](auto mask) {
+            constexpr unsigned m = decltype(mask)::value;
+            F::forEachBlock(blocks, [=](F::Block& block) {
+                if constexpr ((m & 1u) != 0) addScaled(block, F::Red, F::DeltaRed);
+                if constexpr ((m & 2u) != 0) addScaled(block, F::Green, F::DeltaGreen);
+                if constexpr ((m & 4u) != 0) addScaled(block, F::Blue, F::DeltaBlue);
+            });
+        });
+    if (flying && config_.rotationIsDir)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c.at(F::Rotation, i) = -radiansToDegrees(Vec2(c.at(F::DirX, i), c.at(F::DirY, i)).angle());
+    if (!flying) placeOnCircles();
+    return died;
 }
 
 void ParticleSystem::advanceAccelerated(float dt) {
@@ -212,11 +259,9 @@ void ParticleSystem::advanceAccelerated(float dt) {
     }
 }
 
-void ParticleSystem::advanceInRadiusMode(float dt) {
+void ParticleSystem::placeOnCircles() {
     using F = ParticleColumns;
     ParticleColumns& c = particles_;
-    c.addScaled(F::Angle, F::DegreesPerSecond, dt);
-    c.addScaled(F::Radius, F::DeltaRadius, dt);
     for (std::size_t i = 0; i < c.size(); ++i) {
         const Vec2 pos = Vec2::forAngle(c.at(F::Angle, i)) * c.at(F::Radius, i);
         c.at(F::PosX, i) = pos.x;
@@ -226,8 +271,7 @@ void ParticleSystem::advanceInRadiusMode(float dt) {
 
 void ParticleSystem::update(float dt) {
     // Particles alive before this frame age first; particles born in it start at age 0.
-    if (particles_.age(dt)) particles_.removeDead();
-    advance(dt);
+    if (ageAndAdvance(dt)) particles_.removeDead();
 
     if (active_) {
         float emitTime = dt;
@@ -235,11 +279,17 @@ void ParticleSystem::update(float dt) {
         const std::size_t capacity = static_cast<std::size_t>(std::max(0, config_.totalParticles));
         if (config_.emissionRate > 0.f && particles_.size() < capacity) {
             emitCounter_ += config_.emissionRate * emitTime;
-            const Vec2 from = emitterPosition();
             // The tolerance keeps rounding in the frame times from losing a particle.
-            while (emitCounter_ >= 1.f - kCountTolerance && particles_.size() < capacity) {
-                emitParticle(from);
-                emitCounter_ -= 1.f;
+            const auto due = [&] {
+                return emitCounter_ >= 1.f - kCountTolerance && particles_.size() < capacity;
+            };
+            if (due()) {
+                // Most frames emit nothing: the emitter is only placed for those that do.
+                const Vec2 from = emitterPosition();
+                do {
+                    emitParticle(from);
+                    emitCounter_ -= 1.f;
+                } while (due());
             }
             // A full pool does not save up a burst for later.
             if (particles_.size() >= capacity) emitCounter_ = std::min(emitCounter_, 1.f);

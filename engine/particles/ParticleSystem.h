@@ -57,10 +57,12 @@ public:
 
 private:
     void emitParticle(const Vec2& emitterPosition);
-    // Moves, turns, grows and fades the live particles by one frame.
-    void advance(float dt);
+    // Ages the live particles and moves, turns, grows and fades them by one frame; true when
+    // some have died (they are still there, stepped with the others).
+    bool ageAndAdvance(float dt);
     void advanceAccelerated(float dt);
-    void advanceInRadiusMode(float dt);
+    // Radius mode: each particle where its angle and radius put it.
+    void placeOnCircles();
     // The emitter's position in the space particles are kept in (see ParticlePositionType).
     Vec2 emitterPosition() const;
     // Maps offsets between positions in that space into the system's own space (applyVector).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/particles/ParticleColumns.h"
 
@@ -33,6 +34,11 @@ Particle numbered(int id, float life) {
     return p;
 }
 
+// Ages every particle by dt, stepping nothing else; true when some life has run out.
+bool age(ParticleColumns& columns, float dt) {
+    return ParticleColumns::ageAndStep(columns.blocks(), dt, [](ParticleColumns::Block&) {});
+}
+
 TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
     ParticleColumns columns;
     const float lives[] = {-1.f, 5.f, 6.f, 0.f, 7.f, 8.f, 9.f, -0.5f, 10.f};
@@ -49,8 +55,51 @@ TEST(ParticleColumns, RemovingTheDeadKeepsTheOthersInOrderWithAllTheirFields) {
         }
     }
     // The lanes freed at the end never count as dead, however long they are aged.
-    EXPECT_FALSE(columns.age(4.f));
-    EXPECT_TRUE(columns.age(1.f));  // particle 1 (life 5) has run out now
+    EXPECT_FALSE(age(columns, 4.f));
+    EXPECT_TRUE(age(columns, 1.f));  // particle 1 (life 5) has run out now
+}
+
+// Whether every particle holds what `numbered` gave it, in the order of `ids`, with the lives
+// in `lives` (by id).
+void expectHolds(const ParticleColumns& columns, const std::vector<int>& ids,
+                 const std::vector<float>& lives) {
+    ASSERT_EQ(columns.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (std::size_t f = 0; f < ParticleColumns::kFieldCount; ++f) {
+            const auto field = static_cast<ParticleColumns::Field>(f);
+            const float expected = field == ParticleColumns::TimeToLive ? lives[ids[i]] : ids[i] * 100.f + f;
+            ASSERT_EQ(columns.at(field, i), expected)
+                << "particle " << i << " (" << ids[i] << ") field " << f;
+        }
+    }
+}
+
+TEST(ParticleColumns, BirthsAndDeathsOfEveryAgeKeepTheOthersInOrder) {
+    // Lives of one to six frames die in every order: the oldest, the youngest, some between,
+    // several at once; now and then a burst outgrows the room reserved.
+    ParticleColumns columns;
+    columns.reserve(6);
+    std::vector<int> ids;
+    std::vector<float> lives;
+    for (int frame = 0; frame < 300; ++frame) {
+        const int births = frame % 50 == 49 ? 11 : 1;
+        for (int b = 0; b < births; ++b) {
+            const int id = static_cast<int>(lives.size());
+            lives.push_back(static_cast<float>(1 + id * 7 % 6));
+            columns.push(numbered(id, lives.back()));
+            ids.push_back(id);
+        }
+        bool anyRunOut = false;
+        for (int id : ids) anyRunOut |= (lives[id] -= 1.f) <= 0.f;
+        EXPECT_EQ(age(columns, 1.f), anyRunOut) << "frame " << frame;
+        columns.removeDead();
+        std::vector<int> survivors;
+        for (int id : ids)
+            if (lives[id] > 0.f) survivors.push_back(id);
+        ids = survivors;
+        expectHolds(columns, ids, lives);
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST(ParticleColumns, ALifeRunsOutAtZeroAndNeverWhenNotANumber) {
@@ -68,7 +117,7 @@ TEST(ParticleColumns, ALifeRunsOutAtZeroAndNeverWhenNotANumber) {
         ParticleColumns columns;
         columns.push(numbered(1, 50.f));
         columns.push(numbered(2, c.life));
-        EXPECT_EQ(columns.age(c.dt), c.runsOut) << c.life << " - " << c.dt;
+        EXPECT_EQ(age(columns, c.dt), c.runsOut) << c.life << " - " << c.dt;
         columns.removeDead();
         EXPECT_EQ(columns.size(), c.runsOut ? 1u : 2u);
     }

@@ -164,6 +164,82 @@ TEST_F(ParticleSystemTest, RadiusModeCirclesTowardsTheEndRadius) {
     EXPECT_NEAR(p.y, 50.f, 1.f);
 }
 
+TEST_F(ParticleSystemTest, EachFieldMovesAtItsOwnRateWhateverTheOthersDo) {
+    // Halfway through a one-second life every changing field is halfway to its end; the others
+    // keep their start.
+    struct Case {
+        const char* name;
+        engine::ParticleEmitterMode mode;
+        engine::Color4F startColor, endColor;
+        float endSize, endSpin;
+        engine::Color4B halfwayColor;
+        float halfwaySize, halfwaySpin;
+    } cases[] = {
+        {"fades and grows",
+         engine::ParticleEmitterMode::Gravity,
+         {1, 1, 1, 1},
+         {1, 1, 1, 0},
+         8.f,
+         0.f,
+         {255, 255, 255, 127},
+         6.f,
+         0.f},
+        {"every channel, shrinks and spins",
+         engine::ParticleEmitterMode::Gravity,
+         {1, 0, 0.5f, 1},
+         {0, 1, 0.5f, 0.6f},
+         2.f,
+         90.f,
+         {127, 127, 127, 204},
+         3.f,
+         45.f},
+        {"reddens alone",
+         engine::ParticleEmitterMode::Gravity,
+         {0, 1, 1, 1},
+         {1, 1, 1, 1},
+         -1.f,
+         0.f,
+         {127, 255, 255, 255},
+         4.f,
+         0.f},
+        {"turns green and spins in radius mode",
+         engine::ParticleEmitterMode::Radius,
+         {0, 0, 0, 1},
+         {0, 1, 0, 1},
+         -1.f,
+         -60.f,
+         {0, 127, 0, 255},
+         4.f,
+         -30.f},
+    };
+    for (const Case& c : cases) {
+        ParticleConfig config = still(1, 60.f, 1.f);
+        config.mode = c.mode;
+        config.gravity = Vec2(0, -120.f);
+        config.startColor = c.startColor;
+        config.endColor = c.endColor;
+        config.endSize = c.endSize;
+        config.endSpin = c.endSpin;
+        ParticleSystem* ps = add(config);
+        step(1);   // born
+        step(30);  // half a second old
+        mediatest::RecordingRenderer r;
+        r.beginFrame({});
+        director()->drawScene(r);
+        ASSERT_EQ(r.meshes.size(), 1u) << c.name;
+        const auto& v = r.meshes[0].vertices;
+        const engine::Color4B color = v[0].color;
+        EXPECT_NEAR(color.r, c.halfwayColor.r, 1) << c.name;
+        EXPECT_NEAR(color.g, c.halfwayColor.g, 1) << c.name;
+        EXPECT_NEAR(color.b, c.halfwayColor.b, 1) << c.name;
+        EXPECT_NEAR(color.a, c.halfwayColor.a, 1) << c.name;
+        const Vec2 side = v[1].position - v[0].position;  // one side of the quad, turned by the spin
+        EXPECT_NEAR(side.length(), c.halfwaySize, 1e-3f) << c.name;
+        EXPECT_NEAR(-engine::radiansToDegrees(side.angle()), c.halfwaySpin, 1e-2f) << c.name;
+        ps->removeFromParent();
+    }
+}
+
 TEST_F(ParticleSystemTest, DrawsOneBatchWithItsBlendAndTheNodesOpacity) {
     ParticleConfig c = still(50, 60.f, 10.f);
     c.startColor = {1.f, 0.5f, 0.f, 1.f};
