@@ -210,8 +210,6 @@ public:
 
 protected:
     void markTransformDirty();
-    // Hook for subclasses whose drawing depends on their transform (physics bodies follow it).
-    virtual void onTransformChanged() {}
     void insertChild(Node* child, int z);
     void childrenOrderDirty() {
         reorderDirty_ = true;
