@@ -4,15 +4,6 @@
 
 namespace engine {
 
-// The root (the scene) is left out: the world is the scene's own space, so moving or zooming the
-// whole scene moves nothing in it.
-std::uint64_t newestTransformStamp(const Node* node) {
-    std::uint64_t newest = 0;
-    for (const Node* n = node; n && n->getParent(); n = n->getParent())
-        if (n->getTransformStamp() > newest) newest = n->getTransformStamp();
-    return newest;
-}
-
 NodeFrame NodeFrame::of(const Node* node) {
     NodeFrame f;
     f.parent = node->getParent();

@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "engine/base/Types.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
-
-class Node;
 
 // Where a node's parent sits in the world (the space of the scene at the root): what turns the
 // node's position and rotation into world ones and back.
@@ -24,8 +23,15 @@ struct NodeFrame {
     Vec2 localPosition(const Vec2& world) const { return identity ? world : toLocal.apply(world); }
 };
 
-// The newest transform change of the node and its ancestors below the root.
-std::uint64_t newestTransformStamp(const Node* node);
+// The newest transform change of the node and its ancestors below the root. The root (the
+// scene) is left out: the world is the scene's own space, so moving or zooming the whole scene
+// moves nothing in it. Inline: every step asks it for every group of bodies.
+inline std::uint64_t newestTransformStamp(const Node* node) {
+    std::uint64_t newest = 0;
+    for (const Node* n = node; n && n->getParent(); n = n->getParent())
+        if (n->getTransformStamp() > newest) newest = n->getTransformStamp();
+    return newest;
+}
 
 // Reuses the frame of the last parent asked for while nothing on its chain changed: sibling
 // bodies share one computation.

@@ -2,6 +2,8 @@
 
 #include <chipmunk/chipmunk.h>
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -105,7 +107,8 @@ void PhysicsWorld::restartContacts(PhysicsBody* body) {
 // ---- stepping ----
 
 void PhysicsWorld::step(float dt) {
-    if (!isFinite(dt) || dt < 0.f) {
+    // Both false for NaN: infinities, NaN and negative times are refused.
+    if (!(dt >= 0.f && dt <= std::numeric_limits<float>::max())) {
         logWarning("physics: a step of %g s was refused", dt);
         return;
     }

@@ -44,15 +44,6 @@ void PoseSync::remove(PhysicsBody* body) {
     groups_.pop_back();
 }
 
-void PoseSync::bodiesFromNodes() {
-    frames_.forget();
-    for (auto& g : groups_) {
-        std::uint64_t stamp = newestTransformStamp(g->parent);
-        if (stamp > g->checkedStamp) groupMoved(*g, stamp);
-    }
-    if (!movedNodes_.empty()) movedNodesToBodies();
-}
-
 void PoseSync::groupMoved(PhysicsBodyGroup& group, std::uint64_t stamp) {
     group.checkedStamp = stamp;
     for (PhysicsBody* body : group.bodies) body->syncFromNode(frames_.frameOf(body->node_));

@@ -40,7 +40,15 @@ public:
     }
 
     // Before a step: bodies take the poses of nodes that moved, directly or through a parent.
-    void bodiesFromNodes();
+    // Inline: a still world only checks the stamps of its groups' parents, every step.
+    void bodiesFromNodes() {
+        frames_.forget();
+        for (const auto& g : groups_) {
+            const std::uint64_t stamp = newestTransformStamp(g->parent);
+            if (stamp > g->checkedStamp) groupMoved(*g, stamp);
+        }
+        if (!movedNodes_.empty()) movedNodesToBodies();
+    }
     // After a step: nodes take the poses of the bodies it moved.
     void nodesFromBodies();
     bool hasMovedBodies() const { return !movedBodies_.empty(); }

@@ -222,7 +222,6 @@ void Node::markTransformDirty() {
     transformDirty_ = true;
     transformUpdated_ = true;
     stampTransform();
-    onTransformChanged();
 }
 
 void Node::moveTo(const Vec2& position) {

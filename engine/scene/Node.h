@@ -212,8 +212,6 @@ public:
 
 protected:
     void markTransformDirty();
-    // Hook for subclasses whose drawing depends on their transform (physics bodies follow it).
-    virtual void onTransformChanged() {}
     // Runs on a node that does not cascade its opacity each time its shown opacity is set, and
     // when cascading is turned off.
     virtual void passOpacityToOwnParts() {}

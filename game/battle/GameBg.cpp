@@ -60,7 +60,6 @@ void GameBg::onEnter() {
                                                           false, 0.f, kFogZOrder))
         fog->setPositionType(ParticlePositionType::Grouped);
     scheduleUpdate();
-    schedule([this](float dt) { refreshSpeed(dt); }, "refreshSpeed");
     NotificationCenter::getInstance()->addObserver(
         this, [this](void* object) { Shake(object); }, msg::kScreenShake);
 }
@@ -89,8 +88,14 @@ void GameBg::SwitchBg(int level) {
 }
 
 void GameBg::update(float) {
-    if (gameData_->isGamePaused()) return;
-    float s = curSpeed_ + SpeedRate();
+    if (!gameData_->isGamePaused()) scroll();
+    // The next frame scrolls at the speed in force now. The battle changes its speed only in
+    // actions, which run before every update, and in the level's timers, which run after them.
+    SpeedUpEase();
+}
+
+void GameBg::scroll() {
+    const float s = curSpeed_;
     scrolled_ += s;
     float y1 = bg1_->getPositionY() - s;
     float y2 = bg2_->getPositionY() - s;
@@ -102,10 +107,6 @@ void GameBg::update(float) {
         bg2_->setFlippedY(isFlip());
         bg2_->setPosition(size_.width * 0.5f, y1 + bg2_->getContentSize().height);
     }
-}
-
-void GameBg::refreshSpeed(float) {
-    SpeedUpEase();
 }
 
 void GameBg::Shake(void*) {

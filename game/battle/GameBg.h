@@ -14,7 +14,8 @@ class Texture2D;
 
 // The endless ground: two copies of the level's picture scroll down by a number of points per
 // frame and leap-frog each other, with a fog drifting at the top. The scroll is counted in
-// frames, not seconds, so slow motion does not slow the ground.
+// frames, not seconds, so slow motion does not slow the ground. Each frame's update takes the
+// speed of the next frame's scroll.
 class GameBg : public engine::Layer {
 public:
     static constexpr int kFogZOrder = 10;
@@ -29,15 +30,12 @@ public:
     void update(float dt) override;
 
     void SwitchBg(int level);
-    void refreshSpeed(float dt);
     // The "screen shake" message: the ground jolts sideways.
     void Shake(void* object);
 
-    // Extra points per frame on top of the current speed.
-    virtual float SpeedRate() { return 0.f; }
     // Whether the second copy is shown upside down.
     virtual bool isFlip() { return false; }
-    // Brings the current speed to where it should be, once a frame.
+    // Brings the current speed to where it should be, once a frame after the scroll.
     virtual void SpeedUpEase() {}
 
     float getCurSpeed() const { return curSpeed_; }
@@ -53,6 +51,7 @@ public:
 
 protected:
     void addBgAndRolling();
+    void scroll();
 
     float curSpeed_ = 0.f;
     engine::Sprite* bg1_ = nullptr;  // children of the layer

@@ -3,5 +3,5 @@
 #include "game/battle/GameData.h"
 
 void RollingBg::SpeedUpEase() {
-    curSpeed_ = GameData::getInstance()->getUpdateSpeed();
+    curSpeed_ = gameData_->getUpdateSpeed();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/InstantActions.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -124,6 +125,29 @@ TEST_F(RollingBgTest, TheGroundFollowsTheBattleSpeedStandsStillWhilePausedAndIgn
     GameData::getInstance()->GameResume();
     GameData::getInstance()->setUpdateSpeed(GameData::kFlyOutScrollSpeed);
     step(1);
+    EXPECT_FLOAT_EQ(movedInOneFrame(), 1.f);
+}
+
+// The ground takes the battle's speed after its scroll, for the next frame: a change in an action
+// (the dash), which runs before the updates, scrolls it from the next frame on; a change in a
+// timer (the fly-out after a win), which runs after them, from the frame after that.
+TEST_F(RollingBgTest, ASpeedChangeScrollsTheGroundFromTheNextUpdateOn) {
+    enterBattle();
+    holdTheWaves();
+    RollingBg* bg = ground();
+    auto movedInOneFrame = [bg] {
+        float before = top(bg->getBg2());
+        step(1);
+        return before - top(bg->getBg2());
+    };
+    bg->runAction(engine::CallFunc::create([] { GameData::getInstance()->setUpdateSpeed(30.f); }));
+    EXPECT_FLOAT_EQ(movedInOneFrame(), 5.f);
+    EXPECT_FLOAT_EQ(movedInOneFrame(), 30.f);
+
+    scheduler()->scheduleOnce([](float) { GameData::getInstance()->setUpdateSpeed(1.f); }, this, 0.f,
+                              "flyOut");
+    EXPECT_FLOAT_EQ(movedInOneFrame(), 30.f);
+    EXPECT_FLOAT_EQ(movedInOneFrame(), 30.f);
     EXPECT_FLOAT_EQ(movedInOneFrame(), 1.f);
 }
 
