@@ -19,6 +19,15 @@ protected:
         director()->drawScene(r);
         return r;
     }
+    // A button's own pictures (its picture and title) and one of the game's children (a badge).
+    Button* titledButtonWithABadge() {
+        mediatest::solidFrame("b.png", 100, 40);
+        Button* b = Button::create("b.png");
+        b->setTitleText("Go");
+        b->addChild(ImageView::create("b.png"));
+        scene()->addChild(b);
+        return b;
+    }
     mediatest::RecordingRenderer r;
 };
 
@@ -66,12 +75,7 @@ TEST_F(WidgetDrawTest, ANineSlicedPictureKeepsItsCorners) {
 }
 
 TEST_F(WidgetDrawTest, AWidgetsColourReachesItsPicturesButNotTheGamesChildrenUnlessCascading) {
-    mediatest::solidFrame("b.png", 100, 40);
-    Button* b = Button::create("b.png");
-    b->setTitleText("Go");
-    ImageView* badge = ImageView::create("b.png");
-    b->addChild(badge);
-    scene()->addChild(b);
+    Button* b = titledButtonWithABadge();
     b->setColor(engine::Color3B(80, 80, 80));
     draw();
     ASSERT_GE(r.quads.size(), 3u);
@@ -84,12 +88,7 @@ TEST_F(WidgetDrawTest, AWidgetsColourReachesItsPicturesButNotTheGamesChildrenUnl
 }
 
 TEST_F(WidgetDrawTest, AWidgetsOpacityReachesItsPicturesAndTheGamesChildrenOnlyWhileCascading) {
-    mediatest::solidFrame("b.png", 100, 40);
-    Button* b = Button::create("b.png");
-    b->setTitleText("Go");
-    ImageView* badge = ImageView::create("b.png");
-    b->addChild(badge);
-    scene()->addChild(b);
+    Button* b = titledButtonWithABadge();
     b->setOpacity(128);
     draw();
     ASSERT_GE(r.quads.size(), 3u);
